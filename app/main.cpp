@@ -1,0 +1,27 @@
+#include "app/printing.h"
+#include "app/random.h"
+#include "app/windowset.h"
+#include "board/Unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tervalis"));
+    QIcon icon(QStringLiteral(":/tervalis.png"));
+    icon.addFile(QStringLiteral(":/tervalis-256.png"));
+    QApplication::setWindowIcon(icon);
+    // The program ends with the main window only, whatever else is shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SeededRandom random;
+    CurrentPrinter printers;
+    WindowSet windows(random, printers);
+    QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+
+    windows.Form1->show();
+    return QApplication::exec();
+}

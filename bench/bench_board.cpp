@@ -1,0 +1,164 @@
+// Start-up against a bare window, a change of game, and a whole game of right
+// answers driven through the handlers. Prints medians and ratios.
+//
+//   bench_board            all measurements (runs itself again for start-up)
+//   bench_board --first-paint bare|game   one start-up, prints nanoseconds
+#include "app/printing.h"
+#include "app/random.h"
+#include "app/windowset.h"
+#include "board/Unit1.h"
+#include "board/point.h"
+#include "windows/Unit3.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Stops the clock at the first paint of the window it watches.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(Clock::time_point start)
+        : m_start(start)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                Clock::now() - m_start);
+            std::printf("%lld\n", static_cast<long long>(elapsed.count()));
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    Clock::time_point m_start;
+    bool m_done = false;
+};
+
+int firstPaint(int argc, char *argv[], bool game, Clock::time_point start)
+{
+    QApplication app(argc, argv);
+    FirstPaint watcher(start);
+    SeededRandom random;
+    CurrentPrinter printers;
+    if (game) {
+        WindowSet windows(random, printers);
+        windows.Form1->installEventFilter(&watcher);
+        windows.Form1->show();
+        return QApplication::exec();
+    }
+    QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    bare.setFixedSize(665, 547);
+    bare.move(99, 9);
+    bare.installEventFilter(&watcher);
+    bare.show();
+    return QApplication::exec();
+}
+
+double startUpMedianMs(const QString &program, const QString &kind, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess process;
+        process.start(program, {QStringLiteral("--first-paint"), kind});
+        process.waitForFinished();
+        times.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e6);
+    }
+    return median(times);
+}
+
+template<typename F>
+double timeMs(F &&action)
+{
+    const auto start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void choose(QComboBox *selector, int entry)
+{
+    selector->setCurrentIndex(entry);
+    emit selector->activated(entry);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const auto start = Clock::now();
+    if (argc == 3 && QByteArray(argv[1]) == "--first-paint")
+        return firstPaint(argc, argv, QByteArray(argv[2]) == "game", start);
+
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    const QString self = QCoreApplication::applicationFilePath();
+    constexpr int startUps = 15;
+    const double bare = startUpMedianMs(self, QStringLiteral("bare"), startUps);
+    const double game = startUpMedianMs(self, QStringLiteral("game"), startUps);
+    out << QStringLiteral("start-up to first paint (median of %1): bare window %2 ms, main window "
+                          "%3 ms, ratio %4 (target <= 1.5)\n")
+               .arg(startUps)
+               .arg(bare, 0, 'f', 1)
+               .arg(game, 0, 'f', 1)
+               .arg(game / bare, 0, 'f', 2);
+
+    SeededRandom random([] { return 1u; });
+    CurrentPrinter printers;
+    WindowSet windows(random, printers);
+    TForm1 *form = windows.Form1.get();
+    form->show();
+    auto *selector = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    const char *games[] = {"Localiser les départements", "Localiser les préfectures",
+                           "Associer départements et numéros"};
+    for (int entry = 0; entry < 3; ++entry) {
+        std::vector<double> times;
+        for (int i = 0; i < 200; ++i) {
+            choose(selector, (entry + 1) % 3); // leave, then come back
+            times.push_back(timeMs([&] { choose(selector, entry); }));
+        }
+        out << QStringLiteral("change of game to \"%1\": median %2 ms (target < 2 ms)\n")
+                   .arg(QString::fromUtf8(games[entry]))
+                   .arg(median(times), 0, 'f', 3);
+    }
+
+    for (int entry = 0; entry < 3; ++entry) {
+        choose(selector, entry);
+        std::vector<double> times;
+        for (int round = 0; round < 20; ++round) {
+            form->re_commencerClick();
+            for (int position = 1; position <= 96; ++position) {
+                MapPoint *asked = form->point(form->tirage[std::size_t(form->rang)]);
+                times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
+            }
+        }
+        windows.Form3->hide();
+        out << QStringLiteral("whole game of \"%1\", 20 x 96 right answers: median %2 ms per "
+                              "answer (target < 1 ms)\n")
+                   .arg(QString::fromUtf8(games[entry]))
+                   .arg(median(times), 0, 'f', 4);
+    }
+    return 0;
+}

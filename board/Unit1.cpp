@@ -1,0 +1,785 @@
+#include "Unit1.h"
+
+#include "app/desktop.h"
+#include "app/random.h"
+#include "app/windowset.h"
+#include "board/caption.h"
+#include "board/point.h"
+#include "data/captiontext.h"
+#include "data/catalogue.h"
+#include "data/placements.h"
+#include "quiz/Unit4.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr QRgb clBlack = qRgb(0, 0, 0);
+constexpr QRgb clRed = qRgb(255, 0, 0);
+constexpr QRgb clLime = qRgb(0, 255, 0);
+constexpr QRgb clBlue = qRgb(0, 0, 255);
+constexpr QRgb clNavy = qRgb(0, 0, 128);
+constexpr QRgb clPurple = qRgb(128, 0, 128);
+constexpr QRgb clFuchsia = qRgb(255, 0, 255);
+constexpr QRgb clYellow = qRgb(255, 255, 0);
+constexpr QRgb boardBackground = qRgb(200, 255, 255);
+
+const QString defaultFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int defaultFontPixels = 11;
+
+// The legend lines end where their points begin.
+constexpr int legendRightEdge = 633;
+
+const QString startCaption = QStringLiteral("&Commencer");
+const QString restartCaption = QStringLiteral("Re&commencer");
+const QString showListCaption = QStringLiteral("Revoir la &liste");
+const QString gameOver = QStringLiteral("Le jeu est terminé.");
+const QString endSubject = QStringLiteral("Fin");
+
+enum SelectorEntry { DepartmentsEntry = 0, PrefecturesEntry, NumbersEntry, QuizEntry };
+enum Game { DepartmentsGame = 1, PrefecturesGame, NumbersGame, QuizGame };
+
+// What stands above the points, from the bottom up.
+enum class OverlayKind { Label, Legend, Point, Logo };
+struct OverlaySpec
+{
+    OverlayKind kind;
+    const char *name;
+    int left;
+    int top;
+    const char *text;
+    int pixelSize;
+    QRgb color; // text colour, or a point's brush
+    bool visible;
+};
+
+const OverlaySpec overlay[] = {
+    {OverlayKind::Label, "question", 5, 3, "", 16, clRed, false},
+    {OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
+     true},
+    {OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true},
+    {OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true},
+    {OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true},
+    {OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true},
+    {OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false},
+    {OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false},
+    {OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
+     false},
+    {OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false},
+    {OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11, clNavy,
+     false},
+    {OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true},
+    {OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true},
+    {OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false},
+};
+
+struct ButtonSpec
+{
+    const char *name;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char *text;
+    bool enabled;
+};
+
+// In tab order.
+const ButtonSpec buttons[] = {
+    {"re_commencer", 10, 376, 88, 25, "&Commencer", true},
+    {"BitBtn1", 10, 410, 75, 26, "&Fermer", true},
+    {"Button1", 10, 444, 75, 25, "À propos...", true},
+    {"boutonPasse", 10, 478, 88, 25, "Je &passe", false},
+    {"boutonVoir", 10, 512, 88, 25, "&Voir ----->", false},
+};
+const ButtonSpec helpButton = {"boutonAide", 11, 342, 48, 25, "Aide", true};
+
+const char *const selectorItems[] = {
+    "Localiser les départements",
+    "Localiser les préfectures",
+    "Associer départements et numéros",
+    "QUIZ : Associer départements et numéros",
+};
+
+// Captions whose lines stand flush left; all others are centred.
+bool isLeftAligned(int index)
+{
+    return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
+}
+
+// Captions drawn first, then points: Corsica's 2A and 2B sit in code order.
+constexpr int drawingOrder(int position)
+{
+    // 20 (2A), 1..19, 96 (2B), 21..95
+    if (position == 0)
+        return Catalogue::Corse2A;
+    if (position <= 19)
+        return position;
+    if (position == 20)
+        return Catalogue::Corse2B;
+    return position;
+}
+
+QFont pixelFont(const QString &family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+int indexFromName(const QObject *control)
+{
+    // "Shape57" is department index 57.
+    return control->objectName().mid(5).toInt();
+}
+
+} // namespace
+
+TForm1::TForm1(WindowSet &windows)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tervalis (France métroplolitaine)"));
+    setFixedSize(665, 547);
+    move(99, 9);
+    setFont(pixelFont(defaultFontFamily, defaultFontPixels, false));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(boardBackground));
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    buildBoard();
+    buildControls();
+    buildPopupMenu();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+MapPoint *TForm1::point(int index) const
+{
+    Q_ASSERT(index >= 1 && index <= Departments);
+    return m_points[std::size_t(index)];
+}
+
+Caption *TForm1::caption(int index) const
+{
+    Q_ASSERT(index >= 1 && index <= Departments);
+    return m_captions[std::size_t(index)];
+}
+
+// --- Building the window --------------------------------------------------------
+
+void TForm1::buildBoard()
+{
+    auto *map = new QLabel(this);
+    map->setObjectName(QStringLiteral("Image1"));
+    map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
+    map->setPixmap(QPixmap(QStringLiteral(":/map.png")));
+
+    const QFont captionFont = CaptionText::font();
+    for (int position = 0; position < Departments; ++position) {
+        const int index = drawingOrder(position);
+        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
+        auto *label = new Caption(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(index));
+        label->setFont(captionFont);
+        label->setLineHeight(CaptionText::LineHeight);
+        label->setTextColor(QColor(clBlack));
+        label->setAlignment(isLeftAligned(index) ? Qt::AlignLeft : Qt::AlignHCenter);
+        label->move(row.captionLeft, row.captionTop);
+        label->setText(Catalogue::code(index));
+        m_captions[std::size_t(index)] = label;
+    }
+    for (int position = 0; position < Departments; ++position) {
+        // 2B's point lies lowest, then 1..95 in order.
+        const int index = position == 0 ? Catalogue::Corse2B : position;
+        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
+        auto *shape = new MapPoint(this);
+        shape->setObjectName(QStringLiteral("Shape%1").arg(index));
+        shape->move(row.pointLeft, row.pointTop);
+        connect(shape, &MapPoint::mouseUp, this, [this, shape] { ShapeMouseUp(shape); });
+        m_points[std::size_t(index)] = shape;
+    }
+}
+
+void TForm1::buildControls()
+{
+    for (const OverlaySpec &spec : overlay) {
+        QWidget *control = nullptr;
+        switch (spec.kind) {
+        case OverlayKind::Label:
+        case OverlayKind::Legend: {
+            auto *label = new Caption(this);
+            label->setFont(pixelFont(defaultFontFamily, spec.pixelSize, true));
+            label->setTextColor(QColor(spec.color));
+            label->setText(QString::fromUtf8(spec.text));
+            label->move(spec.left, spec.top);
+            if (spec.kind == OverlayKind::Legend)
+                label->move(legendRightEdge - label->width(), spec.top);
+            control = label;
+            break;
+        }
+        case OverlayKind::Point: {
+            auto *shape = new MapPoint(this);
+            shape->setBrushColor(QColor(spec.color));
+            shape->move(spec.left, spec.top);
+            control = shape;
+            break;
+        }
+        case OverlayKind::Logo: {
+            auto *logo = new QLabel(this);
+            logo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+            logo->setGeometry(spec.left, spec.top, 32, 32);
+            logo->setCursor(Qt::PointingHandCursor);
+            control = logo;
+            break;
+        }
+        }
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->setVisible(spec.visible);
+    }
+    auto *subject = findChild<Caption *>(QStringLiteral("deptmt_a_voir"));
+    subject->setBackgroundColor(QColor(clYellow));
+    subject->setAlignment(Qt::AlignHCenter);
+
+    auto makeButton = [this](const ButtonSpec &spec) {
+        auto *button = new QPushButton(QString::fromUtf8(spec.text), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        button->setEnabled(spec.enabled);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        return button;
+    };
+    QWidget *previous = nullptr;
+    for (const ButtonSpec &spec : buttons) {
+        QPushButton *button = makeButton(spec);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+
+    auto *selector = new QComboBox(this);
+    selector->setObjectName(QStringLiteral("ComboBox1"));
+    selector->setGeometry(423, 7, 220, 21);
+    selector->setCursor(Qt::PointingHandCursor);
+    // The selector takes no typing: only its four games can ever be chosen.
+    selector->setEditable(false);
+    selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
+    for (const char *item : selectorItems)
+        selector->addItem(QString::fromUtf8(item));
+    selector->setCurrentIndex(-1);
+    setTabOrder(previous, selector);
+    QPushButton *help = makeButton(helpButton);
+    setTabOrder(selector, help);
+
+    // Only the player's choice runs the change handler, never a change made here.
+    connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(findChild<QPushButton *>(QStringLiteral("re_commencer")), &QPushButton::clicked, this,
+            [this] { re_commencerClick(); });
+    connect(findChild<QPushButton *>(QStringLiteral("boutonPasse")), &QPushButton::clicked, this,
+            [this] { boutonPasseClick(); });
+    connect(findChild<QPushButton *>(QStringLiteral("boutonVoir")), &QPushButton::clicked, this,
+            [this] { boutonVoirClick(); });
+    connect(findChild<QPushButton *>(QStringLiteral("Button1")), &QPushButton::clicked, this,
+            [this] { Button1Click(); });
+    connect(help, &QPushButton::clicked, this, [this] { boutonAideClick(); });
+    auto *close = findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::buildPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Aide1 = PopupMenu1->addAction(QStringLiteral("Aide"));
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Aide1);
+    connect(Aide1, &QAction::triggered, this, [this] { Aide1Click(); });
+
+    // The menu opens when the right button is released, after the control under
+    // the pointer has had its release: a right click on a point is an answer.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    auto *selector = findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    installEventFilter(this);
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child != selector && selector->isAncestorOf(child))
+            continue;
+        child->installEventFilter(this);
+    }
+}
+
+void TForm1::popupMenuAt(const QPoint &globalPos)
+{
+    PopupMenu1->popup(globalPos);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        // A mouse right click opens the menu on its release, below.
+        if (menuEvent->reason() != QContextMenuEvent::Mouse)
+            popupMenuAt(menuEvent->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (m_forwardingRelease || !watched->isWidgetType())
+            break;
+        auto *widget = static_cast<QWidget *>(watched);
+        auto *release = static_cast<QMouseEvent *>(event);
+        const bool overWidget = widget->rect().contains(release->position().toPoint());
+        const Qt::MouseButton button = release->button();
+        const QPoint globalPos = release->globalPosition().toPoint();
+        // Let the control take its release first: a button emits its click.
+        m_forwardingRelease = true;
+        QCoreApplication::sendEvent(widget, release);
+        m_forwardingRelease = false;
+        if (widget->objectName() == QLatin1String("re_commencer") && overWidget)
+            re_commencerMouseUp();
+        else if (widget->objectName() == QLatin1String("Logo") && overWidget
+                 && button == Qt::LeftButton)
+            LogoClick();
+        if (button == Qt::RightButton && isVisible())
+            popupMenuAt(globalPos);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_windows.endProgram();
+}
+
+// --- Small helpers ------------------------------------------------------------
+
+template<typename T>
+static T *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<T *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+bool TForm1::isStarted() const
+{
+    return control<QPushButton>(this, "re_commencer")->text() != startCaption;
+}
+
+bool TForm1::isNumbersGameSelected() const
+{
+    return control<QComboBox>(this, "ComboBox1")->currentIndex() == NumbersEntry;
+}
+
+void TForm1::setAllPoints(bool enabled)
+{
+    for (int i = 1; i <= Departments; ++i)
+        point(i)->setEnabled(enabled);
+}
+
+void TForm1::paintAllPoints(const QColor &color)
+{
+    for (int i = 1; i <= Departments; ++i)
+        point(i)->setBrushColor(color);
+}
+
+void TForm1::setCounterColor(const QColor &color)
+{
+    for (const char *name : {"essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi"})
+        control<Caption>(this, name)->setTextColor(color);
+}
+
+void TForm1::showCounts()
+{
+    control<Caption>(this, "Nbrerreur")->setText(QString::number(nb_erreurs[std::size_t(jeu)]));
+    control<Caption>(this, "Nbrreussi")->setText(QString::number(nb_reussites[std::size_t(jeu)]));
+}
+
+// The first answer of a game counts a try. A click writes the count right
+// after "n°", a skip with a blank between.
+void TForm1::countTry(const QString &separator)
+{
+    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
+    control<QComboBox>(this, "ComboBox1")->setEnabled(false);
+    ++nb_essais[std::size_t(jeu)];
+    control<Caption>(this, "essai")->setText(QStringLiteral("essai n°") + separator
+                                             + QString::number(nb_essais[std::size_t(jeu)]));
+}
+
+void TForm1::endGame(const QString &questionText)
+{
+    control<Caption>(this, "question")->setText(questionText);
+    setAllPoints(false);
+    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
+    control<Caption>(this, "deptmt_a_voir")->setText(endSubject);
+    control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+}
+
+// --- Creation and choice of game -------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    for (int i = 1; i <= Departments; ++i) {
+        const std::size_t n = std::size_t(i);
+        origines.pointTop[n] = point(i)->y();
+        origines.pointLeft[n] = point(i)->x();
+        origines.captionTop[n] = caption(i)->y();
+        origines.captionLeft[n] = caption(i)->x();
+    }
+    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
+    ComboBox1Change();
+}
+
+void TForm1::ComboBox1Change()
+{
+    auto *selector = control<QComboBox>(this, "ComboBox1");
+    const int entry = selector->currentIndex();
+    if (entry < DepartmentsEntry || entry > QuizEntry)
+        return; // nothing chosen: no game to set up
+
+    for (int i = 1; i <= Departments; ++i) {
+        caption(i)->setVisible(true);
+        point(i)->setBrushColor(Qt::blue);
+        point(i)->setEnabled(false);
+    }
+    if (jeu == NumbersGame && m_windows.Form3->isVisible())
+        m_windows.Form3->hide();
+    control<Caption>(this, "question")->hide();
+    control<Caption>(this, "deptmt_a_voir")->hide();
+    jeu = entry + 1;
+    if (jeu != QuizGame) {
+        control<Caption>(this, "essai")->setText(QStringLiteral("essai n° ")
+                                                 + QString::number(nb_essais[std::size_t(jeu)]));
+        showCounts();
+    }
+    control<QPushButton>(this, "re_commencer")->setText(startCaption);
+
+    switch (entry) {
+    case DepartmentsEntry:
+        InitialiseDept();
+        AfficheDept();
+        setCounterColor(QColor(clRed));
+        break;
+    case PrefecturesEntry:
+        InitialisePref();
+        AffichePref();
+        setCounterColor(QColor(clPurple));
+        break;
+    case NumbersEntry:
+        InitialiseNum();
+        AfficheNum();
+        setCounterColor(QColor(clBlue));
+        m_windows.Form3->show();
+        break;
+    case QuizEntry:
+        hide();
+        m_windows.Form2->hide();
+        m_windows.Form3->hide();
+        m_windows.Form4->show();
+        break;
+    }
+}
+
+void TForm1::InitialiseDept()
+{
+    for (int i = 1; i <= Departments; ++i) {
+        point(i)->setToolTip(Catalogue::code(i));
+        libelles[std::size_t(i)] = Catalogue::department(i).articlePhrase.toString();
+    }
+}
+
+void TForm1::InitialisePref()
+{
+    InitialiseDept();
+    for (int i = 1; i <= Departments; ++i) {
+        point(i)->setToolTip(libelles[std::size_t(i)].chopped(2));
+        libelles[std::size_t(i)] = Catalogue::department(i).prefecturePhrase.toString();
+    }
+}
+
+void TForm1::InitialiseNum()
+{
+    InitialiseDept();
+    InitialisePref();
+    for (int i = 1; i <= Departments; ++i) {
+        const QString prefecture = libelles[std::size_t(i)].chopped(2);
+        point(i)->setToolTip(point(i)->toolTip() + QStringLiteral(" (préf. : ") + prefecture
+                             + QLatin1Char(')'));
+        libelles[std::size_t(i)] = Catalogue::numberPhrase(i);
+    }
+}
+
+void TForm1::applyLayout(int layout)
+{
+    const auto which = Placements::Layout(layout);
+    for (int i = 1; i <= Departments; ++i) {
+        const Placements::Row &row = Placements::row(which, i);
+        Caption *label = caption(i);
+        label->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, row.captionHeight);
+        if (which == Placements::Layout::Department) {
+            if (!isLeftAligned(i) && i != Catalogue::Corse2A)
+                label->setAlignment(Qt::AlignHCenter);
+        }
+        label->setText(row.text.toString());
+        if (which == Placements::Layout::Department)
+            label->setTextColor(QColor(clBlack));
+    }
+    for (int i = 1; i <= Departments; ++i) {
+        const Placements::Row &row = Placements::row(which, i);
+        point(i)->move(row.pointLeft, row.pointTop);
+    }
+}
+
+void TForm1::AfficheDept()
+{
+    applyLayout(int(Placements::Layout::Department));
+}
+
+void TForm1::AfficheNum()
+{
+    AfficheDept();
+}
+
+void TForm1::AffichePref()
+{
+    applyLayout(int(Placements::Layout::Prefecture));
+}
+
+void TForm1::retour_du_quiz()
+{
+    InitialiseDept();
+    show();
+    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
+    jeu = DepartmentsGame;
+}
+
+// --- Playing --------------------------------------------------------------------
+
+void TForm1::re_commencerClick()
+{
+    m_windows.random.reseed();
+    const std::vector<int> order = drawOrder(m_windows.random, Departments);
+    std::copy(order.begin(), order.end(), tirage.begin());
+
+    const bool numbers = isNumbersGameSelected();
+    setAllPoints(true);
+    for (int i = 1; i <= Departments; ++i)
+        montres[std::size_t(i)] = numbers;
+    if (numbers)
+        AfficheDept(); // brings back what the misses of the last game moved
+    control<QPushButton>(this, "boutonPasse")->setEnabled(true);
+    montrer_les_noms();
+    control<Caption>(this, "question")->show();
+    control<Caption>(this, "Label99")->show();
+    control<QPushButton>(this, "boutonVoir")->setEnabled(true);
+    control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+
+    auto *start = control<QPushButton>(this, "re_commencer");
+    auto *subject = control<Caption>(this, "deptmt_a_voir");
+    if (!isStarted()) {
+        nb_erreurs[std::size_t(jeu)] = 0;
+        nb_reussites[std::size_t(jeu)] = 0;
+        rang = 1;
+        start->setText(numbers ? showListCaption : restartCaption);
+        subject->show();
+        Deptmt_Suivant();
+        for (const char *name : {"messageerreur", "messagereussi", "Nbrerreur", "Nbrreussi"})
+            control<Caption>(this, name)->show();
+    } else {
+        if (numbers)
+            start->setText(showListCaption);
+        raz();
+        subject->show();
+        Deptmt_Suivant();
+    }
+}
+
+void TForm1::re_commencerMouseUp()
+{
+    if (!isNumbersGameSelected())
+        return;
+    if (m_windows.Form3->isVisible()) {
+        m_windows.Form3->hide();
+        return;
+    }
+    m_windows.Form3->show();
+    control<QPushButton>(this, "re_commencer")->setText(restartCaption);
+    setAllPoints(false);
+    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
+    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
+    control<Caption>(this, "deptmt_a_voir")->hide();
+}
+
+void TForm1::raz()
+{
+    control<Caption>(this, "Nbrreussi")->setText(QStringLiteral("0"));
+    nb_reussites[std::size_t(jeu)] = 0;
+    paintAllPoints(Qt::blue);
+    rang = 1;
+    nb_erreurs[std::size_t(jeu)] = 0;
+}
+
+void TForm1::Deptmt_Suivant()
+{
+    const QString &subject = libelles[std::size_t(tirage[std::size_t(rang)])];
+    control<Caption>(this, "deptmt_a_voir")->setText(subject);
+    const bool plural = subject.startsWith(QLatin1String("les "));
+    control<Caption>(this, "question")
+        ->setText((plural ? QStringLiteral("Où sont ") : QStringLiteral("Où est ")) + subject);
+    showCounts();
+}
+
+void TForm1::ShapeMouseUp(MapPoint *sender)
+{
+    const int clicked = indexFromName(sender);
+    const int asked = tirage[std::size_t(rang)];
+    if (clicked == asked) {
+        point(asked)->setBrushColor(QColor(clLime));
+        if (rang == 1)
+            countTry(QString());
+        ++nb_reussites[std::size_t(jeu)];
+        control<Caption>(this, "Nbrreussi")->setText(QString::number(nb_reussites[std::size_t(jeu)]));
+        if (rang == Departments) {
+            endGame(gameOver);
+        } else {
+            ++rang;
+            Deptmt_Suivant();
+        }
+    } else if (sender->brushColor() == QColor(Qt::blue)) {
+        if (rang == Departments) {
+            erreur();
+            endGame(gameOver);
+        } else {
+            si_faux();
+        }
+    }
+    // A point already found or missed changes nothing.
+}
+
+void TForm1::si_faux()
+{
+    erreur();
+    if (rang == 1)
+        countTry(QString());
+    ++rang;
+    Deptmt_Suivant();
+}
+
+void TForm1::erreur()
+{
+    const int asked = tirage[std::size_t(rang)];
+    ++nb_erreurs[std::size_t(jeu)];
+    control<Caption>(this, "Nbrerreur")->setText(QString::number(nb_erreurs[std::size_t(jeu)]));
+    point(asked)->setBrushColor(QColor(clRed));
+    if (jeu == DepartmentsGame || jeu == PrefecturesGame) {
+        montres[std::size_t(asked)] = true;
+        montrer_les_noms();
+    } else if (jeu == NumbersGame) {
+        const std::size_t n = std::size_t(asked);
+        point(asked)->move(origines.pointLeft[n], origines.pointTop[n]);
+        caption(asked)->setText(Catalogue::code(asked));
+        caption(asked)->move(origines.captionLeft[n], origines.captionTop[n]);
+    }
+}
+
+void TForm1::montrer_les_noms()
+{
+    for (int i = 1; i <= Departments; ++i)
+        caption(i)->setVisible(montres[std::size_t(i)]);
+}
+
+void TForm1::boutonPasseClick()
+{
+    if (rang < Departments) {
+        if (rang == 1)
+            countTry(QStringLiteral(" "));
+        ++rang;
+        Deptmt_Suivant();
+        return;
+    }
+    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
+    endGame(gameOver);
+}
+
+void TForm1::boutonVoirClick()
+{
+    control<QComboBox>(this, "ComboBox1")->setEnabled(false);
+    if (!isStarted()) {
+        raz();
+    } else {
+        setAllPoints(false);
+        control<Caption>(this, "Label99")->hide();
+    }
+    erreur();
+    auto *subject = control<Caption>(this, "deptmt_a_voir");
+    subject->show();
+    if (rang == Departments) {
+        control<Caption>(this, "question")->setText(endSubject);
+        subject->hide();
+        control<QPushButton>(this, "boutonPasse")->setEnabled(false);
+        control<QPushButton>(this, "boutonVoir")->setEnabled(false);
+        control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+        return;
+    }
+    ++rang;
+    Deptmt_Suivant();
+}
+
+// --- Help and About -------------------------------------------------------------
+
+void TForm1::boutonAideClick()
+{
+    Desktop::openHelp();
+}
+
+void TForm1::Aide1Click()
+{
+    Desktop::openHelp();
+}
+
+void TForm1::Button1Click()
+{
+    liste_masquee = 0;
+    if (control<QComboBox>(this, "ComboBox1")->currentIndex() == NumbersEntry
+        && m_windows.Form3->isVisible()) {
+        m_windows.Form3->hide();
+        liste_masquee = 1;
+    }
+    m_windows.Form2->show();
+    m_windows.Form2->raise();
+    m_windows.Form2->activateWindow();
+}
+
+void TForm1::LogoClick()
+{
+    m_windows.Form2->show();
+    m_windows.Form2->raise();
+    m_windows.Form2->activateWindow();
+}

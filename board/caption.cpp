@@ -1,0 +1,97 @@
+#include "caption.h"
+
+#include "data/captiontext.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+Caption::Caption(QWidget *parent)
+    : QWidget(parent)
+{
+    fitToText();
+}
+
+void Caption::setText(const QString &text)
+{
+    m_text = text;
+    m_lines = CaptionText::lines(text);
+    fitToText();
+    update();
+}
+
+void Caption::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Caption::setLineHeight(int pixels)
+{
+    m_lineHeight = pixels;
+    fitToText();
+}
+
+QColor Caption::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Caption::setTextColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+    update();
+}
+
+void Caption::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+int Caption::lineHeight() const
+{
+    return m_lineHeight > 0 ? m_lineHeight : fontMetrics().height();
+}
+
+QSize Caption::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (const QString &line : m_lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, lineHeight() * int(std::max<qsizetype>(m_lines.size(), 1))};
+}
+
+void Caption::fitToText()
+{
+    resize(sizeHint());
+}
+
+void Caption::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void Caption::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_background.isValid())
+        painter.fillRect(rect(), m_background);
+    painter.setPen(textColor());
+    const int height = lineHeight();
+    const int ascentOffset = (height - fontMetrics().height()) / 2 + fontMetrics().ascent();
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        int x = 0;
+        if (m_alignment & Qt::AlignHCenter)
+            x = (width() - fontMetrics().horizontalAdvance(line)) / 2;
+        painter.drawText(x, i * height + ascentOffset, line);
+    }
+}

@@ -1,0 +1,47 @@
+// A label whose box follows its text: whenever the text changes the box takes
+// the width of the longest line and the height of its lines, keeping its top
+// left corner. Lines break at "\r\n" and at a lone "\r", which QLabel would
+// show as a stray glyph; text() gives back the text exactly as it was set.
+#pragma once
+
+#include <QWidget>
+
+class Caption : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+
+public:
+    explicit Caption(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment); // Qt::AlignLeft or Qt::AlignHCenter
+
+    // Height of one line; 0 takes the font's own line height.
+    void setLineHeight(int pixels);
+
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+
+    // An opaque background in this colour; an invalid colour leaves it transparent.
+    void setBackgroundColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+    int lineHeight() const;
+
+    QString m_text;
+    QStringList m_lines;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    int m_lineHeight = 0;
+    QColor m_background;
+};

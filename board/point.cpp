@@ -1,0 +1,45 @@
+#include "point.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+MapPoint::MapPoint(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(BoxWidth, BoxHeight);
+    setCursor(Qt::PointingHandCursor);
+    // The free strips above and below the disc show the map beneath.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void MapPoint::setBrushColor(const QColor &color)
+{
+    if (m_brush == color)
+        return;
+    m_brush = color;
+    update();
+}
+
+void MapPoint::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(m_brush);
+    const qreal top = (BoxHeight - BoxWidth) / 2.0;
+    painter.drawEllipse(QRectF(0.5, top + 0.5, BoxWidth - 1, BoxWidth - 1));
+}
+
+void MapPoint::mousePressEvent(QMouseEvent *event)
+{
+    // Taking the press makes the release come back here, whichever button.
+    event->accept();
+}
+
+void MapPoint::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (rect().contains(event->position().toPoint()))
+        emit mouseUp(event->button());
+    event->accept();
+}

@@ -1,0 +1,36 @@
+// A department's point on the map: a 9 x 17 box holding a 9-pixel disc with a
+// black outline, filled with a brush colour that the games read back to know
+// whether the point was judged. The whole box takes the mouse.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class MapPoint : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+
+public:
+    static constexpr int BoxWidth = 9;
+    static constexpr int BoxHeight = 17;
+
+    explicit MapPoint(QWidget *parent = nullptr);
+
+    QColor brushColor() const { return m_brush; }
+    void setBrushColor(const QColor &color);
+
+    QSize sizeHint() const override { return {BoxWidth, BoxHeight}; }
+
+signals:
+    // The release of any mouse button over the box. A disabled point gets none.
+    void mouseUp(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_brush = Qt::blue;
+};

@@ -1,0 +1,19 @@
+// Map captions break their lines at "\r\n" and also at a lone "\r"; this is the
+// one place that knows how they are split and measured, shared by the caption
+// widget and the map generator.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+namespace CaptionText {
+
+inline constexpr int LineHeight = 12;
+inline constexpr int FontPixelSize = 9;
+
+QStringList lines(const QString &text);
+QFont font(); // Verdana, 9 pixels, regular
+QSize extent(const QString &text, const QFont &font);
+
+} // namespace CaptionText

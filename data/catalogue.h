@@ -1,0 +1,43 @@
+// The fixed catalogue of the 96 metropolitan departments and the six overseas
+// entries of the number quiz. Read-only; every text that names a department
+// comes from here.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace Catalogue {
+
+inline constexpr int DepartmentCount = 96; // department indexes 1..96
+inline constexpr int QuizEntryCount = 102; // quiz entries 1..102
+inline constexpr int Corse2A = 20;
+inline constexpr int Corse2B = 96;
+
+struct Department
+{
+    QStringView code;              // "01".."19", "2A", "21".."95", "2B"
+    QStringView name;              // "Ain"
+    QStringView articlePhrase;     // "l'Ain ?"
+    QStringView prefecturePhrase;  // "Bourg-en-Bresse ?"
+    QStringView departmentCaption; // name, with "\r\n" (or the lone "\r" of 13) breaks
+    QStringView prefectureCaption; // prefecture without " ?", with breaks
+};
+
+// index 1..96
+const Department &department(int index);
+
+QString code(int index);
+QString bareArticlePhrase(int index); // "l'Ain"
+QString barePrefecture(int index);    // "Bourg-en-Bresse"
+QString numbersTooltip(int index);    // "l'Ain (préf. : Bourg-en-Bresse)"
+QString numberPhrase(int index);      // "le département n° 01"
+
+// entry 1..102
+QString quizText(int entry); // "L'Ain", "La Guadeloupe"
+QString quizCode(int entry); // "01", "971"
+bool isCollectivity(int entry); // 101 and 102 are asked as territorial collectivities
+
+// Upper-cases the ASCII letters a..z only; everything else stays as it is.
+QString upperAscii(QStringView text);
+
+} // namespace Catalogue

@@ -1,0 +1,40 @@
+// Where each department's point and caption stand on the map, in the design
+// placement and in the two game layouts. The rows are generated from open
+// geographic data by tools/mapgen (see placements_table.cpp).
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+
+namespace Placements {
+
+enum class Layout { Design, Department, Prefecture };
+
+struct Row
+{
+    int index;          // department index 1..96
+    QStringView text;   // caption text in this layout
+    int captionLeft;
+    int captionTop;
+    int captionWidth;   // extent of the text in the caption font
+    int captionHeight;  // 12 per line
+    int pointLeft;
+    int pointTop;
+};
+
+inline constexpr int PointWidth = 9;
+inline constexpr int PointHeight = 17;
+inline constexpr int MapWidth = 533;
+inline constexpr int MapHeight = 527;
+
+using Table = std::array<Row, 96>;
+
+extern const Table designPlacement;
+extern const Table departmentLayout;
+extern const Table prefectureLayout;
+
+// index 1..96
+const Row &row(Layout layout, int index);
+
+} // namespace Placements

@@ -1,0 +1,87 @@
+// What the window tests share: a fresh window set per test with a fixed seed,
+// a printer that writes a PDF, and a recorder for requests to the desktop.
+#pragma once
+
+#include "app/printing.h"
+#include "app/random.h"
+#include "app/windowset.h"
+
+#include <QDesktopServices>
+#include <QList>
+#include <QObject>
+#include <QPrinter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+class PdfPrinters final : public PrinterSource
+{
+public:
+    std::unique_ptr<QPrinter> printer() override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile());
+        ++jobs;
+        return printer;
+    }
+    QString outputFile() const { return dir.filePath(QStringLiteral("print.pdf")); }
+
+    QTemporaryDir dir;
+    int jobs = 0;
+};
+
+// Captures QDesktopServices::openUrl for the schemes the game uses.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+private:
+    static QStringList schemes()
+    {
+        return {QStringLiteral("file"), QStringLiteral("mailto"), QStringLiteral("http"),
+                QStringLiteral("https")};
+    }
+};
+
+// One game's worth of windows, built afresh for every test.
+struct Game
+{
+    explicit Game(std::uint64_t seed = 20261216)
+        : random([seed] { return seed; })
+        , windows(random, printers)
+    {
+    }
+
+    SeededRandom random;
+    PdfPrinters printers;
+    WindowSet windows;
+};
+
+// Shortcuts and accelerators work in the active window only.
+inline bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}

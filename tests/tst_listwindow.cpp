@@ -1,0 +1,314 @@
+// The reference list in both windows that hold it: its pop-up menu, copying
+// to the clipboard and printing; and where the list window stands.
+#include "board/Unit1.h"
+#include "quiz/Unit4.h"
+#include "testsupport.h"
+#include "windows/Unit3.h"
+#include "windows/listbox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+
+using ReferenceList::Variant;
+
+Q_DECLARE_METATYPE(ReferenceList::Variant)
+
+namespace {
+
+// The list of window 3 (the list window) or 4 (the quiz window).
+ReferenceListBox *listBox(Game &game, int window)
+{
+    QWidget *form = window == 3 ? static_cast<QWidget *>(game.windows.Form3.get())
+                                : static_cast<QWidget *>(game.windows.Form4.get());
+    return form->findChild<ReferenceListBox *>(QStringLiteral("RichEdit1"));
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<Variant>("variant");
+    QTest::newRow("list window") << 3 << Variant::ListWindow;
+    QTest::newRow("quiz window") << 4 << Variant::Quiz;
+}
+
+// Runs a poppler tool on the printed file; empty when the tool is missing or fails.
+QByteArray poppler(const QString &tool, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// A printer that cannot print: the directory of its output does not exist.
+class BrokenPrinters final : public PrinterSource
+{
+public:
+    std::unique_ptr<QPrinter> printer() override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath(QStringLiteral("missing/print.pdf")));
+        ++jobs;
+        return printer;
+    }
+    QTemporaryDir dir;
+    int jobs = 0;
+};
+
+} // namespace
+
+class TestListWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void popupMenu_data() { addWindowRows(); }
+    void popupMenu();
+    void selectAllThenCopy_data() { addWindowRows(); }
+    void selectAllThenCopy();
+    void copyTakesTheSelectionOnly();
+    void readOnly();
+    void print_data() { addWindowRows(); }
+    void print();
+    void printerThatCannotPrint();
+    void centredOnTheMainWindow();
+};
+
+void TestListWindow::popupMenu()
+{
+    QFETCH(int, window);
+    Game game;
+    ReferenceListBox *box = listBox(game, window);
+    if (!box)
+        QSKIP("the quiz window has no list yet");
+
+    QMenu *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    const QStringList names { "Selectionner", "Copier", "Imprimer1" };
+    const QStringList texts { "Sélectionner tout", "Copier", "Imprimer" };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(actions.at(i)->objectName(), names.at(i));
+        QCOMPARE(actions.at(i)->text(), texts.at(i));
+        QVERIFY(actions.at(i)->shortcut().isEmpty());
+    }
+
+    // A right click on the box opens this menu, not QTextEdit's own.
+    box->window()->show();
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+    const QPoint at(20, 20);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(box->viewport(), &rightClick);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+}
+
+// The copy is what QTextEdit copies: lines end with "\n" and the trailing
+// blank of the southern territories' line stays.
+void TestListWindow::selectAllThenCopy()
+{
+    QFETCH(int, window);
+    QFETCH(Variant, variant);
+    Game game;
+    ReferenceListBox *box = listBox(game, window);
+    if (!box)
+        QSKIP("the quiz window has no list yet");
+    QGuiApplication::clipboard()->clear();
+
+    box->Selectionner->trigger();
+    box->Copier->trigger();
+
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(copied, ReferenceList::lines(variant));
+    QCOMPARE(box->toPlainText(), ReferenceList::text(variant));
+}
+
+void TestListWindow::copyTakesTheSelectionOnly()
+{
+    Game game;
+    TForm3 &list = *game.windows.Form3;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString before = QStringLiteral("copied elsewhere");
+
+    clipboard->setText(before);
+    list.CopierClick();
+    QCOMPARE(clipboard->text(), before);
+
+    // Everything selected, then the selection dropped: still nothing to copy.
+    list.SelectionnerClick();
+    QTextCursor cursor = list.RichEdit1->textCursor();
+    cursor.clearSelection();
+    list.RichEdit1->setTextCursor(cursor);
+    list.CopierClick();
+    QCOMPARE(clipboard->text(), before);
+
+    // One line chosen with the cursor: that line alone.
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 19);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    list.RichEdit1->setTextCursor(cursor);
+    list.CopierClick();
+    QCOMPARE(clipboard->text(), QStringLiteral("2A : Corse-du-Sud"));
+}
+
+void TestListWindow::readOnly()
+{
+    Game game;
+    TForm3 &list = *game.windows.Form3;
+    ReferenceListBox *box = list.RichEdit1;
+    list.show();
+    QVERIFY(showActive(&list));
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("collé"));
+
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    box->paste();
+    list.SelectionnerClick();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+
+    QCOMPARE(box->toPlainText(), ReferenceList::text(Variant::ListWindow));
+}
+
+// One job, titled, over as many pages as the list needs, blue, and starting
+// at the corner of the printable area.
+void TestListWindow::print()
+{
+    QFETCH(int, window);
+    QFETCH(Variant, variant);
+    Game game;
+    ReferenceListBox *box = listBox(game, window);
+    if (!box)
+        QSKIP("the quiz window has no list yet");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+
+    if (window == 3)
+        game.windows.Form3->Imprimer1Click();
+    else
+        box->Imprimer1->trigger();
+    QCOMPARE(game.printers.jobs, 1);
+    const QString pdf = game.printers.outputFile();
+
+    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
+    const QRegularExpression title(QStringLiteral("^Title: *(.*)$"),
+                                   QRegularExpression::MultilineOption);
+    QCOMPARE(title.match(info).captured(1), ReferenceList::printJobTitle());
+    const int pages = QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
+                                         QRegularExpression::MultilineOption)
+                          .match(info)
+                          .captured(1)
+                          .toInt();
+    QVERIFY2(pages > 1, qPrintable(info));
+
+    // Every line whole and in order; the title is not printed. (The layout mode
+    // keeps "Port-aux-" at the end of its line instead of joining the halves.)
+    QStringList printed;
+    const QString text = QString::fromUtf8(poppler(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = QString(line).remove(u'\f').trimmed();
+        if (!trimmed.isEmpty())
+            printed.append(trimmed);
+    }
+    QStringList expected;
+    for (const QString &line : ReferenceList::lines(variant))
+        if (!line.trimmed().isEmpty())
+            expected.append(line.trimmed());
+    QCOMPARE(printed, expected);
+
+    // No margins of our own: the first word sits at the printable area's corner
+    // (QTextDocument::print would put it 2 cm in).
+    const QString boxes
+        = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
+                                    { QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                      QStringLiteral("1"), pdf, QStringLiteral("-") }));
+    const QRegularExpressionMatch first
+        = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\""))
+              .match(boxes);
+    QVERIFY2(first.hasMatch(), qPrintable(boxes.left(500)));
+    const QRectF printable = PdfPrinters().printer()->pageLayout().paintRect(QPageLayout::Point);
+    const QString where = first.captured(0) + QStringLiteral(" in ")
+        + QString::number(printable.left()) + u',' + QString::number(printable.top());
+    QVERIFY2(qAbs(first.captured(1).toDouble() - printable.left()) < 3, qPrintable(where));
+    QVERIFY2(qAbs(first.captured(2).toDouble() - printable.top()) < 6, qPrintable(where));
+
+    // The text is blue: whatever is dark in red is full in blue.
+    const QString image = game.printers.dir.filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), pdf, image });
+    const QImage page(image + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.red() >= 128)
+                continue;
+            ++inked;
+            QVERIFY2(pixel.blue() > 200 && pixel.green() <= pixel.red() + 30,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(inked > 1000);
+}
+
+// No printer to print on: nothing is printed, nothing is reported, and the
+// command comes back.
+void TestListWindow::printerThatCannotPrint()
+{
+    BrokenPrinters printers;
+    ReferenceListBox box(Variant::ListWindow, printers);
+
+    box.Imprimer1->trigger();
+
+    QCOMPARE(printers.jobs, 1);
+    QVERIFY(!QFile::exists(printers.dir.filePath(QStringLiteral("missing/print.pdf"))));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](const QWidget *w) { return w->isVisible(); }));
+    QCOMPARE(box.toPlainText(), ReferenceList::text(Variant::ListWindow));
+}
+
+// Whenever it is shown, wherever the main window stands.
+void TestListWindow::centredOnTheMainWindow()
+{
+    Game game;
+    TForm1 &main = *game.windows.Form1;
+    TForm3 &list = *game.windows.Form3;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    list.show();
+    QCOMPARE(list.frameGeometry(), QRect(210, 108, 442, 348));
+
+    list.hide();
+    main.move(20, 40);
+    list.show();
+    QCOMPARE(list.frameGeometry().topLeft(), QPoint(20 + 111, 40 + 99));
+}
+
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"

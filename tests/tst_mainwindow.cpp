@@ -1,0 +1,533 @@
+// The main window: its controls, the set-up of each game, the layouts, the
+// pop-up menu and help, and the order in which a click's handlers run.
+#include "testsupport.h"
+
+#include "board/Unit1.h"
+#include "board/caption.h"
+#include "board/point.h"
+#include "data/catalogue.h"
+#include "data/placements.h"
+#include "quiz/Unit4.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using Placements::Layout;
+
+namespace {
+
+template<typename T>
+T *child(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// The player's choice in the selector, as the mouse or keyboard makes it.
+void choose(TForm1 *form, int entry)
+{
+    auto *selector = child<QComboBox>(form, "ComboBox1");
+    selector->setCurrentIndex(entry);
+    emit selector->activated(entry);
+}
+
+void expectLayout(TForm1 *form, Layout layout)
+{
+    for (int i = 1; i <= 96; ++i) {
+        const Placements::Row &row = Placements::row(layout, i);
+        const QString where = QStringLiteral("department %1").arg(i);
+        QVERIFY2(form->caption(i)->pos() == QPoint(row.captionLeft, row.captionTop),
+                 qPrintable(where));
+        QVERIFY2(form->caption(i)->text() == row.text.toString(), qPrintable(where));
+        QVERIFY2(form->point(i)->pos() == QPoint(row.pointLeft, row.pointTop), qPrintable(where));
+    }
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpState();
+    void originsHoldTheDesignPlacement();
+    void controlsStandWhereTheyBelong_data();
+    void controlsStandWhereTheyBelong();
+    void tabOrder();
+    void stacking();
+    void legendLinesEndAgainstTheirPoints();
+    void gameTexts_data();
+    void gameTexts();
+    void layouts();
+    void captionAlignment();
+    void counterColours_data();
+    void counterColours();
+    void listWindowGoesWithTheNumbersGame();
+    void quizHandOverAndReturn();
+    void typingCannotLeaveTheSelectorWithoutAGame();
+    void help_data();
+    void help();
+    void helpFromAnotherDirectoryIsSilent();
+    void rightClickOnAPointJudgesThenOpensTheMenu();
+    void rightClickOnTheMapOpensTheMenu();
+    void leftClickRunsClickThenMouseUp();
+    void keyboardActivationRunsTheClickAlone();
+    void accelerators_data();
+    void accelerators();
+    void disabledPointTakesNoClick();
+    void pointTakesTheWholeBox_data();
+    void pointTakesTheWholeBox();
+};
+
+void TestMainWindow::startUpState()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+
+    QCOMPARE(form->jeu, 1);
+    QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentText(),
+             QStringLiteral("Localiser les départements"));
+    QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("&Commencer"));
+    QVERIFY(!child<QPushButton>(form, "boutonPasse")->isEnabled());
+    QVERIFY(!child<QPushButton>(form, "boutonVoir")->isEnabled());
+    auto *tries = child<Caption>(form, "essai");
+    QCOMPARE(tries->text(), QStringLiteral("essai n° 0"));
+    QCOMPARE(tries->textColor(), QColor(255, 0, 0));
+    for (const char *hidden : {"messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi",
+                               "question", "deptmt_a_voir", "Label99"})
+        QVERIFY2(child<QWidget>(form, hidden)->isHidden(), hidden);
+    for (int i = 1; i <= 96; ++i) {
+        QCOMPARE(form->point(i)->brushColor(), QColor(Qt::blue));
+        QVERIFY(!form->point(i)->isEnabled());
+        QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
+        QVERIFY(!form->caption(i)->isHidden());
+        QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
+    }
+    expectLayout(form, Layout::Department);
+}
+
+void TestMainWindow::originsHoldTheDesignPlacement()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    for (int i = 1; i <= 96; ++i) {
+        const Placements::Row &design = Placements::row(Layout::Design, i);
+        const std::size_t n = std::size_t(i);
+        QCOMPARE(form->origines.pointLeft[n], design.pointLeft);
+        QCOMPARE(form->origines.pointTop[n], design.pointTop);
+        QCOMPARE(form->origines.captionLeft[n], design.captionLeft);
+        QCOMPARE(form->origines.captionTop[n], design.captionTop);
+    }
+}
+
+void TestMainWindow::controlsStandWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("help") << "boutonAide" << QRect(11, 342, 48, 25) << "Aide" << true;
+    QTest::newRow("start") << "re_commencer" << QRect(10, 376, 88, 25) << "&Commencer" << true;
+    QTest::newRow("close") << "BitBtn1" << QRect(10, 410, 75, 26) << "&Fermer" << true;
+    QTest::newRow("about") << "Button1" << QRect(10, 444, 75, 25) << "À propos..." << true;
+    QTest::newRow("skip") << "boutonPasse" << QRect(10, 478, 88, 25) << "Je &passe" << false;
+    QTest::newRow("reveal") << "boutonVoir" << QRect(10, 512, 88, 25) << "&Voir ----->" << false;
+}
+
+void TestMainWindow::controlsStandWhereTheyBelong()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    Game game;
+    auto *button = game.windows.Form1->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->isEnabled(), enabled);
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestMainWindow::tabOrder()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    const char *order[] = {"re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
+                           "boutonVoir",   "ComboBox1", "boutonAide"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
+                 QLatin1String(order[i + 1]));
+}
+
+void TestMainWindow::stacking()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    const QObjectList &children = form->children();
+    auto z = [&](const QString &name) {
+        for (qsizetype i = 0; i < children.size(); ++i)
+            if (children.at(i)->objectName() == name)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype map = z(QStringLiteral("Image1"));
+    qsizetype highestCaption = -1;
+    qsizetype lowestPoint = children.size();
+    for (int i = 1; i <= 96; ++i) {
+        highestCaption = std::max(highestCaption, z(QStringLiteral("Label%1").arg(i)));
+        lowestPoint = std::min(lowestPoint, z(QStringLiteral("Shape%1").arg(i)));
+    }
+    QVERIFY(map < z(QStringLiteral("Label20")));
+    QVERIFY(highestCaption < lowestPoint);
+    // The legend and the lines of text lie above every point.
+    QVERIFY(z(QStringLiteral("Shape95")) < z(QStringLiteral("question")));
+    QVERIFY(z(QStringLiteral("Label99")) < z(QStringLiteral("Shape99")));
+    QVERIFY(z(QStringLiteral("Logo")) < z(QStringLiteral("deptmt_a_voir")));
+}
+
+void TestMainWindow::legendLinesEndAgainstTheirPoints()
+{
+    Game game;
+    for (const char *name : {"Label97", "Label98", "Label99"}) {
+        auto *line = child<Caption>(game.windows.Form1.get(), name);
+        QCOMPARE(line->x() + line->width(), 633);
+    }
+}
+
+void TestMainWindow::gameTexts_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("Ain, departments") << 0 << 1 << "l'Ain ?" << "01";
+    QTest::newRow("2A, departments") << 0 << 20 << "la Corse-du-Sud ?" << "2A";
+    QTest::newRow("2B, departments") << 0 << 96 << "la Haute-Corse ?" << "2B";
+    QTest::newRow("Ain, prefectures") << 1 << 1 << "Bourg-en-Bresse ?" << "l'Ain";
+    QTest::newRow("Paris, prefectures") << 1 << 75 << "Paris ?" << "Paris";
+    QTest::newRow("Ain, numbers")
+        << 2 << 1 << "le département n° 01" << "l'Ain (préf. : Bourg-en-Bresse)";
+    QTest::newRow("Paris, numbers") << 2 << 75 << "le département n° 75" << "Paris (préf. : Paris)";
+    QTest::newRow("09, numbers")
+        << 2 << 9 << "le département n° 09" << "l'Ariège (préf. : Foix)";
+    QTest::newRow("10, numbers") << 2 << 10 << "le département n° 10" << "l'Aube (préf. : Troyes)";
+    QTest::newRow("2A, numbers")
+        << 2 << 20 << "le département n° 2A" << "la Corse-du-Sud (préf. : Ajaccio)";
+    QTest::newRow("21, numbers")
+        << 2 << 21 << "le département n° 21" << "la Côte-d'Or (préf. : Dijon)";
+    QTest::newRow("2B, numbers")
+        << 2 << 96 << "le département n° 2B" << "la Haute-Corse (préf. : Bastia)";
+}
+
+void TestMainWindow::gameTexts()
+{
+    QFETCH(int, entry);
+    QFETCH(int, index);
+    QFETCH(QString, question);
+    QFETCH(QString, tooltip);
+
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    choose(form, entry);
+    QCOMPARE(form->jeu, entry + 1);
+    QCOMPARE(form->libelles[std::size_t(index)], question);
+    QCOMPARE(form->point(index)->toolTip(), tooltip);
+}
+
+void TestMainWindow::layouts()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    form->AffichePref();
+    expectLayout(form, Layout::Prefecture);
+    form->AffichePref();
+    expectLayout(form, Layout::Prefecture);
+    form->AfficheDept();
+    expectLayout(form, Layout::Department);
+    form->AfficheNum();
+    expectLayout(form, Layout::Department);
+
+    // The selector moves the board as well.
+    choose(form, 1);
+    expectLayout(form, Layout::Prefecture);
+    choose(form, 2);
+    expectLayout(form, Layout::Department);
+}
+
+void TestMainWindow::captionAlignment()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    const QList<int> flushLeft = {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19};
+    for (int entry : {0, 1, 2}) {
+        choose(form, entry);
+        for (int i = 1; i <= 96; ++i)
+            QCOMPARE(form->caption(i)->alignment(),
+                     flushLeft.contains(i) ? Qt::Alignment(Qt::AlignLeft) : Qt::AlignHCenter);
+    }
+    // Bouches-du-Rhône breaks at a lone carriage return and both lines start at the left.
+    Caption *bouches = form->caption(13);
+    QCOMPARE(bouches->text(), QStringLiteral("Bouches-\rdu-Rhône"));
+    QCOMPARE(bouches->height(), 24);
+}
+
+void TestMainWindow::counterColours_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("departments") << 0 << QColor(255, 0, 0);
+    QTest::newRow("prefectures") << 1 << QColor(128, 0, 128);
+    QTest::newRow("numbers") << 2 << QColor(0, 0, 255);
+}
+
+void TestMainWindow::counterColours()
+{
+    QFETCH(int, entry);
+    QFETCH(QColor, colour);
+
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    choose(form, entry);
+    for (const char *name : {"essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi"})
+        QCOMPARE(child<Caption>(form, name)->textColor(), colour);
+}
+
+void TestMainWindow::listWindowGoesWithTheNumbersGame()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    form->show();
+    choose(form, 2);
+    QVERIFY(game.windows.Form3->isVisible());
+    choose(form, 0);
+    QVERIFY(!game.windows.Form3->isVisible());
+    choose(form, 2);
+    choose(form, 1);
+    QVERIFY(!game.windows.Form3->isVisible());
+}
+
+void TestMainWindow::quizHandOverAndReturn()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    form->show();
+    choose(form, 1); // prefectures: the map keeps these captions after the return
+    choose(form, 2);
+    game.windows.Form2->show();
+    choose(form, 3);
+    QCOMPARE(form->jeu, 4);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!game.windows.Form2->isVisible());
+    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form4->isVisible());
+
+    game.windows.Form4->hide();
+    form->retour_du_quiz();
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->jeu, 1);
+    QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentIndex(), 0);
+    for (int i = 1; i <= 96; ++i) {
+        QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
+        QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
+    }
+    // The board stays as the last map game left it.
+    expectLayout(form, Layout::Department);
+}
+
+void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    auto *selector = child<QComboBox>(form, "ComboBox1");
+    QVERIFY(!selector->isEditable());
+    selector->setFocus();
+    QTest::keyClicks(selector, QStringLiteral("zzz"));
+    QTest::keyClick(selector, Qt::Key_Down);
+    QTest::keyClick(selector, Qt::Key_Up);
+    QVERIFY(form->jeu >= 1 && form->jeu <= 4);
+    QCOMPARE(form->jeu, selector->currentIndex() + 1);
+}
+
+void TestMainWindow::help_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("F1") << "F1";
+    QTest::newRow("F1 on a point") << "F1 on a point";
+    QTest::newRow("menu") << "menu";
+}
+
+void TestMainWindow::help()
+{
+    QFETCH(QString, how);
+
+    UrlRecorder desktop;
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    if (how == QLatin1String("button")) {
+        QTest::mouseClick(child<QPushButton>(form, "boutonAide"), Qt::LeftButton);
+    } else if (how == QLatin1String("F1")) {
+        QTest::keyClick(form, Qt::Key_F1);
+    } else if (how == QLatin1String("F1 on a point")) {
+        child<QPushButton>(form, "re_commencer")->setFocus();
+        QTest::keyClick(form->point(1), Qt::Key_F1);
+    } else {
+        form->Aide1->trigger();
+    }
+    QCOMPARE(desktop.urls.size(), 1);
+    QCOMPARE(desktop.urls.first(), QUrl::fromLocalFile(QDir::current().filePath("Tervalis.pdf")));
+    QCOMPARE(form->jeu, 1); // nothing else changes
+}
+
+void TestMainWindow::helpFromAnotherDirectoryIsSilent()
+{
+    UrlRecorder desktop;
+    Game game;
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    game.windows.Form1->boutonAideClick();
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(desktop.urls.size(), 1);
+    QCOMPARE(desktop.urls.first().toLocalFile(), QDir(elsewhere.path()).filePath("Tervalis.pdf"));
+}
+
+void TestMainWindow::rightClickOnAPointJudgesThenOpensTheMenu()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    const int asked = form->tirage[1];
+    MapPoint *point = form->point(asked);
+
+    QTest::mousePress(point, Qt::RightButton);
+    QVERIFY(!form->PopupMenu1->isVisible()); // not on the press
+    QTest::mouseRelease(point, Qt::RightButton);
+    QCOMPARE(point->brushColor(), QColor(0, 255, 0));
+    QCOMPARE(form->rang, 2);
+    QVERIFY(form->PopupMenu1->isVisible());
+    QCOMPARE(form->PopupMenu1->actions().size(), 1);
+    QCOMPARE(form->PopupMenu1->actions().first()->text(), QStringLiteral("Aide"));
+    form->PopupMenu1->close();
+}
+
+void TestMainWindow::rightClickOnTheMapOpensTheMenu()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    QWidget *map = child<QWidget>(form, "Image1");
+    QTest::mouseClick(map, Qt::RightButton, {}, QPoint(5, 300));
+    QVERIFY(form->PopupMenu1->isVisible());
+    form->PopupMenu1->close();
+    // A left click on the map does nothing.
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(5, 300));
+    QVERIFY(!form->PopupMenu1->isVisible());
+}
+
+void TestMainWindow::leftClickRunsClickThenMouseUp()
+{
+    // In the numbers game the click starts the game, then the release hides
+    // the list shown since the choice: the order decides what the player sees.
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    QVERIFY(game.windows.Form3->isVisible());
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QVERIFY(!game.windows.Form3->isVisible());
+    QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("Revoir la &liste"));
+    QVERIFY(form->point(1)->isEnabled());
+}
+
+void TestMainWindow::keyboardActivationRunsTheClickAlone()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    auto *start = child<QPushButton>(form, "re_commencer");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    QVERIFY(game.windows.Form3->isVisible()); // the list stays as it was
+    QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
+    QCOMPARE(form->rang, 1);
+    QTest::keyClick(start, Qt::Key_Space);
+    QVERIFY(game.windows.Form3->isVisible());
+    QVERIFY(form->point(1)->isEnabled()); // restarted, not frozen under the list
+}
+
+void TestMainWindow::accelerators_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("start") << "re_commencer" << QKeySequence(Qt::ALT | Qt::Key_C);
+    QTest::newRow("restart") << "re_commencer" << QKeySequence(Qt::ALT | Qt::Key_C);
+    QTest::newRow("close") << "BitBtn1" << QKeySequence(Qt::ALT | Qt::Key_F);
+    QTest::newRow("skip") << "boutonPasse" << QKeySequence(Qt::ALT | Qt::Key_P);
+    QTest::newRow("reveal") << "boutonVoir" << QKeySequence(Qt::ALT | Qt::Key_V);
+    QTest::newRow("help") << "boutonAide" << QKeySequence();
+    QTest::newRow("about") << "Button1" << QKeySequence();
+}
+
+void TestMainWindow::accelerators()
+{
+    QFETCH(QString, name);
+    QFETCH(QKeySequence, keys);
+
+    Game game;
+    auto *button = game.windows.Form1->findChild<QPushButton *>(name);
+    if (QByteArray(QTest::currentDataTag()) == "restart")
+        game.windows.Form1->re_commencerClick();
+    QCOMPARE(QKeySequence::mnemonic(button->text()), keys);
+}
+
+void TestMainWindow::disabledPointTakesNoClick()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    for (int i = 1; i <= 96; ++i)
+        QTest::mouseClick(form->point(i), Qt::LeftButton);
+    for (int i = 1; i <= 96; ++i)
+        QCOMPARE(form->point(i)->brushColor(), QColor(Qt::blue));
+    QCOMPARE(form->nb_erreurs[1] + form->nb_reussites[1] + form->nb_essais[1], 0);
+}
+
+void TestMainWindow::pointTakesTheWholeBox_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("top strip") << QPoint(4, 1);
+    QTest::newRow("disc") << QPoint(4, 8);
+    QTest::newRow("bottom strip") << QPoint(0, 16);
+}
+
+void TestMainWindow::pointTakesTheWholeBox()
+{
+    QFETCH(QPoint, where);
+
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    MapPoint *asked = form->point(form->tirage[1]);
+    QTest::mouseClick(asked, Qt::LeftButton, {}, where);
+    QCOMPARE(asked->brushColor(), QColor(0, 255, 0));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,556 @@
+// Playing the three map games through the real window: answers, misses,
+// skips, reveals, counters and the end of a game.
+#include "testsupport.h"
+
+#include "board/Unit1.h"
+#include "board/caption.h"
+#include "board/point.h"
+#include "data/catalogue.h"
+#include "data/placements.h"
+#include "windows/Unit3.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor lime(0, 255, 0);
+const QColor red(255, 0, 0);
+
+// Drives the main window as a player does.
+class Player
+{
+public:
+    explicit Player(Game &game)
+        : form(game.windows.Form1.get())
+    {
+        if (!showActive(form))
+            qWarning("the main window could not be made active");
+    }
+
+    template<typename T = QWidget>
+    T *get(const char *name) const
+    {
+        auto *found = form->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void choose(int entry)
+    {
+        auto *selector = get<QComboBox>("ComboBox1");
+        selector->setCurrentIndex(entry);
+        emit selector->activated(entry);
+    }
+    void start() { QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton); }
+    void startByKeyboard()
+    {
+        auto *start = get<QPushButton>("re_commencer");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+    }
+    void skip() { QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton); }
+    void reveal() { QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton); }
+    int asked() const { return form->tirage[std::size_t(form->rang)]; }
+    void answerRight() { QTest::mouseClick(form->point(asked()), Qt::LeftButton); }
+    void answerWrong() { QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton); }
+    void skipTo(int position)
+    {
+        while (form->rang < position)
+            skip();
+    }
+
+    int wrongBluePoint() const
+    {
+        for (int i = 1; i <= 96; ++i)
+            if (i != asked() && form->point(i)->brushColor() == blue)
+                return i;
+        qFatal("no blue point left");
+    }
+
+    QString text(const char *name) const { return get<Caption>(name)->text(); }
+    bool enabled(const char *name) const { return get<QWidget>(name)->isEnabled(); }
+    int count(const std::array<int, 4> &counter) const { return counter[std::size_t(form->jeu)]; }
+
+    TForm1 *form;
+};
+
+} // namespace
+
+class TestMapGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startAsksTheFirstQuestion_data();
+    void startAsksTheFirstQuestion();
+    void pluralSubjectsAskWhereAre();
+    void wholeGameRight_data();
+    void wholeGameRight();
+    void wrongClickIsChargedToTheAskedDepartment();
+    void wrongClickAtTheLastPosition();
+    void skipAndRevealAtTheFirstPosition();
+    void skipAndRevealAtTheLastPosition();
+    void restartKeepsTheTryCount();
+    void countersSurviveAChangeOfGame();
+    void captionsInDepartmentAndPrefectureGames_data();
+    void captionsInDepartmentAndPrefectureGames();
+    void numbersGameMissGoesBackToTheDesignPlace();
+    void numbersGameListCycle();
+    void gameChosenWhileStartedKeepsSkipAndReveal();
+    void hurriedPlayer();
+    void everyDepartmentAskedOnce();
+};
+
+void TestMapGame::startAsksTheFirstQuestion_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("startCaption");
+    QTest::addColumn<bool>("captionsShown");
+    QTest::newRow("departments") << 0 << "Re&commencer" << false;
+    QTest::newRow("prefectures") << 1 << "Re&commencer" << false;
+    QTest::newRow("numbers") << 2 << "Revoir la &liste" << true;
+}
+
+void TestMapGame::startAsksTheFirstQuestion()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, startCaption);
+    QFETCH(bool, captionsShown);
+
+    Game game;
+    Player player(game);
+    player.choose(entry);
+    player.start();
+
+    TForm1 *form = player.form;
+    QCOMPARE(form->rang, 1);
+    QCOMPARE(player.get<QPushButton>("re_commencer")->text(), startCaption);
+    const QString subject = form->libelles[std::size_t(player.asked())];
+    QCOMPARE(player.text("deptmt_a_voir"), subject);
+    QVERIFY(player.text("question").endsWith(subject));
+    for (const char *shown : {"question", "deptmt_a_voir", "Label99", "messageerreur",
+                              "Nbrerreur", "messagereussi", "Nbrreussi"})
+        QVERIFY2(player.get(shown)->isVisible(), shown);
+    for (const char *on : {"boutonPasse", "boutonVoir", "ComboBox1"})
+        QVERIFY2(player.enabled(on), on);
+    for (int i = 1; i <= 96; ++i) {
+        QVERIFY(form->point(i)->isEnabled());
+        QCOMPARE(form->caption(i)->isVisible(), captionsShown);
+    }
+}
+
+void TestMapGame::pluralSubjectsAskWhereAre()
+{
+    // Only a subject starting with "les " is plural; "La Rochelle ?" is not.
+    Game game;
+    Player player(game);
+    for (int entry : {0, 1, 2}) {
+        player.choose(entry);
+        player.start();
+        for (int position = 1; position < 96; ++position) {
+            const QString subject = player.form->libelles[std::size_t(player.asked())];
+            const QString expected = subject.startsWith(QLatin1String("les "))
+                ? QStringLiteral("Où sont ") + subject
+                : QStringLiteral("Où est ") + subject;
+            QCOMPARE(player.text("question"), expected);
+            player.skip();
+        }
+    }
+}
+
+void TestMapGame::wholeGameRight_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("departments") << 0;
+    QTest::newRow("prefectures") << 1;
+    QTest::newRow("numbers") << 2;
+}
+
+void TestMapGame::wholeGameRight()
+{
+    QFETCH(int, entry);
+
+    Game game;
+    Player player(game);
+    player.choose(entry);
+    player.start();
+    const int triesBefore = player.count(player.form->nb_essais);
+    for (int position = 1; position <= 96; ++position) {
+        QCOMPARE(player.form->rang, position);
+        player.answerRight();
+    }
+    TForm1 *form = player.form;
+    QCOMPARE(player.count(form->nb_reussites), 96);
+    QCOMPARE(player.count(form->nb_erreurs), 0);
+    QCOMPARE(player.count(form->nb_essais), triesBefore + 1);
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("96"));
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
+    QCOMPARE(player.text("question"), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(player.text("deptmt_a_voir"), QStringLiteral("Fin"));
+    for (int i = 1; i <= 96; ++i) {
+        QCOMPARE(form->point(i)->brushColor(), lime);
+        QVERIFY(!form->point(i)->isEnabled());
+    }
+    QVERIFY(player.enabled("ComboBox1"));
+    QVERIFY(!player.enabled("boutonPasse"));
+    QVERIFY(!player.enabled("boutonVoir"));
+}
+
+void TestMapGame::wrongClickIsChargedToTheAskedDepartment()
+{
+    Game game;
+    Player player(game);
+    player.start();
+    const int asked = player.asked();
+    const int clicked = player.wrongBluePoint();
+    QTest::mouseClick(player.form->point(clicked), Qt::LeftButton);
+
+    QCOMPARE(player.form->point(clicked)->brushColor(), blue);
+    QCOMPARE(player.form->point(asked)->brushColor(), red);
+    QVERIFY(player.form->caption(asked)->isVisible());
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
+    QCOMPARE(player.form->rang, 2);
+    QVERIFY(!player.enabled("boutonVoir"));
+    QVERIFY(!player.enabled("ComboBox1"));
+
+    // Clicking the red point, or one already found, changes nothing.
+    player.answerRight();
+    const int found = player.form->tirage[2];
+    for (int again : {asked, found}) {
+        QTest::mouseClick(player.form->point(again), Qt::LeftButton);
+        QCOMPARE(player.form->rang, 3);
+        QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+        QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
+    }
+}
+
+void TestMapGame::wrongClickAtTheLastPosition()
+{
+    Game game;
+    Player player(game);
+    player.start();
+    player.skipTo(96);
+    const int last = player.asked();
+    player.answerWrong();
+
+    QCOMPARE(player.form->point(last)->brushColor(), red);
+    QVERIFY(player.form->caption(last)->isVisible());
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+    QCOMPARE(player.text("question"), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(player.text("deptmt_a_voir"), QStringLiteral("Fin"));
+    QVERIFY(player.enabled("ComboBox1"));
+    QVERIFY(!player.enabled("boutonPasse"));
+    for (int i = 1; i <= 96; ++i)
+        QVERIFY(!player.form->point(i)->isEnabled());
+}
+
+void TestMapGame::skipAndRevealAtTheFirstPosition()
+{
+    {
+        Game game;
+        Player player(game);
+        player.start();
+        const int skipped = player.asked();
+        player.skip();
+        QCOMPARE(player.text("essai"), QStringLiteral("essai n° 1")); // a blank after a skip
+        QCOMPARE(player.form->point(skipped)->brushColor(), blue);
+        QVERIFY(!player.form->caption(skipped)->isVisible());
+        QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
+        QVERIFY(!player.enabled("boutonVoir"));
+        QVERIFY(!player.enabled("ComboBox1"));
+    }
+    {
+        Game game;
+        Player player(game);
+        player.start();
+        const int revealed = player.asked();
+        player.reveal();
+        QCOMPARE(player.text("essai"), QStringLiteral("essai n° 0")); // no try counted
+        QCOMPARE(player.form->point(revealed)->brushColor(), red);
+        QVERIFY(player.form->caption(revealed)->isVisible());
+        QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+        QVERIFY(!player.form->point(1)->isEnabled()); // the board is frozen while revealing
+        QVERIFY(!player.get("Label99")->isVisible());
+        QVERIFY(player.enabled("boutonVoir"));
+        QVERIFY(player.enabled("boutonPasse"));
+        QVERIFY(!player.enabled("ComboBox1"));
+    }
+}
+
+void TestMapGame::skipAndRevealAtTheLastPosition()
+{
+    {
+        Game game;
+        Player player(game);
+        player.start();
+        player.skipTo(96);
+        player.skip();
+        QCOMPARE(player.text("question"), QStringLiteral("Le jeu est terminé."));
+        QCOMPARE(player.text("deptmt_a_voir"), QStringLiteral("Fin"));
+        QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
+        QVERIFY(!player.enabled("boutonPasse"));
+        QVERIFY(!player.enabled("boutonVoir"));
+        QVERIFY(player.enabled("ComboBox1"));
+    }
+    {
+        Game game;
+        Player player(game);
+        player.start();
+        for (int position = 1; position <= 96; ++position)
+            player.reveal();
+        QCOMPARE(player.text("question"), QStringLiteral("Fin"));
+        QVERIFY(!player.get("deptmt_a_voir")->isVisible());
+        QCOMPARE(player.text("Nbrerreur"), QStringLiteral("96"));
+        QCOMPARE(player.text("essai"), QStringLiteral("essai n° 0"));
+        QVERIFY(!player.enabled("boutonPasse"));
+        QVERIFY(!player.enabled("boutonVoir"));
+        QVERIFY(player.enabled("ComboBox1"));
+        for (int i = 1; i <= 96; ++i)
+            QCOMPARE(player.form->point(i)->brushColor(), red);
+    }
+}
+
+void TestMapGame::restartKeepsTheTryCount()
+{
+    Game game;
+    Player player(game);
+    player.start();
+    player.answerRight();
+    player.answerWrong();
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
+    player.start(); // "Re&commencer"
+    QCOMPARE(player.form->rang, 1);
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
+    for (int i = 1; i <= 96; ++i)
+        QCOMPARE(player.form->point(i)->brushColor(), blue);
+    player.answerRight();
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n°2"));
+}
+
+void TestMapGame::countersSurviveAChangeOfGame()
+{
+    Game game;
+    Player player(game);
+    player.start();
+    for (int i = 0; i < 10; ++i)
+        player.answerRight();
+    player.answerWrong();
+    player.choose(1);
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n° 0"));
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
+    player.choose(0);
+    QCOMPARE(player.text("essai"), QStringLiteral("essai n° 1"));
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("10"));
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+    // The first start after coming back counts from zero again.
+    player.start();
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
+    QCOMPARE(player.count(player.form->nb_essais), 1);
+}
+
+void TestMapGame::captionsInDepartmentAndPrefectureGames_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<Placements::Layout>("layout");
+    QTest::newRow("departments") << 0 << Placements::Layout::Department;
+    QTest::newRow("prefectures") << 1 << Placements::Layout::Prefecture;
+}
+
+void TestMapGame::captionsInDepartmentAndPrefectureGames()
+{
+    QFETCH(int, entry);
+    QFETCH(Placements::Layout, layout);
+
+    Game game;
+    Player player(game);
+    player.choose(entry);
+    player.start();
+    const int revealed = player.asked();
+    player.reveal();
+    player.start();
+    QVERIFY(!player.form->caption(revealed)->isVisible()); // hidden again by the restart
+    const int found = player.asked();
+    player.answerRight();
+    const int missed = player.asked();
+    player.answerWrong();
+
+    QVERIFY(!player.form->caption(found)->isVisible());
+    QVERIFY(!player.form->caption(revealed)->isVisible());
+    Caption *label = player.form->caption(missed);
+    const Placements::Row &row = Placements::row(layout, missed);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), row.text.toString());
+    QCOMPARE(label->pos(), QPoint(row.captionLeft, row.captionTop));
+
+    player.start();
+    const int shown = player.asked();
+    player.reveal();
+    QVERIFY(player.form->caption(shown)->isVisible());
+    QCOMPARE(player.form->caption(shown)->text(), Placements::row(layout, shown).text.toString());
+}
+
+void TestMapGame::numbersGameMissGoesBackToTheDesignPlace()
+{
+    Game game;
+    Player player(game);
+    player.choose(2);
+    player.startByKeyboard(); // keeps the list window out of the way
+    const int missed = player.asked();
+    player.answerWrong();
+
+    const Placements::Row &design = Placements::row(Placements::Layout::Design, missed);
+    QCOMPARE(player.form->point(missed)->pos(), QPoint(design.pointLeft, design.pointTop));
+    QCOMPARE(player.form->caption(missed)->pos(), QPoint(design.captionLeft, design.captionTop));
+    QCOMPARE(player.form->caption(missed)->text(), Catalogue::code(missed));
+    QCOMPARE(player.form->caption(missed)->height(), 12);
+
+    player.startByKeyboard();
+    const Placements::Row &layout = Placements::row(Placements::Layout::Department, missed);
+    QCOMPARE(player.form->point(missed)->pos(), QPoint(layout.pointLeft, layout.pointTop));
+    QCOMPARE(player.form->caption(missed)->text(), layout.text.toString());
+}
+
+void TestMapGame::numbersGameListCycle()
+{
+    Game game;
+    Player player(game);
+    TForm3 *list = game.windows.Form3.get();
+    auto *start = player.get<QPushButton>("re_commencer");
+    player.choose(2);
+    QVERIFY(list->isVisible());
+
+    player.start(); // Ready to Started: the list goes away
+    QVERIFY(!list->isVisible());
+    QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
+    QVERIFY(player.form->point(1)->isEnabled());
+
+    player.start(); // "Revoir la liste": a fresh game, at once frozen under the list
+    QVERIFY(list->isVisible());
+    QCOMPARE(start->text(), QStringLiteral("Re&commencer"));
+    QVERIFY(!player.form->point(1)->isEnabled());
+    QVERIFY(!player.enabled("boutonPasse"));
+    QVERIFY(!player.enabled("boutonVoir"));
+    QVERIFY(!player.get("deptmt_a_voir")->isVisible());
+
+    player.start(); // "Re&commencer": play again
+    QVERIFY(!list->isVisible());
+    QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
+    QVERIFY(player.form->point(1)->isEnabled());
+
+    // A right-button release only shows or hides the list.
+    const int rang = player.form->rang;
+    QTest::mouseClick(start, Qt::RightButton);
+    QVERIFY(list->isVisible());
+    QCOMPARE(player.form->rang, rang);
+    player.form->PopupMenu1->close();
+}
+
+void TestMapGame::gameChosenWhileStartedKeepsSkipAndReveal()
+{
+    {
+        // A skip there moves the old draw on and counts a try of the new game.
+        Game game;
+        Player player(game);
+        player.start();
+        player.choose(1);
+        QVERIFY(player.enabled("boutonPasse"));
+        QVERIFY(player.enabled("boutonVoir"));
+        player.skip();
+        QCOMPARE(player.text("essai"), QStringLiteral("essai n° 1"));
+        QCOMPARE(player.form->nb_essais[2], 1);
+        QCOMPARE(player.form->rang, 2);
+        QVERIFY(!player.enabled("boutonVoir"));
+        QVERIFY(!player.enabled("ComboBox1"));
+    }
+    {
+        // A reveal there restarts the old draw and shows its first department,
+        // and each further reveal does the same again.
+        Game game;
+        Player player(game);
+        player.start();
+        const int first = player.form->tirage[1];
+        const int second = player.form->tirage[2];
+        player.choose(1);
+        for (int reveal = 0; reveal < 2; ++reveal) {
+            player.reveal();
+            QCOMPARE(player.form->point(first)->brushColor(), red);
+            QCOMPARE(player.text("deptmt_a_voir"), player.form->libelles[std::size_t(second)]);
+            QCOMPARE(player.get<QPushButton>("re_commencer")->text(),
+                     QStringLiteral("&Commencer"));
+            QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+            QCOMPARE(player.form->rang, 2);
+        }
+        // A start leaves that state.
+        player.start();
+        QCOMPARE(player.form->rang, 1);
+        QVERIFY(player.form->point(first)->isEnabled());
+        QVERIFY(player.get("Label99")->isVisible());
+        QCOMPARE(player.get<QPushButton>("re_commencer")->text(), QStringLiteral("Re&commencer"));
+    }
+}
+
+void TestMapGame::hurriedPlayer()
+{
+    Game game;
+    Player player(game);
+    player.start();
+
+    // A double click on the right point is judged once: press, release, then
+    // the second press comes as a double click, and its release.
+    MapPoint *first = player.form->point(player.asked());
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::mouseDClick(first, Qt::LeftButton);
+    QTest::mouseRelease(first, Qt::LeftButton);
+    QCOMPARE(player.form->rang, 2);
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
+
+    // Any button's release answers, the middle one too.
+    QTest::mouseClick(player.form->point(player.asked()), Qt::MiddleButton);
+    QCOMPARE(player.form->rang, 3);
+
+    // A skip between the press and the release: the release is judged against
+    // the new question, once.
+    MapPoint *pressed = player.form->point(player.asked());
+    QTest::mousePress(pressed, Qt::LeftButton);
+    player.form->boutonPasseClick();
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    QCOMPARE(player.form->rang, 5);
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+
+    // Clicks on every point at the end of a game do nothing.
+    player.skipTo(96);
+    player.answerRight();
+    const int errors = player.count(player.form->nb_erreurs);
+    for (int i = 1; i <= 96; ++i)
+        QTest::mouseClick(player.form->point(i), Qt::LeftButton);
+    QCOMPARE(player.count(player.form->nb_erreurs), errors);
+    QCOMPARE(player.form->rang, 96);
+}
+
+void TestMapGame::everyDepartmentAskedOnce()
+{
+    Game game;
+    Player player(game);
+    for (int round = 0; round < 3; ++round) {
+        player.start();
+        QSet<int> asked;
+        for (int position = 1; position <= 96; ++position) {
+            asked.insert(player.asked());
+            player.skip();
+        }
+        QCOMPARE(asked.size(), 96);
+    }
+}
+
+QTEST_MAIN(TestMapGame)
+#include "tst_mapgame.moc"

@@ -1,0 +1,70 @@
+// Draws the map picture from the projected departments and records, pixel by
+// pixel, which department each part of the picture shows, for the placer and
+// the checks.
+#pragma once
+
+#include "geodata.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Mapgen {
+
+inline constexpr int MapWidth = 533;
+inline constexpr int MapHeight = 527;
+
+inline constexpr std::uint8_t Sea = 0;
+inline constexpr std::uint8_t ParisPatch = 97; // 75, 92, 93, 94 as drawn on the mainland
+
+// What a mainland caption must stay off.
+enum KeepOut : std::uint8_t {
+    ParisInset = 1,
+    CorsicaInset = 2,
+    Furniture = 4, // compass rose, scale bar, and the strips the window's controls cover
+};
+
+struct Fits
+{
+    Similarity mainland;
+    Similarity paris; // 75, 92, 93, 94 enlarged in the top-left inset
+    Similarity corsica; // 2A, 2B in the bottom-right inset
+};
+
+// Fitted to the fixed prefecture points.
+Fits fitProjections(const GeoData &geo);
+
+struct MapDrawing
+{
+    Fits fits;
+    QImage picture; // Indexed8, MapWidth x MapHeight
+    int scaleBarLength = 0;
+    // Per pixel: Sea, a department index 1..96 where that department is drawn
+    // for its points (insets for 75, 92, 93, 94, 2A, 2B), or ParisPatch.
+    std::vector<std::uint8_t> owner;
+    std::vector<std::uint8_t> keepOut; // KeepOut flags
+    // Index 1..96: the department's outline in picture coordinates, where its points stand.
+    std::array<QPainterPath, DepartmentCount + 1> outlines;
+
+    std::uint8_t ownerAt(int x, int y) const
+    {
+        return QRect(0, 0, MapWidth, MapHeight).contains(x, y)
+            ? owner[std::size_t(y * MapWidth + x)]
+            : Sea;
+    }
+    std::uint8_t keepOutAt(int x, int y) const
+    {
+        return QRect(0, 0, MapWidth, MapHeight).contains(x, y)
+            ? keepOut[std::size_t(y * MapWidth + x)]
+            : std::uint8_t(Furniture);
+    }
+};
+
+// Throws std::runtime_error when the drawing breaks one of its own rules.
+MapDrawing drawMap(const GeoData &geo);
+
+} // namespace Mapgen

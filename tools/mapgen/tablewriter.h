@@ -1,0 +1,12 @@
+// Writes the placements as the C++ source data/placements_table.cpp.
+#pragma once
+
+#include "placer.h"
+
+#include <QByteArray>
+
+namespace Mapgen {
+
+QByteArray placementsSource(const Tables &tables);
+
+} // namespace Mapgen

@@ -1,0 +1,172 @@
+#include "Unit2.h"
+
+#include "aboutsettings.h"
+#include "app/desktop.h"
+#include "app/windowset.h"
+#include "board/Unit1.h"
+#include "board/caption.h"
+#include "windows/Unit3.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Aqua(0, 255, 255);
+const QColor Lime(0, 255, 0);
+const QColor Red(255, 0, 0);
+
+} // namespace
+
+TForm2::TForm2(WindowSet &windows)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Auteur"));
+    // Hiding is all a close request may do; the program ends with the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(245, 146);
+    setFixedSize(369, 244);
+
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Navy);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    // Mouse moves with no button held are what turn the links lime again.
+    setMouseTracking(true);
+
+    Label7 = addHeading("Label7", QStringLiteral("Auteur :"), 97 + 37, 99);
+    Label2 = addLink("Label2", QString::fromUtf8(AboutSettings::authorCredit), { 147, 99 });
+    Label1 = addHeading("Label1", QStringLiteral("Fond de carte :"), 111 + 72, 131);
+    Label8 = addLink("Label8", QString::fromUtf8(AboutSettings::mapCredit), { 192, 131 });
+
+    Button1 = new QPushButton(QStringLiteral("&Retour"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(147, 202, 75, 25);
+    Button1->setCursor(Qt::PointingHandCursor);
+    QPalette buttonColours = Button1->palette();
+    buttonColours.setColor(QPalette::ButtonText, Qt::black);
+    Button1->setPalette(buttonColours);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+TForm2::~TForm2() = default;
+
+Caption *TForm2::addCaption(const char *name, const QString &text, const QPoint &topLeft,
+                            const QColor &colour)
+{
+    auto *caption = new Caption(this);
+    caption->setObjectName(QString::fromLatin1(name));
+    caption->setText(text);
+    caption->setTextColor(colour);
+    caption->move(topLeft);
+    return caption;
+}
+
+// Each heading ends where it ends in MS Sans Serif, 97..134 and 111..183: a
+// wider substitute font makes it grow to the left instead of into its link.
+Caption *TForm2::addHeading(const char *name, const QString &text, int right, int top)
+{
+    Caption *heading = addCaption(name, text, {}, Aqua);
+    heading->move(right - heading->width(), top);
+    return heading;
+}
+
+Caption *TForm2::addLink(const char *name, const QString &text, const QPoint &topLeft)
+{
+    Caption *link = addCaption(name, text, topLeft, Lime);
+    QFont underlined = link->font();
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setMouseTracking(true);
+    link->installEventFilter(this);
+    return link;
+}
+
+void TForm2::Label2Click()
+{
+    Desktop::openLink(QString::fromUtf8(AboutSettings::authorLink));
+}
+
+void TForm2::Label8Click()
+{
+    Desktop::openLink(QString::fromUtf8(AboutSettings::mapLink));
+}
+
+void TForm2::Label2MouseMove()
+{
+    Label2->setTextColor(Red);
+}
+
+void TForm2::Label8MouseMove()
+{
+    Label8->setTextColor(Red);
+}
+
+void TForm2::FormMouseMove()
+{
+    Label2->setTextColor(Lime);
+    Label8->setTextColor(Lime);
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+    TForm1 &main = *m_windows.Form1;
+    if (main.liste_masquee == 1) {
+        TForm3 &list = *m_windows.Form3;
+        list.show();
+        list.raise();
+        list.activateWindow();
+        // The flag tells whether the current opening hid the list. Once the
+        // list is back it no longer does, so a later opening from the logo
+        // cannot bring back a list the player has hidden since.
+        main.liste_masquee = 0;
+    }
+}
+
+// Moves reach here only over the window's own surface: the links keep theirs.
+void TForm2::mouseMoveEvent(QMouseEvent *event)
+{
+    FormMouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool author = watched == Label2;
+    if (!author && watched != Label8)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        author ? Label2MouseMove() : Label8MouseMove();
+        return true; // not on to the window, which would turn it lime again
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_pressedLink = watched;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click comes as this event and begins no
+        // click: a double click opens the link once.
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // A click: the left button pressed and released on the same link.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool click = m_pressedLink == watched && mouse->button() == Qt::LeftButton
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+        m_pressedLink = nullptr;
+        if (click)
+            author ? Label2Click() : Label8Click();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

@@ -1,0 +1,65 @@
+#include "Unit3.h"
+
+#include "app/windowset.h"
+#include "board/Unit1.h"
+#include "listbox.h"
+
+#include <QVBoxLayout>
+
+TForm3::TForm3(WindowSet &windows)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Liste des départements"));
+    // Hiding is all a close request may do; the program ends with the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(442, 348);
+
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(240, 240, 240)); // clBtnFace
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::ListWindow, windows.printers, this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichEdit1);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::SelectionnerClick()
+{
+    RichEdit1->SelectionnerClick();
+}
+
+void TForm3::CopierClick()
+{
+    RichEdit1->CopierClick();
+}
+
+void TForm3::Imprimer1Click()
+{
+    RichEdit1->Imprimer1Click();
+}
+
+// Placed before it appears, so it never shows anywhere else first.
+void TForm3::setVisible(bool visible)
+{
+    if (visible)
+        centreOnMainWindow();
+    QWidget::setVisible(visible);
+}
+
+void TForm3::centreOnMainWindow()
+{
+    const QRect main = m_windows.Form1->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(main.left() + (main.width() - own.width()) / 2,
+         main.top() + (main.height() - own.height()) / 2);
+}

@@ -1,0 +1,33 @@
+// The list window: the reference list of department numbers and names, shown
+// over the main window in the numbers game. It has nothing with which the
+// player could move or close it; the main window and the About window show
+// and hide it.
+#pragma once
+
+#include <QWidget>
+
+class ReferenceListBox;
+class WindowSet;
+
+class TForm3 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm3(WindowSet &windows);
+    ~TForm3() override;
+
+    ReferenceListBox *RichEdit1 = nullptr;
+
+    // The pop-up menu's commands, on this window's list.
+    void SelectionnerClick();
+    void CopierClick();
+    void Imprimer1Click();
+
+    void setVisible(bool visible) override;
+
+private:
+    void centreOnMainWindow();
+
+    WindowSet &m_windows;
+};

@@ -1,0 +1,130 @@
+#include "listbox.h"
+
+#include "app/printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+// Pixel sizes are meant at 96 dots per inch: 11 pixels print as 8.25 points.
+constexpr qreal ScreenDpi = 96.0;
+
+} // namespace
+
+ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource &printers,
+                                   QWidget *parent)
+    : QTextEdit(parent)
+    , m_printers(printers)
+{
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPixelSize(11);
+    listFont.setBold(true);
+    setFont(listFont);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::blue);
+    setPalette(colours);
+
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // With no horizontal scroll bar a line longer than the box would lose its
+    // end; wrapping at the box's width keeps every line readable. The wrap is
+    // only on screen: copying and printing keep the lines as they are.
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setPlainText(ReferenceList::text(variant));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Selectionner = PopupMenu1->addAction(QStringLiteral("Sélectionner tout"));
+    Selectionner->setObjectName(QStringLiteral("Selectionner"));
+    Copier = PopupMenu1->addAction(QStringLiteral("Copier"));
+    Copier->setObjectName(QStringLiteral("Copier"));
+    Imprimer1 = PopupMenu1->addAction(QStringLiteral("Imprimer"));
+    Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
+    connect(Selectionner, &QAction::triggered, this, &ReferenceListBox::SelectionnerClick);
+    connect(Copier, &QAction::triggered, this, &ReferenceListBox::CopierClick);
+    connect(Imprimer1, &QAction::triggered, this, &ReferenceListBox::Imprimer1Click);
+
+    // Our menu replaces QTextEdit's own, which would offer commands a
+    // read-only list has no use for.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(viewport()->mapToGlobal(pos)); });
+}
+
+void ReferenceListBox::SelectionnerClick()
+{
+    selectAll();
+}
+
+void ReferenceListBox::CopierClick()
+{
+    copy();
+}
+
+void ReferenceListBox::Imprimer1Click()
+{
+    const std::unique_ptr<QPrinter> printer = m_printers.printer();
+    if (!printer || !printer->isValid())
+        return;
+    printer->setDocName(ReferenceList::printJobTitle());
+
+    // The painter's device is the printable area: no margins of our own, and
+    // none of the 2 cm that QTextDocument::print would add.
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        return;
+
+    const std::unique_ptr<QTextDocument> document(this->document()->clone());
+    QFont printFont = font();
+    if (printFont.pixelSize() > 0)
+        printFont.setPointSizeF(printFont.pixelSize() * 72.0 / ScreenDpi);
+    document->setDefaultFont(printFont);
+    document->setDocumentMargin(0);
+    QTextCharFormat colour;
+    colour.setForeground(palette().color(QPalette::Text));
+    QTextCursor all(document.get());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(colour);
+
+    // Laid out in printer pixels at the page's width, then placed line by
+    // line: a line that would not fit whole on the page opens the next one.
+    document->documentLayout()->setPaintDevice(printer.get());
+    const QSizeF page(painter.device()->width(), painter.device()->height());
+    document->setTextWidth(page.width());
+    painter.setPen(palette().color(QPalette::Text));
+
+    qreal pageTop = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // Where the block's layout stands in the document; its lines are placed from there.
+        const QPointF blockTopLeft = document->documentLayout()->blockBoundingRect(block).topLeft();
+        const QTextLayout *layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const qreal top = blockTopLeft.y() + line.y();
+            // A line taller than a page is printed cut rather than paging forever.
+            if (top + line.height() > pageTop + page.height() && top > pageTop) {
+                if (!printer->newPage())
+                    return;
+                pageTop = top;
+            }
+            line.draw(&painter, blockTopLeft - QPointF(0, pageTop));
+        }
+    }
+    painter.end();
+}

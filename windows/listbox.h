@@ -1,0 +1,33 @@
+// The reference list box with its pop-up menu ("Sélectionner tout", "Copier",
+// "Imprimer"). The list window and the quiz window each hold one; the commands
+// act on the box they belong to.
+#pragma once
+
+#include "data/referencelist.h"
+
+#include <QTextEdit>
+
+class PrinterSource;
+class QAction;
+class QMenu;
+
+class ReferenceListBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    ReferenceListBox(ReferenceList::Variant variant, PrinterSource &printers,
+                     QWidget *parent = nullptr);
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Selectionner = nullptr; // "Sélectionner tout"
+    QAction *Copier = nullptr; // "Copier"
+    QAction *Imprimer1 = nullptr; // "Imprimer"
+
+    void SelectionnerClick();
+    void CopierClick();
+    void Imprimer1Click();
+
+private:
+    PrinterSource &m_printers;
+};
