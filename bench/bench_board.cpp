@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextStream>
 
 #include <algorithm>
@@ -44,9 +46,10 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                Clock::now() - m_start);
+            const auto elapsed
+                = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
             std::printf("%lld\n", static_cast<long long>(elapsed.count()));
+            std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return false;
@@ -57,13 +60,15 @@ private:
     bool m_done = false;
 };
 
-int firstPaint(int argc, char *argv[], bool game, Clock::time_point start)
+enum class Kind { Bare, Text, Game };
+
+int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
 {
     QApplication app(argc, argv);
     FirstPaint watcher(start);
     SeededRandom random;
     CurrentPrinter printers;
-    if (game) {
+    if (kind == Kind::Game) {
         WindowSet windows(random, printers);
         windows.Form1->installEventFilter(&watcher);
         windows.Form1->show();
@@ -72,25 +77,43 @@ int firstPaint(int argc, char *argv[], bool game, Clock::time_point start)
     QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
     bare.setFixedSize(665, 547);
     bare.move(99, 9);
+    if (kind == Kind::Text) {
+        // What any window with a line of text and a button pays on its first
+        // paint: fonts looked up, the style loaded, Qt's code bound.
+        auto *label = new QLabel(QStringLiteral("Localiser les départements"), &bare);
+        label->move(10, 10);
+        auto *button = new QPushButton(QStringLiteral("&Commencer"), &bare);
+        button->move(10, 40);
+    }
     bare.installEventFilter(&watcher);
     bare.show();
     return QApplication::exec();
 }
 
-double startUpMedianMs(const QString &program, const QString &kind, int runs)
+struct StartUp
 {
-    std::vector<double> times;
+    double wholeMs; // from the launch of the process to its first paint
+    double insideMs; // from main() to the first paint
+};
+
+StartUp startUpMedians(const QString &program, const QString &kind, int runs)
+{
+    std::vector<double> whole;
+    std::vector<double> inside;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
-        process.start(program, {QStringLiteral("--first-paint"), kind});
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, { QStringLiteral("--first-paint"), kind });
+        process.waitForReadyRead();
+        whole.push_back(double(timer.nsecsElapsed()) / 1e6);
         process.waitForFinished();
-        times.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e6);
+        inside.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e6);
     }
-    return median(times);
+    return { median(whole), median(inside) };
 }
 
-template<typename F>
-double timeMs(F &&action)
+template<typename F> double timeMs(F &&action)
 {
     const auto start = Clock::now();
     action();
@@ -109,21 +132,35 @@ int main(int argc, char *argv[])
 {
     const auto start = Clock::now();
     if (argc == 3 && QByteArray(argv[1]) == "--first-paint")
-        return firstPaint(argc, argv, QByteArray(argv[2]) == "game", start);
+        return firstPaint(argc, argv,
+                          QByteArray(argv[2]) == "game"       ? Kind::Game
+                              : QByteArray(argv[2]) == "text" ? Kind::Text
+                                                              : Kind::Bare,
+                          start);
 
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
     const QString self = QCoreApplication::applicationFilePath();
     constexpr int startUps = 15;
-    const double bare = startUpMedianMs(self, QStringLiteral("bare"), startUps);
-    const double game = startUpMedianMs(self, QStringLiteral("game"), startUps);
-    out << QStringLiteral("start-up to first paint (median of %1): bare window %2 ms, main window "
-                          "%3 ms, ratio %4 (target <= 1.5)\n")
+    const StartUp bare = startUpMedians(self, QStringLiteral("bare"), startUps);
+    const StartUp text = startUpMedians(self, QStringLiteral("text"), startUps);
+    const StartUp game = startUpMedians(self, QStringLiteral("game"), startUps);
+    out << QStringLiteral("start-up, launch to first paint (median of %1): bare window %2 ms, "
+                          "main window %3 ms, ratio %4 (target <= 1.5)\n")
                .arg(startUps)
-               .arg(bare, 0, 'f', 1)
-               .arg(game, 0, 'f', 1)
-               .arg(game / bare, 0, 'f', 2);
+               .arg(bare.wholeMs, 0, 'f', 1)
+               .arg(game.wholeMs, 0, 'f', 1)
+               .arg(game.wholeMs / bare.wholeMs, 0, 'f', 2);
+    out << QStringLiteral(
+               "  of which main() to first paint: bare window %1 ms, main window %2 ms\n")
+               .arg(bare.insideMs, 0, 'f', 1)
+               .arg(game.insideMs, 0, 'f', 1);
+    out << QStringLiteral("  a bare window with one label and one button: %1 ms, main window ratio "
+                          "to it %2\n")
+               .arg(text.wholeMs, 0, 'f', 1)
+               .arg(game.wholeMs / text.wholeMs, 0, 'f', 2);
+    out.flush();
 
     SeededRandom random([] { return 1u; });
     CurrentPrinter printers;
@@ -131,8 +168,8 @@ int main(int argc, char *argv[])
     TForm1 *form = windows.Form1.get();
     form->show();
     auto *selector = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-    const char *games[] = {"Localiser les départements", "Localiser les préfectures",
-                           "Associer départements et numéros"};
+    const char *games[] = { "Localiser les départements", "Localiser les préfectures",
+                            "Associer départements et numéros" };
     for (int entry = 0; entry < 3; ++entry) {
         std::vector<double> times;
         for (int i = 0; i < 200; ++i) {

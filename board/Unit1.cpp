@@ -14,9 +14,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -66,23 +66,23 @@ struct OverlaySpec
 };
 
 const OverlaySpec overlay[] = {
-    {OverlayKind::Label, "question", 5, 3, "", 16, clRed, false},
-    {OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
-     true},
-    {OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true},
-    {OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true},
-    {OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true},
-    {OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true},
-    {OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false},
-    {OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false},
-    {OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
-     false},
-    {OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false},
-    {OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11, clNavy,
-     false},
-    {OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true},
-    {OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true},
-    {OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false},
+    { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false },
+    { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
+      true },
+    { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
+    { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true },
+    { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true },
+    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true },
+    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false },
+    { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false },
+    { OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
+      false },
+    { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false },
+    { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
+      clNavy, false },
+    { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true },
+    { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true },
+    { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false },
 };
 
 struct ButtonSpec
@@ -98,13 +98,13 @@ struct ButtonSpec
 
 // In tab order.
 const ButtonSpec buttons[] = {
-    {"re_commencer", 10, 376, 88, 25, "&Commencer", true},
-    {"BitBtn1", 10, 410, 75, 26, "&Fermer", true},
-    {"Button1", 10, 444, 75, 25, "À propos...", true},
-    {"boutonPasse", 10, 478, 88, 25, "Je &passe", false},
-    {"boutonVoir", 10, 512, 88, 25, "&Voir ----->", false},
+    { "re_commencer", 10, 376, 88, 25, "&Commencer", true },
+    { "BitBtn1", 10, 410, 75, 26, "&Fermer", true },
+    { "Button1", 10, 444, 75, 25, "À propos...", true },
+    { "boutonPasse", 10, 478, 88, 25, "Je &passe", false },
+    { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false },
 };
-const ButtonSpec helpButton = {"boutonAide", 11, 342, 48, 25, "Aide", true};
+const ButtonSpec helpButton = { "boutonAide", 11, 342, 48, 25, "Aide", true };
 
 const char *const selectorItems[] = {
     "Localiser les départements",
@@ -380,8 +380,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // --- Small helpers ------------------------------------------------------------
 
-template<typename T>
-static T *control(const QWidget *window, const char *name)
+template<typename T> static T *control(const QWidget *window, const char *name)
 {
     auto *found = window->findChild<T *>(QLatin1String(name));
     Q_ASSERT(found);
@@ -412,7 +411,7 @@ void TForm1::paintAllPoints(const QColor &color)
 
 void TForm1::setCounterColor(const QColor &color)
 {
-    for (const char *name : {"essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi"})
+    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
         control<Caption>(this, name)->setTextColor(color);
 }
 
@@ -429,8 +428,9 @@ void TForm1::countTry(const QString &separator)
     control<QPushButton>(this, "boutonVoir")->setEnabled(false);
     control<QComboBox>(this, "ComboBox1")->setEnabled(false);
     ++nb_essais[std::size_t(jeu)];
-    control<Caption>(this, "essai")->setText(QStringLiteral("essai n°") + separator
-                                             + QString::number(nb_essais[std::size_t(jeu)]));
+    control<Caption>(this, "essai")
+        ->setText(QStringLiteral("essai n°") + separator
+                  + QString::number(nb_essais[std::size_t(jeu)]));
 }
 
 void TForm1::endGame(const QString &questionText)
@@ -475,8 +475,8 @@ void TForm1::ComboBox1Change()
     control<Caption>(this, "deptmt_a_voir")->hide();
     jeu = entry + 1;
     if (jeu != QuizGame) {
-        control<Caption>(this, "essai")->setText(QStringLiteral("essai n° ")
-                                                 + QString::number(nb_essais[std::size_t(jeu)]));
+        control<Caption>(this, "essai")
+            ->setText(QStringLiteral("essai n° ") + QString::number(nb_essais[std::size_t(jeu)]));
         showCounts();
     }
     control<QPushButton>(this, "re_commencer")->setText(startCaption);
@@ -610,7 +610,7 @@ void TForm1::re_commencerClick()
         start->setText(numbers ? showListCaption : restartCaption);
         subject->show();
         Deptmt_Suivant();
-        for (const char *name : {"messageerreur", "messagereussi", "Nbrerreur", "Nbrreussi"})
+        for (const char *name : { "messageerreur", "messagereussi", "Nbrerreur", "Nbrreussi" })
             control<Caption>(this, name)->show();
     } else {
         if (numbers)
@@ -665,7 +665,8 @@ void TForm1::ShapeMouseUp(MapPoint *sender)
         if (rang == 1)
             countTry(QString());
         ++nb_reussites[std::size_t(jeu)];
-        control<Caption>(this, "Nbrreussi")->setText(QString::number(nb_reussites[std::size_t(jeu)]));
+        control<Caption>(this, "Nbrreussi")
+            ->setText(QString::number(nb_reussites[std::size_t(jeu)]));
         if (rang == Departments) {
             endGame(gameOver);
         } else {

@@ -33,26 +33,25 @@ public:
     // Question texts of the current game; the quiz window rewrites them in
     // place while it is shown.
     std::array<QString, Departments + 1> libelles;
-    int jeu = 0;           // 1..3 the map games, 4 the quiz
+    int jeu = 0; // 1..3 the map games, 4 the quiz
     int liste_masquee = 0; // 1 when "À propos..." hid the list window
 
     // --- State of the map games ----------------------------------------------
     std::array<int, Departments + 1> tirage {}; // department asked at each position
-    int rang = 0;                               // current position, 1..96
+    int rang = 0; // current position, 1..96
     std::array<bool, Departments + 1> montres {}; // captions shown during the game
     struct Origins
     {
-        std::array<int, Departments + 1> pointTop {}, pointLeft {}, captionTop {},
-            captionLeft {};
+        std::array<int, Departments + 1> pointTop {}, pointLeft {}, captionTop {}, captionLeft {};
     } origines; // design positions, saved once at creation
     // Per game 1..3; slot 0 unused.
     std::array<int, 4> nb_essais {}, nb_reussites {}, nb_erreurs {};
 
     // --- Controls ------------------------------------------------------------
-    MapPoint *point(int index) const;   // Shape<index>
-    Caption *caption(int index) const;  // Label<index>
-    QMenu *PopupMenu1 = nullptr;        // also the quiz window's pop-up menu
-    QAction *Aide1 = nullptr;           // "Aide", F1
+    MapPoint *point(int index) const; // Shape<index>
+    Caption *caption(int index) const; // Label<index>
+    QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
+    QAction *Aide1 = nullptr; // "Aide", F1
 
     // --- Operations ----------------------------------------------------------
     void InitialiseDept();

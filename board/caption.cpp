@@ -64,7 +64,7 @@ QSize Caption::sizeHint() const
     int width = 0;
     for (const QString &line : m_lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, lineHeight() * int(std::max<qsizetype>(m_lines.size(), 1))};
+    return { width, lineHeight() * int(std::max<qsizetype>(m_lines.size(), 1)) };
 }
 
 void Caption::fitToText()

@@ -20,7 +20,7 @@ public:
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &color);
 
-    QSize sizeHint() const override { return {BoxWidth, BoxHeight}; }
+    QSize sizeHint() const override { return { BoxWidth, BoxHeight }; }
 
 signals:
     // The release of any mouse button over the box. A disabled point gets none.

@@ -27,7 +27,7 @@ QSize extent(const QString &text, const QFont &f)
     int width = 0;
     for (const QString &line : parts)
         width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, LineHeight * int(parts.size())};
+    return { width, LineHeight * int(parts.size()) };
 }
 
 } // namespace CaptionText

@@ -15,10 +15,10 @@ inline constexpr int Corse2B = 96;
 
 struct Department
 {
-    QStringView code;              // "01".."19", "2A", "21".."95", "2B"
-    QStringView name;              // "Ain"
-    QStringView articlePhrase;     // "l'Ain ?"
-    QStringView prefecturePhrase;  // "Bourg-en-Bresse ?"
+    QStringView code; // "01".."19", "2A", "21".."95", "2B"
+    QStringView name; // "Ain"
+    QStringView articlePhrase; // "l'Ain ?"
+    QStringView prefecturePhrase; // "Bourg-en-Bresse ?"
     QStringView departmentCaption; // name, with "\r\n" (or the lone "\r" of 13) breaks
     QStringView prefectureCaption; // prefecture without " ?", with breaks
 };
@@ -28,9 +28,9 @@ const Department &department(int index);
 
 QString code(int index);
 QString bareArticlePhrase(int index); // "l'Ain"
-QString barePrefecture(int index);    // "Bourg-en-Bresse"
-QString numbersTooltip(int index);    // "l'Ain (préf. : Bourg-en-Bresse)"
-QString numberPhrase(int index);      // "le département n° 01"
+QString barePrefecture(int index); // "Bourg-en-Bresse"
+QString numbersTooltip(int index); // "l'Ain (préf. : Bourg-en-Bresse)"
+QString numberPhrase(int index); // "le département n° 01"
 
 // entry 1..102
 QString quizText(int entry); // "L'Ain", "La Guadeloupe"

@@ -13,12 +13,12 @@ enum class Layout { Design, Department, Prefecture };
 
 struct Row
 {
-    int index;          // department index 1..96
-    QStringView text;   // caption text in this layout
+    int index; // department index 1..96
+    QStringView text; // caption text in this layout
     int captionLeft;
     int captionTop;
-    int captionWidth;   // extent of the text in the caption font
-    int captionHeight;  // 12 per line
+    int captionWidth; // extent of the text in the caption font
+    int captionHeight; // 12 per line
     int pointLeft;
     int pointTop;
 };

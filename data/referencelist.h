@@ -10,7 +10,7 @@ namespace ReferenceList {
 
 enum class Variant {
     ListWindow, // 115 lines
-    Quiz,       // 116 lines: the southern territories' line split after "Port-aux-"
+    Quiz, // 116 lines: the southern territories' line split after "Port-aux-"
 };
 
 QStringList lines(Variant variant);

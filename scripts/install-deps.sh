@@ -8,10 +8,12 @@ packages=(
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
     fonts-dejavu-core         # served by fontconfig for Verdana and MS Sans Serif
     poppler-utils             # pdftotext, used by the printing tests
-    xdg-utils                 # opens the help document and the links
 )
 if [ "${1:-}" = "--play" ]; then
-    packages+=(qt6-wayland)   # the game on a Wayland desktop as well as X11
+    packages+=(
+        xdg-utils             # opens the help document and the links
+        qt6-wayland           # the game on a Wayland desktop as well as X11
+    )
 fi
 
 missing=()

@@ -59,8 +59,8 @@ public slots:
 private:
     static QStringList schemes()
     {
-        return {QStringLiteral("file"), QStringLiteral("mailto"), QStringLiteral("http"),
-                QStringLiteral("https")};
+        return { QStringLiteral("file"), QStringLiteral("mailto"), QStringLiteral("http"),
+                 QStringLiteral("https") };
     }
 };
 

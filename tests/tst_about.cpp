@@ -17,8 +17,6 @@ namespace {
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-enum Game3List { ListShown, ListHidden };
-
 // The player's choice in the selector.
 void choose(TForm1 &main, int entry)
 {
@@ -254,7 +252,7 @@ void TestAbout::quizChoiceHidesAbout()
 void TestAbout::hoverColours_data()
 {
     // Where the pointer moves, in turn: the author link "2", the map link "8",
-    // the window's own surface "s", the button "b".
+    // the window's own surface "s", the button "b", the heading "Auteur :" "h".
     QTest::addColumn<QString>("path");
     QTest::addColumn<QColor>("author");
     QTest::addColumn<QColor>("map");
@@ -266,8 +264,9 @@ void TestAbout::hoverColours_data()
     QTest::newRow("author then surface") << "2s" << Lime << Lime;
     QTest::newRow("both then surface") << "28s" << Lime << Lime;
     QTest::newRow("surface then map") << "s8" << Lime << Red;
-    // The button keeps its mouse moves: they are not the window's.
+    // The button and the headings keep their mouse moves: they are not the window's.
     QTest::newRow("author then button") << "2b" << Red << Lime;
+    QTest::newRow("author then heading") << "2h" << Red << Lime;
 }
 
 void TestAbout::hoverColours()
@@ -284,6 +283,7 @@ void TestAbout::hoverColours()
         QWidget *over = step == u'2' ? static_cast<QWidget *>(about.Label2)
             : step == u'8'           ? static_cast<QWidget *>(about.Label8)
             : step == u'b'           ? static_cast<QWidget *>(about.Button1)
+            : step == u'h'           ? static_cast<QWidget *>(about.Label7)
                                      : nullptr;
         // Moved over the window, so that Qt finds the control under the pointer.
         const QPoint at = over ? over->geometry().center() : Surface;
@@ -345,8 +345,8 @@ void TestAbout::links()
     const QPoint at = label->geometry().center();
     moveTo(about, at);
 
-    // Through the window, as the platform delivers them: a double click comes
-    // as two presses and releases, the second press followed by a double click.
+    // Through the window, as the platform delivers them: a double click reaches
+    // the link as press, release, double click, release.
     if (doubleClick)
         QTest::mouseDClick(about.windowHandle(), Qt::LeftButton, {}, at);
     else

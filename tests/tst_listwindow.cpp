@@ -29,9 +29,7 @@ namespace {
 // The list of window 3 (the list window) or 4 (the quiz window).
 ReferenceListBox *listBox(Game &game, int window)
 {
-    QWidget *form = window == 3 ? static_cast<QWidget *>(game.windows.Form3.get())
-                                : static_cast<QWidget *>(game.windows.Form4.get());
-    return form->findChild<ReferenceListBox *>(QStringLiteral("RichEdit1"));
+    return window == 3 ? game.windows.Form3->RichEdit1 : game.windows.Form4->RichEdit1;
 }
 
 void addWindowRows()
@@ -42,11 +40,9 @@ void addWindowRows()
     QTest::newRow("quiz window") << 4 << Variant::Quiz;
 }
 
-// Runs a poppler tool on the printed file; empty when the tool is missing or fails.
+// Runs a poppler tool on the printed file; empty when it fails.
 QByteArray poppler(const QString &tool, const QStringList &arguments)
 {
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-        return {};
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -94,8 +90,6 @@ void TestListWindow::popupMenu()
     QFETCH(int, window);
     Game game;
     ReferenceListBox *box = listBox(game, window);
-    if (!box)
-        QSKIP("the quiz window has no list yet");
 
     QMenu *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
     QVERIFY(menu);
@@ -128,8 +122,6 @@ void TestListWindow::selectAllThenCopy()
     QFETCH(Variant, variant);
     Game game;
     ReferenceListBox *box = listBox(game, window);
-    if (!box)
-        QSKIP("the quiz window has no list yet");
     QGuiApplication::clipboard()->clear();
 
     box->Selectionner->trigger();
@@ -197,8 +189,6 @@ void TestListWindow::print()
     QFETCH(Variant, variant);
     Game game;
     ReferenceListBox *box = listBox(game, window);
-    if (!box)
-        QSKIP("the quiz window has no list yet");
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())

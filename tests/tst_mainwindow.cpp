@@ -1,13 +1,12 @@
 // The main window: its controls, the set-up of each game, the layouts, the
 // pop-up menu and help, and the order in which a click's handlers run.
-#include "testsupport.h"
-
 #include "board/Unit1.h"
 #include "board/caption.h"
 #include "board/point.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "quiz/Unit4.h"
+#include "testsupport.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -20,8 +19,7 @@ using Placements::Layout;
 
 namespace {
 
-template<typename T>
-T *child(QWidget *window, const char *name)
+template<typename T> T *child(QWidget *window, const char *name)
 {
     auto *found = window->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -100,8 +98,8 @@ void TestMainWindow::startUpState()
     auto *tries = child<Caption>(form, "essai");
     QCOMPARE(tries->text(), QStringLiteral("essai n° 0"));
     QCOMPARE(tries->textColor(), QColor(255, 0, 0));
-    for (const char *hidden : {"messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi",
-                               "question", "deptmt_a_voir", "Label99"})
+    for (const char *hidden : { "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi",
+                                "question", "deptmt_a_voir", "Label99" })
         QVERIFY2(child<QWidget>(form, hidden)->isHidden(), hidden);
     for (int i = 1; i <= 96; ++i) {
         QCOMPARE(form->point(i)->brushColor(), QColor(Qt::blue));
@@ -162,8 +160,8 @@ void TestMainWindow::tabOrder()
 {
     Game game;
     TForm1 *form = game.windows.Form1.get();
-    const char *order[] = {"re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
-                           "boutonVoir",   "ComboBox1", "boutonAide"};
+    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
+                            "boutonVoir",   "ComboBox1", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
                  QLatin1String(order[i + 1]));
@@ -198,7 +196,7 @@ void TestMainWindow::stacking()
 void TestMainWindow::legendLinesEndAgainstTheirPoints()
 {
     Game game;
-    for (const char *name : {"Label97", "Label98", "Label99"}) {
+    for (const char *name : { "Label97", "Label98", "Label99" }) {
         auto *line = child<Caption>(game.windows.Form1.get(), name);
         QCOMPARE(line->x() + line->width(), 633);
     }
@@ -211,23 +209,30 @@ void TestMainWindow::gameTexts_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("Ain, departments") << 0 << 1 << "l'Ain ?" << "01";
-    QTest::newRow("2A, departments") << 0 << 20 << "la Corse-du-Sud ?" << "2A";
-    QTest::newRow("2B, departments") << 0 << 96 << "la Haute-Corse ?" << "2B";
-    QTest::newRow("Ain, prefectures") << 1 << 1 << "Bourg-en-Bresse ?" << "l'Ain";
-    QTest::newRow("Paris, prefectures") << 1 << 75 << "Paris ?" << "Paris";
-    QTest::newRow("Ain, numbers")
-        << 2 << 1 << "le département n° 01" << "l'Ain (préf. : Bourg-en-Bresse)";
-    QTest::newRow("Paris, numbers") << 2 << 75 << "le département n° 75" << "Paris (préf. : Paris)";
-    QTest::newRow("09, numbers")
-        << 2 << 9 << "le département n° 09" << "l'Ariège (préf. : Foix)";
-    QTest::newRow("10, numbers") << 2 << 10 << "le département n° 10" << "l'Aube (préf. : Troyes)";
-    QTest::newRow("2A, numbers")
-        << 2 << 20 << "le département n° 2A" << "la Corse-du-Sud (préf. : Ajaccio)";
-    QTest::newRow("21, numbers")
-        << 2 << 21 << "le département n° 21" << "la Côte-d'Or (préf. : Dijon)";
-    QTest::newRow("2B, numbers")
-        << 2 << 96 << "le département n° 2B" << "la Haute-Corse (préf. : Bastia)";
+    QTest::newRow("Ain, departments") << 0 << 1 << "l'Ain ?"
+                                      << "01";
+    QTest::newRow("2A, departments") << 0 << 20 << "la Corse-du-Sud ?"
+                                     << "2A";
+    QTest::newRow("2B, departments") << 0 << 96 << "la Haute-Corse ?"
+                                     << "2B";
+    QTest::newRow("Ain, prefectures") << 1 << 1 << "Bourg-en-Bresse ?"
+                                      << "l'Ain";
+    QTest::newRow("Paris, prefectures") << 1 << 75 << "Paris ?"
+                                        << "Paris";
+    QTest::newRow("Ain, numbers") << 2 << 1 << "le département n° 01"
+                                  << "l'Ain (préf. : Bourg-en-Bresse)";
+    QTest::newRow("Paris, numbers") << 2 << 75 << "le département n° 75"
+                                    << "Paris (préf. : Paris)";
+    QTest::newRow("09, numbers") << 2 << 9 << "le département n° 09"
+                                 << "l'Ariège (préf. : Foix)";
+    QTest::newRow("10, numbers") << 2 << 10 << "le département n° 10"
+                                 << "l'Aube (préf. : Troyes)";
+    QTest::newRow("2A, numbers") << 2 << 20 << "le département n° 2A"
+                                 << "la Corse-du-Sud (préf. : Ajaccio)";
+    QTest::newRow("21, numbers") << 2 << 21 << "le département n° 21"
+                                 << "la Côte-d'Or (préf. : Dijon)";
+    QTest::newRow("2B, numbers") << 2 << 96 << "le département n° 2B"
+                                 << "la Haute-Corse (préf. : Bastia)";
 }
 
 void TestMainWindow::gameTexts()
@@ -269,8 +274,8 @@ void TestMainWindow::captionAlignment()
 {
     Game game;
     TForm1 *form = game.windows.Form1.get();
-    const QList<int> flushLeft = {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19};
-    for (int entry : {0, 1, 2}) {
+    const QList<int> flushLeft = { 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19 };
+    for (int entry : { 0, 1, 2 }) {
         choose(form, entry);
         for (int i = 1; i <= 96; ++i)
             QCOMPARE(form->caption(i)->alignment(),
@@ -299,7 +304,7 @@ void TestMainWindow::counterColours()
     Game game;
     TForm1 *form = game.windows.Form1.get();
     choose(form, entry);
-    for (const char *name : {"essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi"})
+    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
         QCOMPARE(child<Caption>(form, name)->textColor(), colour);
 }
 

@@ -1,12 +1,11 @@
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
-#include "testsupport.h"
-
 #include "board/Unit1.h"
 #include "board/caption.h"
 #include "board/point.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "testsupport.h"
 #include "windows/Unit3.h"
 
 #include <QComboBox>
@@ -32,8 +31,7 @@ public:
             qWarning("the main window could not be made active");
     }
 
-    template<typename T = QWidget>
-    T *get(const char *name) const
+    template<typename T = QWidget> T *get(const char *name) const
     {
         auto *found = form->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -134,10 +132,10 @@ void TestMapGame::startAsksTheFirstQuestion()
     const QString subject = form->libelles[std::size_t(player.asked())];
     QCOMPARE(player.text("deptmt_a_voir"), subject);
     QVERIFY(player.text("question").endsWith(subject));
-    for (const char *shown : {"question", "deptmt_a_voir", "Label99", "messageerreur",
-                              "Nbrerreur", "messagereussi", "Nbrreussi"})
+    for (const char *shown : { "question", "deptmt_a_voir", "Label99", "messageerreur", "Nbrerreur",
+                               "messagereussi", "Nbrreussi" })
         QVERIFY2(player.get(shown)->isVisible(), shown);
-    for (const char *on : {"boutonPasse", "boutonVoir", "ComboBox1"})
+    for (const char *on : { "boutonPasse", "boutonVoir", "ComboBox1" })
         QVERIFY2(player.enabled(on), on);
     for (int i = 1; i <= 96; ++i) {
         QVERIFY(form->point(i)->isEnabled());
@@ -150,7 +148,7 @@ void TestMapGame::pluralSubjectsAskWhereAre()
     // Only a subject starting with "les " is plural; "La Rochelle ?" is not.
     Game game;
     Player player(game);
-    for (int entry : {0, 1, 2}) {
+    for (int entry : { 0, 1, 2 }) {
         player.choose(entry);
         player.start();
         for (int position = 1; position < 96; ++position) {
@@ -223,7 +221,7 @@ void TestMapGame::wrongClickIsChargedToTheAskedDepartment()
     // Clicking the red point, or one already found, changes nothing.
     player.answerRight();
     const int found = player.form->tirage[2];
-    for (int again : {asked, found}) {
+    for (int again : { asked, found }) {
         QTest::mouseClick(player.form->point(again), Qt::LeftButton);
         QCOMPARE(player.form->rang, 3);
         QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
@@ -485,8 +483,7 @@ void TestMapGame::gameChosenWhileStartedKeepsSkipAndReveal()
             player.reveal();
             QCOMPARE(player.form->point(first)->brushColor(), red);
             QCOMPARE(player.text("deptmt_a_voir"), player.form->libelles[std::size_t(second)]);
-            QCOMPARE(player.get<QPushButton>("re_commencer")->text(),
-                     QStringLiteral("&Commencer"));
+            QCOMPARE(player.get<QPushButton>("re_commencer")->text(), QStringLiteral("&Commencer"));
             QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
             QCOMPARE(player.form->rang, 2);
         }

@@ -1,9 +1,8 @@
 // The window set: what exists and what is shown after start-up, and how the
 // program ends.
-#include "testsupport.h"
-
 #include "board/Unit1.h"
 #include "quiz/Unit4.h"
+#include "testsupport.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -47,11 +46,14 @@ void TestWindowSet::windowsAfterStartUp_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("main") << 1 << "Form1" << "Tervalis (France métroplolitaine)" << QSize(665, 547);
-    QTest::newRow("about") << 2 << "Form2" << "Auteur" << QSize(369, 244);
-    QTest::newRow("list") << 3 << "Form3" << "Liste des départements" << QSize(442, 348);
-    QTest::newRow("quiz") << 4 << "Form4" << "Associer les départements et leur numéro"
-                          << QSize(629, 396);
+    QTest::newRow("main") << 1 << "Form1"
+                          << "Tervalis (France métroplolitaine)" << QSize(665, 547);
+    QTest::newRow("about") << 2 << "Form2"
+                           << "Auteur" << QSize(369, 244);
+    QTest::newRow("list") << 3 << "Form3"
+                          << "Liste des départements" << QSize(442, 348);
+    QTest::newRow("quiz") << 4 << "Form4"
+                          << "Associer les départements et leur numéro" << QSize(629, 396);
 }
 
 void TestWindowSet::windowsAfterStartUp()

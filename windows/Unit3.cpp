@@ -2,7 +2,7 @@
 
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "listbox.h"
+#include "windows/listbox.h"
 
 #include <QVBoxLayout>
 

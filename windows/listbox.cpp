@@ -41,7 +41,7 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // With no horizontal scroll bar a line longer than the box would lose its
     // end; wrapping at the box's width keeps every line readable. The wrap is
-    // only on screen: copying and printing keep the lines as they are.
+    // only how the box shows the text: a copy keeps the lines as they are.
     setLineWrapMode(QTextEdit::WidgetWidth);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -107,7 +107,6 @@ void ReferenceListBox::Imprimer1Click()
     document->documentLayout()->setPaintDevice(printer.get());
     const QSizeF page(painter.device()->width(), painter.device()->height());
     document->setTextWidth(page.width());
-    painter.setPen(palette().color(QPalette::Text));
 
     qreal pageTop = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
