@@ -2,6 +2,7 @@
 
 #include "app/desktop.h"
 #include "app/random.h"
+#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/caption.h"
 #include "board/point.h"
@@ -26,18 +27,9 @@
 
 namespace {
 
-constexpr QRgb clBlack = qRgb(0, 0, 0);
-constexpr QRgb clRed = qRgb(255, 0, 0);
-constexpr QRgb clLime = qRgb(0, 255, 0);
-constexpr QRgb clBlue = qRgb(0, 0, 255);
-constexpr QRgb clNavy = qRgb(0, 0, 128);
-constexpr QRgb clPurple = qRgb(128, 0, 128);
-constexpr QRgb clFuchsia = qRgb(255, 0, 255);
-constexpr QRgb clYellow = qRgb(255, 255, 0);
-constexpr QRgb boardBackground = qRgb(200, 255, 255);
+using namespace Toolkit;
 
-const QString defaultFontFamily = QStringLiteral("MS Sans Serif");
-constexpr int defaultFontPixels = 11;
+constexpr QRgb boardBackground = qRgb(200, 255, 255);
 
 // The legend lines end where their points begin.
 constexpr int legendRightEdge = 633;
@@ -132,14 +124,6 @@ constexpr int drawingOrder(int position)
     return position;
 }
 
-QFont pixelFont(const QString &family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 int indexFromName(const QObject *control)
 {
     // "Shape57" is department index 57.
@@ -156,7 +140,7 @@ TForm1::TForm1(WindowSet &windows)
     setWindowTitle(QStringLiteral("Tervalis (France métroplolitaine)"));
     setFixedSize(665, 547);
     move(99, 9);
-    setFont(pixelFont(defaultFontFamily, defaultFontPixels, false));
+    setFont(sansSerif());
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(boardBackground));
     p.setColor(QPalette::WindowText, Qt::black);
@@ -227,7 +211,7 @@ void TForm1::buildControls()
         case OverlayKind::Label:
         case OverlayKind::Legend: {
             auto *label = new Caption(this);
-            label->setFont(pixelFont(defaultFontFamily, spec.pixelSize, true));
+            label->setFont(sansSerif(spec.pixelSize, true));
             label->setTextColor(QColor(spec.color));
             label->setText(QString::fromUtf8(spec.text));
             label->move(spec.left, spec.top);
@@ -778,9 +762,10 @@ void TForm1::Button1Click()
     m_windows.Form2->activateWindow();
 }
 
+// The list window stays on top of every other window: opened from the logo
+// while it is shown, the About window would stand unseen beneath it. So the
+// logo opens the About window as the button does.
 void TForm1::LogoClick()
 {
-    m_windows.Form2->show();
-    m_windows.Form2->raise();
-    m_windows.Form2->activateWindow();
+    Button1Click();
 }

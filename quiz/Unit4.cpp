@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "app/random.h"
+#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "board/caption.h"
@@ -21,26 +22,13 @@
 namespace {
 
 const QColor Background(215, 215, 255);
-const QColor clBlue(0, 0, 255);
-const QColor clLime(0, 255, 0);
-const QColor clPurple(128, 0, 128);
-const QColor clRed(255, 0, 0);
-const QColor clWhite(255, 255, 255);
-const QColor clBlack(0, 0, 0);
+using namespace Toolkit;
 
 const QString Start = QStringLiteral("&Commencer");
 const QString Reset = QStringLiteral("Ré&initialiser");
 const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce département ?");
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
-
-QFont pixelFont(const QString &family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // One character as the player sees it: a letter outside the basic plane
 // takes two UTF-16 units and still gets its leading "0".
@@ -140,7 +128,7 @@ TForm4::TForm4(WindowSet &windows)
     p.setColor(QPalette::Window, Background);
     setPalette(p);
     setAutoFillBackground(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+    setFont(sansSerif());
 
     buildControls();
 
@@ -229,7 +217,7 @@ void TForm4::buildControls()
         = [this](const char *name, const QString &text, QPoint at, int pixels, bool bold) {
               auto *c = new Caption(this);
               c->setObjectName(QLatin1String(name));
-              c->setFont(pixelFont(QStringLiteral("MS Sans Serif"), pixels, bold));
+              c->setFont(sansSerif(pixels, bold));
               c->setTextColor(clBlue);
               c->setText(text);
               c->move(at);

@@ -65,7 +65,10 @@ private slots:
     void aboutInTheMapGames();
     void retourDoesNotBringBackAListHiddenSince();
     void secondAboutWhileOpenLeavesTheListHidden();
-    void logoLeavesTheListAlone();
+    void logoHidesTheListAsTheButtonDoes();
+    void retourAfterAChangeOfGameLeavesTheListHidden_data();
+    void retourAfterAChangeOfGameLeavesTheListHidden();
+    void aboutAfterTheQuizDecidesAfresh();
     void quizChoiceHidesAbout();
     void hoverColours_data();
     void hoverColours();
@@ -217,7 +220,9 @@ void TestAbout::secondAboutWhileOpenLeavesTheListHidden()
     QVERIFY(!game.windows.Form3->isVisible());
 }
 
-void TestAbout::logoLeavesTheListAlone()
+// The list stays on top of everything: the logo hides it as the button does,
+// or the About window would open unseen beneath it.
+void TestAbout::logoHidesTheListAsTheButtonDoes()
 {
     Game game;
     TForm1 &main = *game.windows.Form1;
@@ -226,12 +231,56 @@ void TestAbout::logoLeavesTheListAlone()
 
     clickLogo(main);
     QVERIFY(game.windows.Form2->isVisible());
-    QVERIFY(game.windows.Form3->isVisible());
-    QCOMPARE(main.liste_masquee, 0);
+    QVERIFY(!game.windows.Form3->isVisible());
+    QCOMPARE(main.liste_masquee, 1);
 
     clickRetour(*game.windows.Form2);
     QVERIFY(!game.windows.Form2->isVisible());
     QVERIFY(game.windows.Form3->isVisible());
+}
+
+// The list goes with the numbers game: when another game was chosen while
+// the About window was open, "&Retour" does not bring the list back.
+void TestAbout::retourAfterAChangeOfGameLeavesTheListHidden_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("listShown");
+    QTest::newRow("departments") << 0 << false;
+    QTest::newRow("prefectures") << 1 << false;
+    QTest::newRow("numbers again") << 2 << true;
+}
+
+void TestAbout::retourAfterAChangeOfGameLeavesTheListHidden()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, listShown);
+
+    Game game;
+    TForm1 &main = *game.windows.Form1;
+    main.show();
+    choose(main, 2);
+    clickAbout(main);
+    choose(main, entry);
+    clickRetour(*game.windows.Form2);
+    QCOMPARE(game.windows.Form3->isVisible(), listShown);
+}
+
+// The quiz hides the About window with the list hidden by it; back from the
+// quiz, a new opening decides afresh.
+void TestAbout::aboutAfterTheQuizDecidesAfresh()
+{
+    Game game;
+    TForm1 &main = *game.windows.Form1;
+    main.show();
+    choose(main, 2);
+    clickAbout(main);
+    choose(main, 3);
+    game.windows.Form4->hide();
+    main.retour_du_quiz();
+    clickLogo(main);
+    QCOMPARE(main.liste_masquee, 0);
+    clickRetour(*game.windows.Form2);
+    QVERIFY(!game.windows.Form3->isVisible());
 }
 
 void TestAbout::quizChoiceHidesAbout()

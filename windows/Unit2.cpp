@@ -2,20 +2,22 @@
 
 #include "aboutsettings.h"
 #include "app/desktop.h"
+#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "board/caption.h"
 #include "windows/Unit3.h"
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Aqua(0, 255, 255);
-const QColor Lime(0, 255, 0);
-const QColor Red(255, 0, 0);
+const QColor Navy(Toolkit::clNavy);
+const QColor Aqua(Toolkit::clAqua);
+const QColor Lime(Toolkit::clLime);
+const QColor Red(Toolkit::clRed);
 
 } // namespace
 
@@ -30,9 +32,7 @@ TForm2::TForm2(WindowSet &windows)
     move(245, 146);
     setFixedSize(369, 244);
 
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(Toolkit::sansSerif());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Navy);
     setPalette(colours);
@@ -119,7 +119,10 @@ void TForm2::Button1Click()
 {
     hide();
     TForm1 &main = *m_windows.Form1;
-    if (main.liste_masquee == 1) {
+    // The list belongs to the numbers game: if another game was chosen while
+    // this window was open, the list stays hidden.
+    const auto *selector = main.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    if (main.liste_masquee == 1 && selector->currentIndex() == 2) {
         TForm3 &list = *m_windows.Form3;
         list.show();
         list.raise();

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "windows/listbox.h"
@@ -16,9 +17,7 @@ TForm3::TForm3(WindowSet &windows)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(442, 348);
 
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(Toolkit::sansSerif());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(240, 240, 240)); // clBtnFace
     setPalette(colours);

@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include "app/printing.h"
+#include "app/toolkit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -26,10 +27,7 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     : QTextEdit(parent)
     , m_printers(printers)
 {
-    QFont listFont(QStringLiteral("MS Sans Serif"));
-    listFont.setPixelSize(11);
-    listFont.setBold(true);
-    setFont(listFont);
+    setFont(Toolkit::sansSerif(11, true));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
