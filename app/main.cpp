@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The game reads nothing from its command line, not even Qt's own options.
+    int arguments = 1;
+    QApplication app(arguments, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalis"));
     QIcon icon(QStringLiteral(":/tervalis.png"));
     icon.addFile(QStringLiteral(":/tervalis-256.png"));

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "app/desktop.h"
+#include "app/immediateclick.h"
 #include "app/random.h"
 #include "app/toolkit.h"
 #include "app/windowset.h"
@@ -24,6 +25,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -150,6 +154,7 @@ TForm1::TForm1(WindowSet &windows)
     buildBoard();
     buildControls();
     buildPopupMenu();
+    ImmediateClick::installOn(this);
 
     FormCreate();
 }
@@ -239,6 +244,14 @@ void TForm1::buildControls()
         control->setObjectName(QString::fromLatin1(spec.name));
         control->setVisible(spec.visible);
     }
+    // The counts follow their headings, which the fonts here may make wider
+    // than the design's.
+    for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
+                                          std::pair { "Nbrreussi", "messagereussi" } }) {
+        auto *number = findChild<Caption *>(QLatin1String(count));
+        const auto *title = findChild<Caption *>(QLatin1String(heading));
+        number->move(std::max(number->x(), title->x() + title->width()), number->y());
+    }
     auto *subject = findChild<Caption *>(QStringLiteral("deptmt_a_voir"));
     subject->setBackgroundColor(QColor(clYellow));
     subject->setAlignment(Qt::AlignHCenter);
@@ -249,7 +262,8 @@ void TForm1::buildControls()
         button->setGeometry(spec.left, spec.top, spec.width, spec.height);
         button->setEnabled(spec.enabled);
         button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
         return button;
     };
     QWidget *previous = nullptr;
@@ -267,6 +281,8 @@ void TForm1::buildControls()
     // The selector takes no typing: only its four games can ever be chosen.
     selector->setEditable(false);
     selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
+    // The list drops below the selector, whatever the style's habit.
+    selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     for (const char *item : selectorItems)
         selector->addItem(QString::fromUtf8(item));
     selector->setCurrentIndex(-1);
@@ -308,7 +324,7 @@ void TForm1::buildPopupMenu()
     installEventFilter(this);
     const auto children = findChildren<QWidget *>();
     for (QWidget *child : children) {
-        if (child != selector && selector->isAncestorOf(child))
+        if ((child != selector && selector->isAncestorOf(child)) || qobject_cast<QMenu *>(child))
             continue;
         child->installEventFilter(this);
     }
@@ -348,6 +364,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             LogoClick();
         if (button == Qt::RightButton && isVisible())
             popupMenuAt(globalPos);
+        // Taken here: the release must not travel on to the window and open
+        // the menu a second time.
+        release->accept();
         return true;
     }
     default:

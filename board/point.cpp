@@ -23,12 +23,12 @@ void MapPoint::setBrushColor(const QColor &color)
 
 void MapPoint::paintEvent(QPaintEvent *)
 {
+    // Drawn pixel for pixel: a crisp black outline around the fill.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(m_brush);
-    const qreal top = (BoxHeight - BoxWidth) / 2.0;
-    painter.drawEllipse(QRectF(0.5, top + 0.5, BoxWidth - 1, BoxWidth - 1));
+    const int top = (BoxHeight - BoxWidth) / 2;
+    painter.drawEllipse(QRect(0, top, BoxWidth - 1, BoxWidth - 1));
 }
 
 void MapPoint::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "Unit4.h"
 
+#include "app/immediateclick.h"
 #include "app/random.h"
 #include "app/toolkit.h"
 #include "app/windowset.h"
@@ -131,6 +132,7 @@ TForm4::TForm4(WindowSet &windows)
     setFont(sansSerif());
 
     buildControls();
+    ImmediateClick::installOn(this);
 
     // The main window's "Aide" (F1) is this window's pop-up menu too; adding
     // the action here makes its shortcut work while this window is active.

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcutEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 using Placements::Layout;
@@ -77,6 +79,7 @@ private slots:
     void rightClickOnTheMapOpensTheMenu();
     void leftClickRunsClickThenMouseUp();
     void keyboardActivationRunsTheClickAlone();
+    void acceleratorClicksAtOnce();
     void accelerators_data();
     void accelerators();
     void disabledPointTakesNoClick();
@@ -199,6 +202,14 @@ void TestMainWindow::legendLinesEndAgainstTheirPoints()
     for (const char *name : { "Label97", "Label98", "Label99" }) {
         auto *line = child<Caption>(game.windows.Form1.get(), name);
         QCOMPARE(line->x() + line->width(), 633);
+    }
+    // The counts stand clear of their headings, however wide the font.
+    for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
+                                          std::pair { "Nbrreussi", "messagereussi" } }) {
+        auto *number = child<Caption>(game.windows.Form1.get(), count);
+        auto *title = child<Caption>(game.windows.Form1.get(), heading);
+        QVERIFY(number->x() >= 630);
+        QVERIFY(number->x() >= title->x() + title->width());
     }
 }
 
@@ -436,8 +447,10 @@ void TestMainWindow::rightClickOnTheMapOpensTheMenu()
     TForm1 *form = game.windows.Form1.get();
     QVERIFY(showActive(form));
     QWidget *map = child<QWidget>(form, "Image1");
+    QSignalSpy opened(form->PopupMenu1, &QMenu::aboutToShow);
     QTest::mouseClick(map, Qt::RightButton, {}, QPoint(5, 300));
     QVERIFY(form->PopupMenu1->isVisible());
+    QCOMPARE(opened.count(), 1);
     form->PopupMenu1->close();
     // A left click on the map does nothing.
     QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(5, 300));
@@ -474,6 +487,32 @@ void TestMainWindow::keyboardActivationRunsTheClickAlone()
     QTest::keyClick(start, Qt::Key_Space);
     QVERIFY(game.windows.Form3->isVisible());
     QVERIFY(form->point(1)->isEnabled()); // restarted, not frozen under the list
+    for (Qt::Key enter : { Qt::Key_Return, Qt::Key_Enter }) {
+        form->rang = 7;
+        QTest::keyClick(start, enter);
+        QCOMPARE(form->rang, 1);
+        QVERIFY(game.windows.Form3->isVisible());
+    }
+}
+
+void TestMainWindow::acceleratorClicksAtOnce()
+{
+    // Qt would animate the press and click 100 ms later, when the game may
+    // have moved on; two quick presses must be two clicks.
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    auto *start = child<QPushButton>(form, "re_commencer");
+    auto *reveal = child<QPushButton>(form, "boutonVoir");
+    QShortcutEvent startKeys(QKeySequence::mnemonic(start->text()), 0);
+    QCoreApplication::sendEvent(start, &startKeys);
+    QCOMPARE(form->rang, 1);
+    for (int press = 1; press <= 2; ++press) {
+        QShortcutEvent revealKeys(QKeySequence::mnemonic(reveal->text()), 0);
+        QCoreApplication::sendEvent(reveal, &revealKeys);
+        QCOMPARE(form->rang, 1 + press);
+    }
+    QCOMPARE(form->nb_erreurs[1], 2);
 }
 
 void TestMainWindow::accelerators_data()

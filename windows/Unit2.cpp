@@ -2,6 +2,7 @@
 
 #include "aboutsettings.h"
 #include "app/desktop.h"
+#include "app/immediateclick.h"
 #include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
@@ -53,6 +54,7 @@ TForm2::TForm2(WindowSet &windows)
     buttonColours.setColor(QPalette::ButtonText, Qt::black);
     Button1->setPalette(buttonColours);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    ImmediateClick::installOn(this);
 }
 
 TForm2::~TForm2() = default;
