@@ -1,7 +1,6 @@
 #include "captiontext.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -9,8 +8,20 @@ namespace CaptionText {
 
 QStringList lines(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    QStringList result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        result.append(text.sliced(start, i - start));
+        // "\r\n" is one break; a lone "\r" or "\n" is one too.
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    result.append(text.sliced(start));
+    return result;
 }
 
 QFont font()

@@ -1,0 +1,98 @@
+// Captions: how their lines break and how their box follows the text.
+#include "board/caption.h"
+#include "data/captiontext.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+class TestCaption : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineBreaks_data();
+    void lineBreaks();
+    void boxFollowsTheText_data();
+    void boxFollowsTheText();
+    void breaksAreNotDrawn();
+};
+
+void TestCaption::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one line") << "Ain" << QStringList { "Ain" };
+    QTest::newRow("empty") << "" << QStringList { "" };
+    QTest::newRow("CR LF") << "Bourg-en-\r\nBresse" << QStringList { "Bourg-en-", "Bresse" };
+    QTest::newRow("lone CR") << "Bouches-\rdu-Rhône" << QStringList { "Bouches-", "du-Rhône" };
+    QTest::newRow("three lines") << "Bar-\r\nle-\r\nDuc" << QStringList { "Bar-", "le-", "Duc" };
+    QTest::newRow("blank after the break")
+        << "Nombre de \r\nbonnes réponses : " << QStringList { "Nombre de ", "bonnes réponses : " };
+    QTest::newRow("CR then CR LF") << "a\r\r\nb" << QStringList { "a", "", "b" };
+    QTest::newRow("break at the end") << "a\r\n" << QStringList { "a", "" };
+}
+
+void TestCaption::lineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(CaptionText::lines(text), lines);
+}
+
+void TestCaption::boxFollowsTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    QTest::newRow("code") << "2A" << 12;
+    QTest::newRow("two lines, lone CR") << "Bouches-\rdu-Rhône" << 24;
+    QTest::newRow("three lines") << "Alpes-de-\r\nHaute-\r\nProvence" << 36;
+}
+
+void TestCaption::boxFollowsTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, height);
+
+    Caption caption;
+    caption.setFont(CaptionText::font());
+    caption.setLineHeight(CaptionText::LineHeight);
+    caption.setGeometry(40, 30, 200, 200);
+    caption.setText(text);
+    QCOMPARE(caption.text(), text); // exactly as set, breaks included
+    QCOMPARE(caption.pos(), QPoint(40, 30));
+    QCOMPARE(caption.size(), CaptionText::extent(text, CaptionText::font()));
+    QCOMPARE(caption.height(), height);
+
+    caption.setText(QStringLiteral("01"));
+    QCOMPARE(caption.pos(), QPoint(40, 30));
+    QCOMPARE(caption.height(), 12);
+}
+
+void TestCaption::breaksAreNotDrawn()
+{
+    // A break draws nothing of its own: the caption with a lone CR looks like
+    // its two lines drawn one above the other.
+    auto render = [](const QString &text) {
+        Caption caption;
+        caption.setFont(CaptionText::font());
+        caption.setLineHeight(CaptionText::LineHeight);
+        caption.setBackgroundColor(Qt::white);
+        caption.setText(text);
+        return caption.grab().toImage();
+    };
+    const QImage both = render(QStringLiteral("Bouches-\rdu-Rhône"));
+    const QImage top = render(QStringLiteral("Bouches-"));
+    const QImage bottom = render(QStringLiteral("du-Rhône"));
+    QCOMPARE(both.height(), top.height() + bottom.height());
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x)
+            QCOMPARE(both.pixel(x, y), top.pixel(x, y));
+    for (int y = 0; y < bottom.height(); ++y)
+        for (int x = 0; x < bottom.width(); ++x)
+            QCOMPARE(both.pixel(x, top.height() + y), bottom.pixel(x, y));
+}
+
+QTEST_MAIN(TestCaption)
+#include "tst_caption.moc"
