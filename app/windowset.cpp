@@ -5,6 +5,8 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QWindow>
+
 WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
     : random(randomSource)
     , printers(printerSource)
@@ -13,6 +15,15 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
     Form2 = std::make_unique<TForm2>(*this);
     Form3 = std::make_unique<TForm3>(*this);
     Form4 = std::make_unique<TForm4>(*this);
+
+    // The About and list windows belong to the main window: no taskbar entry
+    // of their own, through which the list could be closed.
+    Form1->winId();
+    for (QWidget *side :
+         { static_cast<QWidget *>(Form2.get()), static_cast<QWidget *>(Form3.get()) }) {
+        side->winId();
+        side->windowHandle()->setTransientParent(Form1->windowHandle());
+    }
 }
 
 WindowSet::~WindowSet()

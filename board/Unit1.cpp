@@ -345,6 +345,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             popupMenuAt(menuEvent->globalPos());
         return true;
     }
+    case QEvent::MouseButtonDblClick:
+        if (watched->objectName() == QLatin1String("Logo"))
+            m_logoDoubleClick = true;
+        break;
     case QEvent::MouseButtonRelease: {
         if (m_forwardingRelease || !watched->isWidgetType())
             break;
@@ -360,8 +364,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (widget->objectName() == QLatin1String("re_commencer") && overWidget)
             re_commencerMouseUp();
         else if (widget->objectName() == QLatin1String("Logo") && overWidget
-                 && button == Qt::LeftButton)
-            LogoClick();
+                 && button == Qt::LeftButton && !std::exchange(m_logoDoubleClick, false))
+            LogoClick(); // a double click is one click
         if (button == Qt::RightButton && isVisible())
             popupMenuAt(globalPos);
         // Taken here: the release must not travel on to the window and open

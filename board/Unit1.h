@@ -104,4 +104,5 @@ private:
     std::array<MapPoint *, Departments + 1> m_points {};
     std::array<Caption *, Departments + 1> m_captions {};
     bool m_forwardingRelease = false;
+    bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

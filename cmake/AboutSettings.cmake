@@ -62,14 +62,14 @@ _tervalis_check_credit(TERVALIS_AUTHOR_CREDIT)
 _tervalis_check_credit(TERVALIS_MAP_CREDIT)
 
 if(NOT TERVALIS_AUTHOR_LINK MATCHES
-   "^mailto:[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@${_about_host}$")
+   "^mailto:[A-Za-z0-9.!$&'*+/=^_`{|}~-]+@${_about_host}$")
     message(FATAL_ERROR
         "TERVALIS_AUTHOR_LINK must be \"mailto:\" followed by an e-mail address "
         "(such as mailto:someone@example.org), not \"${TERVALIS_AUTHOR_LINK}\".")
 endif()
 
 if(NOT TERVALIS_MAP_LINK MATCHES
-   "^https?://${_about_host}(:[0-9]+)?([/?#][A-Za-z0-9._~!$&'()*+,;=:@/?#%-]*)?$")
+   "^https?://${_about_host}(:[0-9]+)?([/?#]([A-Za-z0-9._~!$&'()*+,;=:@/?#-]|%[0-9A-Fa-f][0-9A-Fa-f])*)?$")
     message(FATAL_ERROR
         "TERVALIS_MAP_LINK must be a web address: \"http://\" or \"https://\" followed by a host, "
         "then optionally a port and a path without blanks "

@@ -66,6 +66,8 @@ private slots:
     void retourDoesNotBringBackAListHiddenSince();
     void secondAboutWhileOpenLeavesTheListHidden();
     void logoHidesTheListAsTheButtonDoes();
+    void doubleClickOnTheLogoIsOneClick();
+    void enterPressesRetour();
     void retourAfterAChangeOfGameLeavesTheListHidden_data();
     void retourAfterAChangeOfGameLeavesTheListHidden();
     void aboutAfterTheQuizDecidesAfresh();
@@ -281,6 +283,41 @@ void TestAbout::aboutAfterTheQuizDecidesAfresh()
     QCOMPARE(main.liste_masquee, 0);
     clickRetour(*game.windows.Form2);
     QVERIFY(!game.windows.Form3->isVisible());
+}
+
+// A double click on the logo opens the About window once: a second opening
+// would find the list already hidden and forget that the first one hid it.
+void TestAbout::doubleClickOnTheLogoIsOneClick()
+{
+    Game game;
+    TForm1 &main = *game.windows.Form1;
+    main.show();
+    choose(main, 2);
+    QWidget *logo = main.findChild<QWidget *>(QStringLiteral("Logo"));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QTest::mouseRelease(logo, Qt::LeftButton);
+    QVERIFY(game.windows.Form2->isVisible());
+    QCOMPARE(main.liste_masquee, 1);
+    clickRetour(*game.windows.Form2);
+    QVERIFY(game.windows.Form3->isVisible());
+
+    // The next single click counts again.
+    clickLogo(main);
+    QVERIFY(game.windows.Form2->isVisible());
+    QVERIFY(!game.windows.Form3->isVisible());
+}
+
+void TestAbout::enterPressesRetour()
+{
+    Game game;
+    TForm1 &main = *game.windows.Form1;
+    main.show();
+    clickAbout(main);
+    TForm2 &about = *game.windows.Form2;
+    about.Button1->setFocus();
+    QTest::keyClick(about.Button1, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
 }
 
 void TestAbout::quizChoiceHidesAbout()

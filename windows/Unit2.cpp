@@ -50,6 +50,8 @@ TForm2::TForm2(WindowSet &windows)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(147, 202, 75, 25);
     Button1->setCursor(Qt::PointingHandCursor);
+    // Enter on the focused button presses it, as Space does.
+    Button1->setAutoDefault(true);
     QPalette buttonColours = Button1->palette();
     buttonColours.setColor(QPalette::ButtonText, Qt::black);
     Button1->setPalette(buttonColours);

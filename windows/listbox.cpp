@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,8 +18,8 @@
 
 namespace {
 
-// Pixel sizes are meant at 96 dots per inch: 11 pixels print as 8.25 points.
-constexpr qreal ScreenDpi = 96.0;
+// The box's 11-pixel font is the toolkit's 8-point size, and prints as such.
+constexpr int PrintPointSize = 8;
 
 } // namespace
 
@@ -63,6 +64,11 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(viewport()->mapToGlobal(pos)); });
+    // The scroll bar offers the same menu, not Qt's own scrolling commands.
+    verticalScrollBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        verticalScrollBar(), &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { PopupMenu1->popup(verticalScrollBar()->mapToGlobal(pos)); });
 }
 
 void ReferenceListBox::SelectionnerClick()
@@ -84,14 +90,17 @@ void ReferenceListBox::Imprimer1Click()
 
     // The painter's device is the printable area: no margins of our own, and
     // none of the 2 cm that QTextDocument::print would add.
+    // With no printer installed Qt falls back to a PDF file with no name:
+    // nothing can be printed, and nothing is said.
+    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty())
+        return;
     QPainter painter;
     if (!painter.begin(printer.get()))
         return;
 
     const std::unique_ptr<QTextDocument> document(this->document()->clone());
     QFont printFont = font();
-    if (printFont.pixelSize() > 0)
-        printFont.setPointSizeF(printFont.pixelSize() * 72.0 / ScreenDpi);
+    printFont.setPointSize(PrintPointSize);
     document->setDefaultFont(printFont);
     document->setDocumentMargin(0);
     QTextCharFormat colour;
