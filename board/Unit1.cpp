@@ -510,6 +510,7 @@ void TForm1::ComboBox1Change()
         m_windows.Form2->hide();
         m_windows.Form3->hide();
         m_windows.Form4->show();
+        m_windows.Form4->activateWindow();
         break;
     }
 }
@@ -583,6 +584,7 @@ void TForm1::retour_du_quiz()
 {
     InitialiseDept();
     show();
+    activateWindow();
     control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
     jeu = DepartmentsGame;
 }

@@ -111,6 +111,13 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QString(QChar(13));
+    // Alt with a letter is an accelerator, never text, even when its button is
+    // disabled and Qt hands the key on to the box.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     for (const QChar c : std::as_const(typed))
         emit characterTyped(c);
     QLineEdit::keyPressEvent(event);
@@ -189,6 +196,9 @@ void TForm4::buildControls()
     Memo1->setTextColor(clBlack);
     Memo1->setBackgroundColor(clWhite);
     connect(Memo1, &AnswerBox::characterTyped, this, &TForm4::Memo1KeyPress);
+    // A right click on the box offers the window's "Aide", as everywhere
+    // outside the list.
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
 
     const auto button = [this](const char *name, const QString &text, const QRect &rect,
                                bool enabled, void (TForm4::*handler)()) {
@@ -233,6 +243,10 @@ void TForm4::buildControls()
     Label7 = caption("Label7", QStringLiteral("0"), { 596, 275 }, 13, true);
     Label8 = caption("Label8", QStringLiteral("0"), { 596, 300 }, 13, true);
     Label9 = caption("Label9", QStringLiteral("0"), { 596, 324 }, 13, true);
+    // A heading wider in the font served here than in the design's moves left
+    // rather than running into its count.
+    for (Caption *heading : { Label4, Label5, Label6 })
+        heading->move(std::min(heading->x(), 596 - 4 - heading->width()), heading->y());
 
     RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, m_windows.printers, this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -314,6 +328,9 @@ void TForm4::Button5Click()
         std::copy(order.begin() + 1, order.end(), tirage_quiz.begin() + 1);
         tir = 1;
         Button1->setEnabled(true);
+        // An entry left on display by "R&etour" belongs to the old order and
+        // must not be judged against the new one.
+        Button2->setEnabled(false);
         nb_reussites_quiz = 0;
         nb_erreurs_quiz = 0;
         Button1->setFocus();
@@ -328,7 +345,7 @@ void TForm4::Button5Click()
     Label9->setText(QStringLiteral("0"));
     Label10->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("?"));
-    Memo1->clear();
+    Memo1->setText(QString()); // no undo can bring back an earlier answer
     Memo1->setBackgroundColor(clWhite);
     for (int n = 1; n <= 3; ++n) {
         if (auto *b = findChild<QPushButton *>(QStringLiteral("Button%1").arg(n)))
@@ -348,7 +365,7 @@ void TForm4::Button1Click()
     } else if (tir >= 1 && tir < Done) {
         const int e = tirage_quiz[std::size_t(tir)];
         Memo1->setReadOnly(false);
-        Memo1->clear();
+        Memo1->setText(QString()); // no undo can bring back an earlier answer
         Memo1->setBackgroundColor(clWhite);
         Memo1->setTextColor(clBlack);
         Label3->setText(noms_quiz[std::size_t(e)]);

@@ -107,6 +107,8 @@ private slots:
     void f1OpensHelp();
     void rightClickOutsideTheListOffersHelp();
     void closeRequestEndsTheProgram();
+    void altLetterIsNeverTyped();
+    void nothingToUndoAfterADraw();
 
 private:
     TForm4 &quiz() { return *game->windows.Form4; }
@@ -231,7 +233,16 @@ void TestQuiz::controls()
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), &quiz());
     if (geometry.width() < 0) {
-        QCOMPARE(w->pos(), geometry.topLeft());
+        // A heading may stand further left, never into its count at x 596.
+        if (name == QLatin1String("Label4") || name == QLatin1String("Label5")
+            || name == QLatin1String("Label6")) {
+            QVERIFY(w->x() <= geometry.left());
+            QVERIFY(w->x() + w->width() < 596);
+            QVERIFY(w->x() > 451); // inside its frame
+            QCOMPARE(w->y(), geometry.top());
+        } else {
+            QCOMPARE(w->pos(), geometry.topLeft());
+        }
         QCOMPARE(w->size(), w->sizeHint());
     } else {
         QCOMPARE(w->geometry(), geometry);
@@ -860,6 +871,15 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     QCOMPARE(q.Label3->text(), QStringLiteral("?"));
     QCOMPARE(q.Memo1->text(), QStringLiteral("?"));
     QCOMPARE(q.focusWidget(), q.Button5);
+
+    // A new series does not judge what the old one left on display: its first
+    // entry waits for "&Tirer".
+    start();
+    pressEnter(q);
+    QCOMPARE(q.tir, 1);
+    QCOMPARE(q.nb_essais_quiz, 0);
+    QCOMPARE(q.nb_erreurs_quiz, 0);
+    QVERIFY(!q.Button2->isEnabled());
 }
 
 void TestQuiz::resetGoesBackToIdle()
@@ -930,6 +950,44 @@ void TestQuiz::rightClickOutsideTheListOffersHelp()
     QCOMPARE(menu->actions(), QList<QAction *>({ main().Aide1 }));
     QCOMPARE(main().Aide1->text(), QStringLiteral("Aide"));
     menu->hide();
+
+    // The answer box offers the same, not an editing menu of its own.
+    QContextMenuEvent onBox(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            q.Memo1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(q.Memo1, &onBox);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+}
+
+// Alt and a letter is a button's accelerator: even while that button is
+// disabled, the letter is not typed into the answer.
+void TestQuiz::altLetterIsNeverTyped()
+{
+    open();
+    start();
+    TForm4 &q = quiz();
+    QVERIFY(showActive(&q));
+    click(q.Button1);
+    q.Memo1->setFocus();
+    for (Qt::Key letter : { Qt::Key_T, Qt::Key_R, Qt::Key_C, Qt::Key_E })
+        QTest::keyClick(q.Memo1, letter, Qt::AltModifier);
+    QCOMPARE(q.Memo1->text(), QString());
+}
+
+// The box starts every entry empty, with nothing to undo back into it.
+void TestQuiz::nothingToUndoAfterADraw()
+{
+    open();
+    start();
+    TForm4 &q = quiz();
+    click(q.Button1);
+    QTest::keyClicks(q.Memo1, QStringLiteral("2B"));
+    pressEnter(q);
+    if (q.Button3->isEnabled())
+        click(q.Button3);
+    click(q.Button1);
+    QCOMPARE(q.Memo1->text(), QString());
+    QVERIFY(!q.Memo1->isUndoAvailable());
 }
 
 // The main window is hidden while the quiz is shown: closing the quiz window
