@@ -205,6 +205,12 @@ void TForm4::buildControls()
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(rect);
+        // A caption wider in the font served here than in the design's widens
+        // its button about the same centre rather than losing its first letter.
+        const int wanted = b->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
+        if (wanted > rect.width())
+            b->setGeometry(
+                rect.adjusted(-(wanted - rect.width() + 1) / 2, 0, (wanted - rect.width()) / 2, 0));
         b->setEnabled(enabled);
         b->setCursor(Qt::PointingHandCursor);
         // As on the desktop the game was made for, Enter presses the focused

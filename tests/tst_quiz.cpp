@@ -244,6 +244,14 @@ void TestQuiz::controls()
             QCOMPARE(w->pos(), geometry.topLeft());
         }
         QCOMPARE(w->size(), w->sizeHint());
+    } else if (name == QLatin1String("Button6")) {
+        // Widened about its centre where its caption would not fit.
+        QCOMPARE(w->geometry().center().x(), geometry.center().x());
+        QVERIFY(w->width() >= geometry.width());
+        QVERIFY(w->width()
+                >= w->fontMetrics().horizontalAdvance(QStringLiteral("Je passe (Touche +)")));
+        QCOMPARE(w->y(), geometry.y());
+        QCOMPARE(w->height(), geometry.height());
     } else {
         QCOMPARE(w->geometry(), geometry);
     }
