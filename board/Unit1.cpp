@@ -49,7 +49,7 @@ enum Game { DepartmentsGame = 1, PrefecturesGame, NumbersGame, QuizGame };
 
 // What stands above the points, from the bottom up.
 enum class OverlayKind { Label, Legend, Point, Logo };
-struct OverlaySpec
+struct OverlayItem
 {
     OverlayKind kind;
     const char *name;
@@ -61,7 +61,7 @@ struct OverlaySpec
     bool visible;
 };
 
-const OverlaySpec overlay[] = {
+const OverlayItem overlay[] = {
     { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false },
     { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
       true },
@@ -81,7 +81,7 @@ const OverlaySpec overlay[] = {
     { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false },
 };
 
-struct ButtonSpec
+struct ButtonItem
 {
     const char *name;
     int left;
@@ -93,14 +93,14 @@ struct ButtonSpec
 };
 
 // In tab order.
-const ButtonSpec buttons[] = {
+const ButtonItem buttons[] = {
     { "re_commencer", 10, 376, 88, 25, "&Commencer", true },
     { "BitBtn1", 10, 410, 75, 26, "&Fermer", true },
     { "Button1", 10, 444, 75, 25, "À propos...", true },
     { "boutonPasse", 10, 478, 88, 25, "Je &passe", false },
     { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false },
 };
-const ButtonSpec helpButton = { "boutonAide", 11, 342, 48, 25, "Aide", true };
+const ButtonItem helpButton = { "boutonAide", 11, 342, 48, 25, "Aide", true };
 
 const char *const selectorItems[] = {
     "Localiser les départements",
@@ -210,39 +210,39 @@ void TForm1::buildBoard()
 
 void TForm1::buildControls()
 {
-    for (const OverlaySpec &spec : overlay) {
+    for (const OverlayItem &item : overlay) {
         QWidget *control = nullptr;
-        switch (spec.kind) {
+        switch (item.kind) {
         case OverlayKind::Label:
         case OverlayKind::Legend: {
             auto *label = new Caption(this);
-            label->setFont(sansSerif(spec.pixelSize, true));
-            label->setTextColor(QColor(spec.color));
-            label->setText(QString::fromUtf8(spec.text));
-            label->move(spec.left, spec.top);
-            if (spec.kind == OverlayKind::Legend)
-                label->move(legendRightEdge - label->width(), spec.top);
+            label->setFont(sansSerif(item.pixelSize, true));
+            label->setTextColor(QColor(item.color));
+            label->setText(QString::fromUtf8(item.text));
+            label->move(item.left, item.top);
+            if (item.kind == OverlayKind::Legend)
+                label->move(legendRightEdge - label->width(), item.top);
             control = label;
             break;
         }
         case OverlayKind::Point: {
             auto *shape = new MapPoint(this);
-            shape->setBrushColor(QColor(spec.color));
-            shape->move(spec.left, spec.top);
+            shape->setBrushColor(QColor(item.color));
+            shape->move(item.left, item.top);
             control = shape;
             break;
         }
         case OverlayKind::Logo: {
             auto *logo = new QLabel(this);
             logo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-            logo->setGeometry(spec.left, spec.top, 32, 32);
+            logo->setGeometry(item.left, item.top, 32, 32);
             logo->setCursor(Qt::PointingHandCursor);
             control = logo;
             break;
         }
         }
-        control->setObjectName(QString::fromLatin1(spec.name));
-        control->setVisible(spec.visible);
+        control->setObjectName(QString::fromLatin1(item.name));
+        control->setVisible(item.visible);
     }
     // The counts follow their headings, which the fonts here may make wider
     // than the design's.
@@ -256,19 +256,19 @@ void TForm1::buildControls()
     subject->setBackgroundColor(QColor(clYellow));
     subject->setAlignment(Qt::AlignHCenter);
 
-    auto makeButton = [this](const ButtonSpec &spec) {
-        auto *button = new QPushButton(QString::fromUtf8(spec.text), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        button->setEnabled(spec.enabled);
+    auto makeButton = [this](const ButtonItem &item) {
+        auto *button = new QPushButton(QString::fromUtf8(item.text), this);
+        button->setObjectName(QString::fromLatin1(item.name));
+        button->setGeometry(item.left, item.top, item.width, item.height);
+        button->setEnabled(item.enabled);
         button->setCursor(Qt::PointingHandCursor);
         // Enter on the focused button presses it, as Space does.
         button->setAutoDefault(true);
         return button;
     };
     QWidget *previous = nullptr;
-    for (const ButtonSpec &spec : buttons) {
-        QPushButton *button = makeButton(spec);
+    for (const ButtonItem &item : buttons) {
+        QPushButton *button = makeButton(item);
         if (previous)
             setTabOrder(previous, button);
         previous = button;
