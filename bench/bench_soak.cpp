@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -43,6 +44,12 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// Bytes the program holds on the heap, whatever the allocator keeps besides.
+long heapInUseKiB()
+{
+    return long(mallinfo2().uordblks / 1024);
 }
 
 QString mib(long kib)
@@ -195,6 +202,7 @@ int main(int argc, char *argv[])
     timer.start();
     Soak soak;
     long at100 = 0;
+    long heapAt100 = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (int entry = 0; entry < 3; ++entry)
             soak.playGame(entry);
@@ -202,24 +210,33 @@ int main(int argc, char *argv[])
             soak.playSeries();
         if (round % 100 == 0) {
             const long rss = residentKiB();
-            if (round == 100)
+            const long heap = heapInUseKiB();
+            if (round == 100) {
                 at100 = rss;
-            out << QStringLiteral("round %1: %2 map games, %3 quiz series, resident %4, %5 s\n")
+                heapAt100 = heap;
+            }
+            out << QStringLiteral("round %1: %2 map games, %3 quiz series, resident %4, heap in "
+                                  "use %5, %6 s\n")
                        .arg(round)
                        .arg(soak.games())
                        .arg(soak.series())
-                       .arg(mib(rss))
+                       .arg(mib(rss), mib(heap))
                        .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
             out.flush();
         }
     }
     const long atEnd = residentKiB();
+    const long heapAtEnd = heapInUseKiB();
     out << QStringLiteral("resident memory after 100 rounds %1, after %2 rounds %3: growth %4 "
                           "(target within 1 MiB)\n")
                .arg(mib(at100))
                .arg(rounds)
                .arg(mib(atEnd))
                .arg(mib(atEnd - at100));
+    out << QStringLiteral("heap in use after 100 rounds %1, after %2 rounds %3: growth %4\n")
+               .arg(mib(heapAt100))
+               .arg(rounds)
+               .arg(mib(heapAtEnd), mib(heapAtEnd - heapAt100));
     out << QStringLiteral("%1 map games and %2 quiz series in %3 s\n")
                .arg(soak.games())
                .arg(soak.series())
