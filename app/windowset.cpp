@@ -17,13 +17,10 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
     Form4 = std::make_unique<TForm4>(*this);
 
     // The About and list windows belong to the main window: no taskbar entry
-    // of their own, through which the list could be closed.
-    Form1->winId();
-    for (QWidget *side :
-         { static_cast<QWidget *>(Form2.get()), static_cast<QWidget *>(Form3.get()) }) {
-        side->winId();
-        side->windowHandle()->setTransientParent(Form1->windowHandle());
-    }
+    // of their own, through which the list could be closed. Their native
+    // windows are made when first shown, not at start-up.
+    Form2->installEventFilter(this);
+    Form3->installEventFilter(this);
 }
 
 WindowSet::~WindowSet()
@@ -33,6 +30,19 @@ WindowSet::~WindowSet()
     Form3.reset();
     Form2.reset();
     Form1.reset();
+}
+
+bool WindowSet::eventFilter(QObject *watched, QEvent *event)
+{
+    // Sent before the window is mapped, when its native window exists.
+    if (event->type() == QEvent::Show) {
+        QWindow *side = static_cast<QWidget *>(watched)->windowHandle();
+        if (side && !side->transientParent()) {
+            Form1->winId();
+            side->setTransientParent(Form1->windowHandle());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowSet::endProgram()

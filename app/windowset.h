@@ -36,4 +36,7 @@ public:
 
 signals:
     void programEnded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 class TestWindowSet : public QObject
 {
@@ -21,6 +22,7 @@ private slots:
     void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
     void closeRequestOnTheMainWindowEndsTheProgram();
+    void sideWindowsBelongToTheMainWindow();
     void closeRequestOnASideWindowOnlyHidesIt_data();
     void closeRequestOnASideWindowOnlyHidesIt();
 };
@@ -117,6 +119,18 @@ void TestWindowSet::closeRequestOnTheMainWindowEndsTheProgram()
     QVERIFY(game.windows.Form1->close()); // as the window manager asks it
     QCOMPARE(ended.count(), 1);
     QVERIFY(!game.windows.Form3->isVisible());
+}
+
+void TestWindowSet::sideWindowsBelongToTheMainWindow()
+{
+    Game game;
+    game.windows.Form1->show();
+    for (int number : { 2, 3 }) {
+        QWidget *side = window(game.windows, number);
+        side->show();
+        QVERIFY(side->windowHandle());
+        QCOMPARE(side->windowHandle()->transientParent(), game.windows.Form1->windowHandle());
+    }
 }
 
 void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt_data()
