@@ -544,9 +544,8 @@ void TForm1::InitialiseNum()
     }
 }
 
-void TForm1::applyLayout(int layout)
+void TForm1::applyLayout(Placements::Layout which)
 {
-    const auto which = Placements::Layout(layout);
     for (int i = 1; i <= Departments; ++i) {
         const Placements::Row &row = Placements::row(which, i);
         Caption *label = caption(i);
@@ -567,7 +566,7 @@ void TForm1::applyLayout(int layout)
 
 void TForm1::AfficheDept()
 {
-    applyLayout(int(Placements::Layout::Department));
+    applyLayout(Placements::Layout::Department);
 }
 
 void TForm1::AfficheNum()
@@ -577,7 +576,7 @@ void TForm1::AfficheNum()
 
 void TForm1::AffichePref()
 {
-    applyLayout(int(Placements::Layout::Prefecture));
+    applyLayout(Placements::Layout::Prefecture);
 }
 
 void TForm1::retour_du_quiz()

@@ -6,6 +6,8 @@
 // judged from its colour.
 #pragma once
 
+#include "data/placements.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,10 +15,7 @@
 class Caption;
 class MapPoint;
 class QAction;
-class QComboBox;
-class QLabel;
 class QMenu;
-class QPushButton;
 class WindowSet;
 
 class TForm1 : public QWidget
@@ -89,7 +88,7 @@ private:
     void buildControls();
     void buildBoard();
     void buildPopupMenu();
-    void applyLayout(int layout);
+    void applyLayout(Placements::Layout which);
     void setCounterColor(const QColor &color);
     void showCounts();
     void setAllPoints(bool enabled);
