@@ -115,10 +115,10 @@ bool isLeftAligned(int index)
     return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
 }
 
-// Captions drawn first, then points: Corsica's 2A and 2B sit in code order.
+// The captions' stacking from the bottom follows the codes as they are read:
+// 2A, 01..19, 2B, 21..95, that is indexes 20, 1..19, 96, 21..95.
 constexpr int drawingOrder(int position)
 {
-    // 20 (2A), 1..19, 96 (2B), 21..95
     if (position == 0)
         return Catalogue::Corse2A;
     if (position <= 19)
