@@ -115,8 +115,8 @@ bool isLeftAligned(int index)
     return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
 }
 
-// The captions' stacking from the bottom follows the codes as they are read:
-// 2A, 01..19, 2B, 21..95, that is indexes 20, 1..19, 96, 21..95.
+// How the captions stack, from the bottom, as the board was laid out: 2A,
+// then 01..19, 2B, 21..95 (indexes 20, 1..19, 96, 21..95).
 constexpr int drawingOrder(int position)
 {
     if (position == 0)
