@@ -45,6 +45,14 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void WindowSet::centreOnMainWindow(QWidget *window) const
+{
+    const QRect main = Form1->frameGeometry();
+    const QSize own = window->frameGeometry().size();
+    window->move(main.left() + (main.width() - own.width()) / 2,
+                 main.top() + (main.height() - own.height()) / 2);
+}
+
 void WindowSet::endProgram()
 {
     Form2->hide();

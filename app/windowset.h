@@ -7,6 +7,7 @@
 #include <memory>
 
 class PrinterSource;
+class QWidget;
 class RandomSource;
 class TForm1;
 class TForm2;
@@ -33,6 +34,9 @@ public:
     // Closing the main window ends the program with all its windows, even
     // while another one is still shown.
     void endProgram();
+
+    // Moves a window so that its centre is the main window's.
+    void centreOnMainWindow(QWidget *window) const;
 
 signals:
     void programEnded();

@@ -776,8 +776,7 @@ void TForm1::Aide1Click()
 void TForm1::Button1Click()
 {
     liste_masquee = 0;
-    if (control<QComboBox>(this, "ComboBox1")->currentIndex() == NumbersEntry
-        && m_windows.Form3->isVisible()) {
+    if (isNumbersGameSelected() && m_windows.Form3->isVisible()) {
         m_windows.Form3->hide();
         liste_masquee = 1;
     }

@@ -49,6 +49,8 @@ public:
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
     Caption *caption(int index) const; // Label<index>
+    // "Associer départements et numéros" is the selector's choice.
+    bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
 
@@ -96,7 +98,6 @@ private:
     void countTry(const QString &separator);
     void endGame(const QString &questionText);
     bool isStarted() const;
-    bool isNumbersGameSelected() const;
     void popupMenuAt(const QPoint &globalPos);
 
     WindowSet &m_windows;

@@ -278,16 +278,10 @@ void TForm4::showEvent(QShowEvent *event)
 {
     // A spontaneous show is the desktop restoring the window, not an opening.
     if (!event->spontaneous()) {
-        centreOnMainWindow();
+        m_windows.centreOnMainWindow(this);
         FormShow();
     }
     QWidget::showEvent(event);
-}
-
-void TForm4::centreOnMainWindow()
-{
-    const QRect main = m_windows.Form1->frameGeometry();
-    move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
 }
 
 // The main window is hidden while the quiz is shown, so a close request here

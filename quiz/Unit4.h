@@ -116,7 +116,6 @@ protected:
 
 private:
     void buildControls();
-    void centreOnMainWindow();
     void countSeriesBegun();
 
     WindowSet &m_windows;

@@ -25,6 +25,15 @@ void choose(TForm1 &main, int entry)
     emit selector->activated(entry);
 }
 
+// The main window on screen with a game chosen in its selector.
+TForm1 &showGame(Game &game, int entry)
+{
+    TForm1 &main = *game.windows.Form1;
+    main.show();
+    choose(main, entry);
+    return main;
+}
+
 void clickAbout(TForm1 &main)
 {
     QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
@@ -172,9 +181,7 @@ void TestAbout::aboutInTheMapGames()
 {
     QFETCH(int, entry);
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, entry);
+    TForm1 &main = showGame(game, entry);
     main.liste_masquee = 1;
 
     clickAbout(main);
@@ -212,9 +219,7 @@ void TestAbout::retourDoesNotBringBackAListHiddenSince()
 void TestAbout::secondAboutWhileOpenLeavesTheListHidden()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
     clickAbout(main);
     clickAbout(main);
     QCOMPARE(main.liste_masquee, 0);
@@ -227,9 +232,7 @@ void TestAbout::secondAboutWhileOpenLeavesTheListHidden()
 void TestAbout::logoHidesTheListAsTheButtonDoes()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
 
     clickLogo(main);
     QVERIFY(game.windows.Form2->isVisible());
@@ -258,9 +261,7 @@ void TestAbout::retourAfterAChangeOfGameLeavesTheListHidden()
     QFETCH(bool, listShown);
 
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
     clickAbout(main);
     choose(main, entry);
     clickRetour(*game.windows.Form2);
@@ -272,9 +273,7 @@ void TestAbout::retourAfterAChangeOfGameLeavesTheListHidden()
 void TestAbout::aboutAfterTheQuizDecidesAfresh()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
     clickAbout(main);
     choose(main, 3);
     game.windows.Form4->hide();
@@ -290,9 +289,7 @@ void TestAbout::aboutAfterTheQuizDecidesAfresh()
 void TestAbout::doubleClickOnTheLogoIsOneClick()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
     QWidget *logo = main.findChild<QWidget *>(QStringLiteral("Logo"));
     QTest::mouseClick(logo, Qt::LeftButton);
     QTest::mouseDClick(logo, Qt::LeftButton);
@@ -323,9 +320,7 @@ void TestAbout::enterPressesRetour()
 void TestAbout::quizChoiceHidesAbout()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    main.show();
-    choose(main, 2);
+    TForm1 &main = showGame(game, 2);
     clickAbout(main);
 
     choose(main, 3);

@@ -9,7 +9,6 @@
 #include "board/caption.h"
 #include "windows/Unit3.h"
 
-#include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -125,8 +124,7 @@ void TForm2::Button1Click()
     TForm1 &main = *m_windows.Form1;
     // The list belongs to the numbers game: if another game was chosen while
     // this window was open, the list stays hidden.
-    const auto *selector = main.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-    if (main.liste_masquee == 1 && selector->currentIndex() == 2) {
+    if (main.liste_masquee == 1 && main.isNumbersGameSelected()) {
         TForm3 &list = *m_windows.Form3;
         list.show();
         list.raise();

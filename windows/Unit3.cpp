@@ -51,14 +51,6 @@ void TForm3::Imprimer1Click()
 void TForm3::setVisible(bool visible)
 {
     if (visible)
-        centreOnMainWindow();
+        m_windows.centreOnMainWindow(this);
     QWidget::setVisible(visible);
-}
-
-void TForm3::centreOnMainWindow()
-{
-    const QRect main = m_windows.Form1->frameGeometry();
-    const QSize own = frameGeometry().size();
-    move(main.left() + (main.width() - own.width()) / 2,
-         main.top() + (main.height() - own.height()) / 2);
 }

@@ -27,7 +27,5 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    void centreOnMainWindow();
-
     WindowSet &m_windows;
 };
