@@ -2,6 +2,7 @@
 #include "app/random.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
+#include "data/faces.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,11 @@ int main(int, char *argv[])
     QIcon icon(QStringLiteral(":/tervalis.png"));
     icon.addFile(QStringLiteral(":/tervalis-256.png"));
     QApplication::setWindowIcon(icon);
+    // A chosen face that is not installed is served by another, readable one,
+    // and the layout may move: say which, once.
+    for (const QString &face : Faces::missing())
+        qWarning("Tervalis: the font %s is not installed; another face stands in.",
+                 qPrintable(face));
     // The program ends with the main window only, whatever else is shown.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,12 +1,11 @@
 // The named colours of the widget toolkit the game's windows were first drawn
-// with, and its fonts, asked by family name with a height in pixels (11 pixels
-// is 8 points at 96 dots per inch). Where a family is missing, fontconfig
-// serves the nearest one.
+// with, and the windows' own font (its face is chosen in data/faces.h).
 #pragma once
+
+#include "data/faces.h"
 
 #include <QColor>
 #include <QFont>
-#include <QString>
 
 namespace Toolkit {
 
@@ -21,18 +20,10 @@ inline constexpr QRgb clFuchsia = qRgb(255, 0, 255);
 inline constexpr QRgb clYellow = qRgb(255, 255, 0);
 inline constexpr QRgb clAqua = qRgb(0, 255, 255);
 
-inline QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // The windows' own font.
 inline QFont sansSerif(int pixels = 11, bool bold = false)
 {
-    return pixelFont(QStringLiteral("MS Sans Serif"), pixels, bold);
+    return Faces::font(Faces::Design::MsSansSerif, pixels, bold);
 }
 
 } // namespace Toolkit

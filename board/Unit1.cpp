@@ -244,8 +244,8 @@ void TForm1::buildControls()
         control->setObjectName(QString::fromLatin1(item.name));
         control->setVisible(item.visible);
     }
-    // The counts follow their headings, which the fonts here may make wider
-    // than the design's.
+    // The counts stand at their design place; only a heading that would still
+    // reach them (drawn in a stand-in face) pushes them to the right.
     for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
                                           std::pair { "Nbrreussi", "messagereussi" } }) {
         auto *number = findChild<Caption *>(QLatin1String(count));

@@ -1,5 +1,7 @@
 #include "captiontext.h"
 
+#include "faces.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -26,9 +28,7 @@ QStringList lines(const QString &text)
 
 QFont font()
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(FontPixelSize);
-    return f;
+    return Faces::font(Faces::Design::Verdana, FontPixelSize);
 }
 
 QSize extent(const QString &text, const QFont &f)

@@ -13,7 +13,7 @@ inline constexpr int LineHeight = 12;
 inline constexpr int FontPixelSize = 9;
 
 QStringList lines(const QString &text);
-QFont font(); // Verdana, 9 pixels, regular
+QFont font(); // the Verdana face, 9 pixels, regular
 QSize extent(const QString &text, const QFont &font);
 
 } // namespace CaptionText

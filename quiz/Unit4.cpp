@@ -167,7 +167,7 @@ void TForm4::buildControls()
     Label2->setTextFormat(Qt::PlainText);
     Label2->setGeometry(0, 0, 629, 23);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(pixelFont(QStringLiteral("Verdana"), 16, true));
+    Label2->setFont(Faces::font(Faces::Design::Verdana, 16, true));
     {
         QPalette lp = Label2->palette();
         lp.setColor(QPalette::Window, clPurple);
@@ -182,7 +182,7 @@ void TForm4::buildControls()
     Label3->setTextFormat(Qt::PlainText);
     Label3->setGeometry(87, 27, 455, 32);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setFont(pixelFont(QStringLiteral("Verdana"), 27, true));
+    Label3->setFont(Faces::font(Faces::Design::Verdana, 27, true));
     {
         QPalette lp = Label3->palette();
         lp.setColor(QPalette::WindowText, clBlue);
@@ -192,7 +192,7 @@ void TForm4::buildControls()
     Memo1 = new AnswerBox(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(260, 73, 108, 38);
-    Memo1->setFont(pixelFont(QStringLiteral("Times New Roman"), 32, true));
+    Memo1->setFont(Faces::font(Faces::Design::TimesNewRoman, 32, true));
     Memo1->setTextColor(clBlack);
     Memo1->setBackgroundColor(clWhite);
     connect(Memo1, &AnswerBox::characterTyped, this, &TForm4::Memo1KeyPress);
@@ -205,8 +205,8 @@ void TForm4::buildControls()
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(rect);
-        // A caption wider in the font served here than in the design's widens
-        // its button about the same centre rather than losing its first letter.
+        // A caption that would not fit (drawn in a stand-in face) widens its
+        // button about the same centre rather than losing its first letter.
         const int wanted = b->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
         if (wanted > rect.width())
             b->setGeometry(
@@ -249,8 +249,8 @@ void TForm4::buildControls()
     Label7 = caption("Label7", QStringLiteral("0"), { 596, 275 }, 13, true);
     Label8 = caption("Label8", QStringLiteral("0"), { 596, 300 }, 13, true);
     Label9 = caption("Label9", QStringLiteral("0"), { 596, 324 }, 13, true);
-    // A heading wider in the font served here than in the design's moves left
-    // rather than running into its count.
+    // The headings stand at their design place; only one that would still
+    // run into its count (drawn in a stand-in face) moves left.
     for (Caption *heading : { Label4, Label5, Label6 })
         heading->move(std::min(heading->x(), 596 - 4 - heading->width()), heading->y());
 

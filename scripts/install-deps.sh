@@ -6,13 +6,20 @@ set -euo pipefail
 packages=(
     g++ make cmake            # compiler and build
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
-    fonts-dejavu-core         # served by fontconfig for Verdana and MS Sans Serif
-    poppler-utils             # pdftotext, used by the printing tests
+    fonts-freefont-ttf        # FreeSans, the windows' face (data/faces.h)
+    fonts-dejavu-core         # DejaVu Sans, the map captions' and the quiz's face
+    fonts-liberation2         # Liberation Serif, the quiz's answer box
 )
 if [ "${1:-}" = "--play" ]; then
     packages+=(
         xdg-utils             # opens the help document and the links
         qt6-wayland           # the game on a Wayland desktop as well as X11
+    )
+else
+    packages+=(
+        poppler-utils         # pdftotext and pdffonts, used by the printing tests
+        fonts-noto-core       # the face a desktop most likely serves instead: the
+                              # tests must pass with it present
     )
 fi
 

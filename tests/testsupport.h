@@ -5,6 +5,7 @@
 #include "app/printing.h"
 #include "app/random.h"
 #include "app/windowset.h"
+#include "requirefaces.h"
 
 #include <QDesktopServices>
 #include <QList>

@@ -96,27 +96,28 @@ void TestAbout::window()
     QVERIFY(!about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 0, 128));
 
-    // Headings end where they were designed to end, links start where they
-    // were designed to start; each pair shares its line.
+    // Headings and links start where they were designed to start, in the
+    // chosen face; each pair shares its line.
     const struct
     {
         Caption *label;
         const char *text;
-        int edge; // right end of a heading, left end of a link
+        int left;
         int top;
         QColor colour;
         bool link;
     } labels[] = {
-        { about.Label7, "Auteur :", 134, 99, QColor(0, 255, 255), false },
+        { about.Label7, "Auteur :", 97, 99, QColor(0, 255, 255), false },
         { about.Label2, AboutSettings::authorCredit, 147, 99, Lime, true },
-        { about.Label1, "Fond de carte :", 183, 131, QColor(0, 255, 255), false },
+        { about.Label1, "Fond de carte :", 111, 131, QColor(0, 255, 255), false },
         { about.Label8, AboutSettings::mapCredit, 192, 131, Lime, true },
     };
     for (const auto &row : labels) {
         const QString name = row.label->objectName();
         QCOMPARE(row.label->text(), QString::fromUtf8(row.text));
         QCOMPARE(row.label->size(), row.label->sizeHint()); // follows its text
-        QCOMPARE(row.link ? row.label->x() : row.label->x() + row.label->width(), row.edge);
+        QCOMPARE(row.label->x(), row.left);
+        QCOMPARE(TestFaces::faceUsed(row.label), TestFaces::chosenFace(Faces::Design::MsSansSerif));
         QCOMPARE(row.label->y(), row.top);
         QVERIFY2(row.label->x() + row.label->width() <= about.width(), qPrintable(name));
         QCOMPARE(row.label->textColor(), row.colour);

@@ -205,6 +205,11 @@ void TestListWindow::print()
     const QRegularExpression title(QStringLiteral("^Title: *(.*)$"),
                                    QRegularExpression::MultilineOption);
     QCOMPARE(title.match(info).captured(1), ReferenceList::printJobTitle());
+    // On screen and on paper, the list's own face.
+    const QString face = TestFaces::chosenFace(Faces::Design::MsSansSerif);
+    QCOMPARE(TestFaces::faceUsed(box), face);
+    const QString fonts = QString::fromUtf8(poppler(QStringLiteral("pdffonts"), { pdf }));
+    QVERIFY2(fonts.contains(QString(face).remove(u' ')), qPrintable(fonts));
     const int pages = QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
                                          QRegularExpression::MultilineOption)
                           .match(info)

@@ -19,6 +19,8 @@
 
 using Placements::Layout;
 
+Q_DECLARE_METATYPE(Faces::Design)
+
 namespace {
 
 template<typename T> T *child(QWidget *window, const char *name)
@@ -63,6 +65,8 @@ private slots:
     void tabOrder();
     void stacking();
     void legendLinesEndAgainstTheirPoints();
+    void controlsUseTheChosenFaces_data();
+    void controlsUseTheChosenFaces();
     void gameTexts_data();
     void gameTexts();
     void layouts();
@@ -203,14 +207,37 @@ void TestMainWindow::legendLinesEndAgainstTheirPoints()
         auto *line = child<Caption>(game.windows.Form1.get(), name);
         QCOMPARE(line->x() + line->width(), 633);
     }
-    // The counts stand clear of their headings, however wide the font.
+    // The counts stand at their design place, clear of their headings.
     for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
                                           std::pair { "Nbrreussi", "messagereussi" } }) {
         auto *number = child<Caption>(game.windows.Form1.get(), count);
         auto *title = child<Caption>(game.windows.Form1.get(), heading);
-        QVERIFY(number->x() >= 630);
+        QCOMPARE(number->x(), 630);
         QVERIFY(number->x() >= title->x() + title->width());
     }
+}
+
+void TestMainWindow::controlsUseTheChosenFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Faces::Design>("face");
+
+    for (const char *name : { "Label1", "Label20", "Label96" })
+        QTest::newRow(name) << name << Faces::Design::Verdana;
+    for (const char *name : { "question", "Label99", "essai", "messageerreur", "Nbrreussi",
+                              "deptmt_a_voir", "ComboBox1", "re_commencer", "Button1" })
+        QTest::newRow(name) << name << Faces::Design::MsSansSerif;
+}
+
+void TestMainWindow::controlsUseTheChosenFaces()
+{
+    QFETCH(QString, name);
+    QFETCH(Faces::Design, face);
+
+    Game game;
+    const QWidget *control = game.windows.Form1->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(TestFaces::faceUsed(control), TestFaces::chosenFace(face));
 }
 
 void TestMainWindow::gameTexts_data()

@@ -1,11 +1,12 @@
 #include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "requirefaces.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QSet>
-#include <QFile>
 #include <QTest>
 
 using Placements::Layout;

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+Q_DECLARE_METATYPE(Faces::Design)
+
 namespace {
 
 const QColor clLime(0, 255, 0);
@@ -169,7 +171,7 @@ void TestQuiz::window()
     QCOMPARE(q.minimumSize(), q.maximumSize());
     QVERIFY(q.autoFillBackground());
     QCOMPARE(q.palette().color(QPalette::Window), QColor(215, 215, 255));
-    QCOMPARE(q.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(TestFaces::faceUsed(&q), TestFaces::chosenFace(Faces::Design::MsSansSerif));
     QCOMPARE(q.font().pixelSize(), 11);
     QVERIFY(!q.font().bold());
 
@@ -233,16 +235,12 @@ void TestQuiz::controls()
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), &quiz());
     if (geometry.width() < 0) {
-        // A heading may stand further left, never into its count at x 596.
+        // With the chosen faces every heading stands at its design place,
+        // clear of its count at x 596.
+        QCOMPARE(w->pos(), geometry.topLeft());
         if (name == QLatin1String("Label4") || name == QLatin1String("Label5")
-            || name == QLatin1String("Label6")) {
-            QVERIFY(w->x() <= geometry.left());
+            || name == QLatin1String("Label6"))
             QVERIFY(w->x() + w->width() < 596);
-            QVERIFY(w->x() > 451); // inside its frame
-            QCOMPARE(w->y(), geometry.top());
-        } else {
-            QCOMPARE(w->pos(), geometry.topLeft());
-        }
         QCOMPARE(w->size(), w->sizeHint());
     } else if (name == QLatin1String("Button6")) {
         // Widened about its centre where its caption would not fit.
@@ -268,18 +266,18 @@ void TestQuiz::controls()
 void TestQuiz::looks_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family");
+    QTest::addColumn<Faces::Design>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("foreground");
     QTest::addColumn<QColor>("background"); // invalid: lies on the window's colour
 
     const QColor onWindow;
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QString verdana = QStringLiteral("Verdana");
+    const auto sans = Faces::Design::MsSansSerif;
+    const auto verdana = Faces::Design::Verdana;
     QTest::newRow("Label2") << "Label2" << verdana << 16 << true << clLime << QColor(128, 0, 128);
     QTest::newRow("Label3") << "Label3" << verdana << 27 << true << clBlue << onWindow;
-    QTest::newRow("Memo1") << "Memo1" << QStringLiteral("Times New Roman") << 32 << true << clBlack
+    QTest::newRow("Memo1") << "Memo1" << Faces::Design::TimesNewRoman << 32 << true << clBlack
                            << clWhite;
     QTest::newRow("RichEdit1") << "RichEdit1" << sans << 11 << true << clBlue
                                << QColor(215, 215, 255);
@@ -292,7 +290,7 @@ void TestQuiz::looks_data()
 void TestQuiz::looks()
 {
     QFETCH(QString, name);
-    QFETCH(QString, family);
+    QFETCH(Faces::Design, face);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(QColor, foreground);
@@ -300,7 +298,7 @@ void TestQuiz::looks()
 
     const QWidget *w = quiz().findChild<QWidget *>(name);
     QVERIFY(w);
-    QCOMPARE(w->font().family(), family);
+    QCOMPARE(TestFaces::faceUsed(w), TestFaces::chosenFace(face));
     QCOMPARE(w->font().pixelSize(), pixels);
     QCOMPARE(w->font().bold(), bold);
     if (name == u"RichEdit1") { // the list paints its text and background through its viewport

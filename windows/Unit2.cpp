@@ -12,12 +12,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Navy(Toolkit::clNavy);
 const QColor Aqua(Toolkit::clAqua);
 const QColor Lime(Toolkit::clLime);
 const QColor Red(Toolkit::clRed);
+
+// The narrowest blank between a heading and its link in the design.
+constexpr int HeadingGap = 9;
 
 } // namespace
 
@@ -40,10 +45,10 @@ TForm2::TForm2(WindowSet &windows)
     // Mouse moves with no button held are what turn the links lime again.
     setMouseTracking(true);
 
-    Label7 = addHeading("Label7", QStringLiteral("Auteur :"), 97 + 37, 99);
     Label2 = addLink("Label2", QString::fromUtf8(AboutSettings::authorCredit), { 147, 99 });
-    Label1 = addHeading("Label1", QStringLiteral("Fond de carte :"), 111 + 72, 131);
+    Label7 = addHeading("Label7", QStringLiteral("Auteur :"), { 97, 99 }, Label2);
     Label8 = addLink("Label8", QString::fromUtf8(AboutSettings::mapCredit), { 192, 131 });
+    Label1 = addHeading("Label1", QStringLiteral("Fond de carte :"), { 111, 131 }, Label8);
 
     Button1 = new QPushButton(QStringLiteral("&Retour"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -71,12 +76,14 @@ Caption *TForm2::addCaption(const char *name, const QString &text, const QPoint 
     return caption;
 }
 
-// Each heading ends where it ends in MS Sans Serif, 97..134 and 111..183: a
-// wider substitute font makes it grow to the left instead of into its link.
-Caption *TForm2::addHeading(const char *name, const QString &text, int right, int top)
+// A heading stands at its design place. Only a text that would still run into
+// its link (a longer credit heading, a face that is missing) moves left.
+Caption *TForm2::addHeading(const char *name, const QString &text, const QPoint &topLeft,
+                            const Caption *link)
 {
-    Caption *heading = addCaption(name, text, {}, Aqua);
-    heading->move(right - heading->width(), top);
+    Caption *heading = addCaption(name, text, topLeft, Aqua);
+    const int clearOfLink = link->x() - HeadingGap - heading->width();
+    heading->move(std::min(topLeft.x(), clearOfLink), topLeft.y());
     return heading;
 }
 

@@ -37,7 +37,8 @@ protected:
 private:
     Caption *addCaption(const char *name, const QString &text, const QPoint &topLeft,
                         const QColor &colour);
-    Caption *addHeading(const char *name, const QString &text, int right, int top);
+    Caption *addHeading(const char *name, const QString &text, const QPoint &topLeft,
+                        const Caption *link);
     Caption *addLink(const char *name, const QString &text, const QPoint &topLeft);
 
     WindowSet &m_windows;

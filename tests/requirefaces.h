@@ -1,0 +1,42 @@
+// The window tests measure and draw with the game's chosen faces. Without one
+// of them every layout check would fail in its own obscure way, so a test
+// program stops at once, with one line that says what to install.
+#pragma once
+
+#include "data/faces.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace TestFaces {
+
+// The face a widget is really drawn with, as the font machinery resolved it.
+inline QString faceUsed(const QWidget *widget)
+{
+    return QFontInfo(widget->font()).family();
+}
+
+inline QString chosenFace(Faces::Design design)
+{
+    return Faces::face(design).family.toString();
+}
+
+} // namespace TestFaces
+
+// Runs as soon as the test's application object exists, before any test.
+static void requireChosenFaces()
+{
+    const QStringList missing = Faces::missing();
+    if (missing.isEmpty())
+        return;
+    std::fprintf(stderr, "FAIL! font not installed: %s (scripts/install-deps.sh installs it)\n",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+Q_COREAPP_STARTUP_FUNCTION(requireChosenFaces)

@@ -1,0 +1,74 @@
+// The faces chosen for the design fonts: installed, really served, and as wide
+// as the design's texts where the layout counts on it.
+#include "data/faces.h"
+#include "requirefaces.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+class TestChosenFaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachDesignFontHasItsOwnFace();
+    void servedAsChosen();
+    void widthsOfTheDesign_data();
+    void widthsOfTheDesign();
+};
+
+void TestChosenFaces::eachDesignFontHasItsOwnFace()
+{
+    for (const Faces::Face &face : Faces::table) {
+        QCOMPARE(&Faces::face(face.design), &face);
+        QVERIFY(!face.family.isEmpty() && !face.package.isEmpty());
+        QVERIFY2(face.family != face.designFamily, qPrintable(face.family.toString()));
+    }
+}
+
+// Asked by name, each face is the one fontconfig serves, regular and bold,
+// whatever other fonts are installed.
+void TestChosenFaces::servedAsChosen()
+{
+    for (const Faces::Face &face : Faces::table) {
+        for (bool bold : { false, true }) {
+            const QFont font = Faces::font(face.design, 11, bold);
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), face.family.toString());
+            QCOMPARE(info.bold(), bold);
+            QCOMPARE(info.pixelSize(), 11);
+        }
+    }
+}
+
+// The layout was drawn in MS Sans Serif: "Auteur :" 37 and "Fond de carte :"
+// 72 pixels wide at 11 pixels; the counter headings leave their counts at
+// x 630, 109 pixels from their left edge.
+void TestChosenFaces::widthsOfTheDesign_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+
+    QTest::newRow("about, author") << "Auteur :" << false << 37 << 37;
+    QTest::newRow("about, map") << "Fond de carte :" << false << 72 << 72;
+    QTest::newRow("errors heading") << "Nombre d'erreurs : " << true << 90 << 109;
+    QTest::newRow("right answers heading") << "bonnes réponses : " << true << 90 << 109;
+}
+
+void TestChosenFaces::widthsOfTheDesign()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(int, least);
+    QFETCH(int, most);
+
+    const QFontMetrics metrics(Faces::font(Faces::Design::MsSansSerif, 11, bold));
+    const int width = metrics.horizontalAdvance(text);
+    QVERIFY2(width >= least && width <= most, qPrintable(QString::number(width)));
+}
+
+QTEST_MAIN(TestChosenFaces)
+#include "tst_faces.moc"
