@@ -2,10 +2,10 @@
 #include "data/catalogue.h"
 #include "data/placements.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QSet>
-#include <QFile>
 #include <QTest>
 
 using Placements::Layout;
