@@ -62,7 +62,7 @@ void TestHelp::tellsWhatTheGameDoes_data()
     QTest::newRow("printing without a printer") << "Aucune imprimante n’est installée";
     QTest::newRow("printing goes straight to the printer")
         << "imprime toute la liste sur l’imprimante par défaut, sans autre question";
-    QTest::newRow("help document not found") << "le bureau signale que le fichier est introuvable";
+    QTest::newRow("help document not found") << "rien ne se passe ou le bureau signale";
     QTest::newRow("when the legend line shows")
         << "Pour répondre, cliquer sur les points » n’apparaît";
 }
