@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <memory>
 
@@ -10,6 +11,7 @@ class PrinterSource
 {
 public:
     virtual ~PrinterSource() = default;
+    // None when there is no printer to print on.
     virtual std::unique_ptr<QPrinter> printer() = 0;
 };
 
@@ -18,6 +20,8 @@ class CurrentPrinter final : public PrinterSource
 public:
     std::unique_ptr<QPrinter> printer() override
     {
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            return nullptr;
         return std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
 };

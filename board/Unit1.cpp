@@ -14,7 +14,9 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -141,7 +143,7 @@ TForm1::TForm1(WindowSet &windows)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tervalis (France métroplolitaine)"));
+    setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
     setFixedSize(665, 547);
     move(99, 9);
     setFont(sansSerif());
@@ -150,6 +152,10 @@ TForm1::TForm1(WindowSet &windows)
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
+
+    // The points' tooltips are the numbers game's help, read while the list
+    // window is the active one; the filter below keeps them to this program.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     buildBoard();
     buildControls();
@@ -286,6 +292,10 @@ void TForm1::buildControls()
     for (const char *item : selectorItems)
         selector->addItem(QString::fromUtf8(item));
     selector->setCurrentIndex(-1);
+    // The selector keeps its design width, but its list shows the game names
+    // whole, the quiz's being the longest.
+    selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
+                                      + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
     QPushButton *help = makeButton(helpButton);
     setTabOrder(selector, help);
@@ -345,6 +355,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             popupMenuAt(menuEvent->globalPos());
         return true;
     }
+    case QEvent::ToolTip:
+        if (!isGameWindowActive())
+            return true; // another program has the player's attention
+        break;
     case QEvent::MouseButtonDblClick:
         if (watched->objectName() == QLatin1String("Logo"))
             m_logoDoubleClick = true;
@@ -397,6 +411,15 @@ template<typename T> static T *control(const QWidget *window, const char *name)
 bool TForm1::isStarted() const
 {
     return control<QPushButton>(this, "re_commencer")->text() != startCaption;
+}
+
+// The main window, the list window or the About window: the windows the
+// player sees the board with.
+bool TForm1::isGameWindowActive() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    return active
+        && (active == this || active == m_windows.Form2.get() || active == m_windows.Form3.get());
 }
 
 bool TForm1::isNumbersGameSelected() const
@@ -487,6 +510,10 @@ void TForm1::ComboBox1Change()
         showCounts();
     }
     control<QPushButton>(this, "re_commencer")->setText(startCaption);
+    // Skip and reveal wait for the new game's start: used now, they would play
+    // on the draw of the game left and wipe the chosen game's counts.
+    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
+    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
 
     switch (entry) {
     case DepartmentsEntry:
@@ -579,13 +606,15 @@ void TForm1::AffichePref()
     applyLayout(Placements::Layout::Prefecture);
 }
 
+// Back from the quiz the player finds "Localiser les départements" ready, set
+// up as choosing it does: the board must not keep the layout and texts of the
+// game chosen before the quiz.
 void TForm1::retour_du_quiz()
 {
-    InitialiseDept();
+    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
+    ComboBox1Change();
     show();
     activateWindow();
-    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
-    jeu = DepartmentsGame;
 }
 
 // --- Playing --------------------------------------------------------------------

@@ -98,6 +98,7 @@ private:
     void countTry(const QString &separator);
     void endGame(const QString &questionText);
     bool isStarted() const;
+    bool isGameWindowActive() const;
     void popupMenuAt(const QPoint &globalPos);
 
     WindowSet &m_windows;

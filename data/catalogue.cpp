@@ -116,7 +116,7 @@ constexpr std::array<Department, DepartmentCount> departments { {
       u"Tarn-\r\net-\r\nGaronne", u"Montauban" },
     { u"83", u"Var", u"le Var ?", u"Toulon ?", u"Var", u"Toulon" },
     { u"84", u"Vaucluse", u"le Vaucluse ?", u"Avignon ?", u"Vaucluse", u"Avignon" },
-    { u"85", u"Vendée", u"la Vendée ?", u"La-Roche-sur-Yon ?", u"Vendée", u"La-Roche-\r\nsur-Yon" },
+    { u"85", u"Vendée", u"la Vendée ?", u"La Roche-sur-Yon ?", u"Vendée", u"La Roche-\r\nsur-Yon" },
     { u"86", u"Vienne", u"la Vienne ?", u"Poitiers ?", u"Vienne", u"Poitiers" },
     { u"87", u"Haute-Vienne", u"la Haute-Vienne ?", u"Limoges ?", u"Haute-\r\nVienne", u"Limoges" },
     { u"88", u"Vosges", u"les Vosges ?", u"Épinal ?", u"Vosges", u"Épinal" },

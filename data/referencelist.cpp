@@ -19,7 +19,7 @@ constexpr std::array<QStringView, 13> overseasBeforeSouthernTerritories {
     u"",
     u"Territoires d'outre-mer :",
     u"",
-    u"Nouvelle Calédonie (chef-lieu : Nouméa)",
+    u"Nouvelle-Calédonie (chef-lieu : Nouméa)",
     u"Wallis-et-Futuna (chef-lieu : Mata-Utu)",
     u"Polynésie française (chef-lieu : Papeete)",
 };

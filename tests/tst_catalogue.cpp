@@ -163,7 +163,7 @@ void TestCatalogue::prefectureSubjectsAreNeverPlural_data()
     QTest::newRow("17") << 17 << "La Rochelle ?";
     QTest::newRow("43") << 43 << "Le Puy ?";
     QTest::newRow("72") << 72 << "Le Mans ?";
-    QTest::newRow("85 with a hyphen after La") << 85 << "La-Roche-sur-Yon ?";
+    QTest::newRow("85") << 85 << "La Roche-sur-Yon ?";
 }
 
 // The map games choose "Où sont " by a lower-case "les " at the start.
@@ -313,9 +313,9 @@ void TestCatalogue::records_data()
                         << "Melun";
     QTest::newRow("85") << 85 << "Vendée"
                         << "la Vendée ?"
-                        << "La-Roche-sur-Yon ?"
+                        << "La Roche-sur-Yon ?"
                         << "Vendée"
-                        << "La-Roche-\r\nsur-Yon";
+                        << "La Roche-\r\nsur-Yon";
     QTest::newRow("2B") << 96 << "Haute-Corse"
                         << "la Haute-Corse ?"
                         << "Bastia ?"

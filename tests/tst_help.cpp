@@ -2,6 +2,7 @@
 // real help that speaks of every game, key and command.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -13,6 +14,9 @@ private slots:
     void initTestCase();
     void speaksOf_data();
     void speaksOf();
+    void tellsWhatTheGameDoes_data();
+    void tellsWhatTheGameDoes();
+    void showsTheGameWindow();
 
 private:
     QString m_text;
@@ -48,6 +52,43 @@ void TestHelp::speaksOf()
 {
     QFETCH(QString, words);
     QVERIFY2(m_text.contains(words), qPrintable(words));
+}
+
+void TestHelp::tellsWhatTheGameDoes_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::newRow("Revoir la liste starts the game again")
+        << "recommence la partie depuis la première question";
+    QTest::newRow("printing without a printer") << "Aucune imprimante n’est installée";
+    QTest::newRow("printing goes straight to the printer")
+        << "imprime toute la liste sur l’imprimante par défaut, sans autre question";
+    QTest::newRow("help document not found") << "rien ne se passe ou le bureau signale";
+    QTest::newRow("when the legend line shows")
+        << "Pour répondre, cliquer sur les points » n’apparaît";
+}
+
+void TestHelp::tellsWhatTheGameDoes()
+{
+    QFETCH(QString, words);
+    QVERIFY2(m_text.contains(words), qPrintable(words));
+}
+
+// A pupil looks before reading: the first page shows the game window.
+void TestHelp::showsTheGameWindow()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdfimages is not installed");
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"),
+                    { QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
+                      QStringLiteral("-l"), QStringLiteral("1"),
+                      QStringLiteral(TERVALIS_HELP_PDF) });
+    QVERIFY(pdfimages.waitForFinished());
+    QCOMPARE(pdfimages.exitCode(), 0);
+    // "page num type width height ...": the window is 665 x 547.
+    const QString list = QString::fromUtf8(pdfimages.readAllStandardOutput());
+    QVERIFY2(list.contains(QRegularExpression(QStringLiteral("\\bimage\\s+665\\s+547\\b"))),
+             qPrintable(list));
 }
 
 QTEST_APPLESS_MAIN(TestHelp)

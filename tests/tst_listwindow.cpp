@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,6 +52,13 @@ QByteArray poppler(const QString &tool, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
+// No printer installed.
+class NoPrinters final : public PrinterSource
+{
+public:
+    std::unique_ptr<QPrinter> printer() override { return nullptr; }
+};
+
 // A printer that cannot print: the directory of its output does not exist.
 class BrokenPrinters final : public PrinterSource
 {
@@ -64,6 +73,30 @@ public:
     }
     QTemporaryDir dir;
     int jobs = 0;
+};
+
+// Closes whatever message box a command opens, and says what it read.
+class MessageWatcher : public QObject
+{
+public:
+    MessageWatcher()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            owner = box->parentWidget();
+            box->accept();
+        });
+        m_poll.start(20);
+    }
+
+    QString text;
+    QWidget *owner = nullptr;
+
+private:
+    QTimer m_poll;
 };
 
 } // namespace
@@ -81,7 +114,8 @@ private slots:
     void readOnly();
     void print_data() { addWindowRows(); }
     void print();
-    void printerThatCannotPrint();
+    void printingThatCannotHappenIsTold_data();
+    void printingThatCannotHappenIsTold();
     void centredOnTheMainWindow();
 };
 
@@ -270,21 +304,53 @@ void TestListWindow::print()
     QVERIFY(inked > 1000);
 }
 
-// No printer to print on: nothing is printed, nothing is reported, and the
-// command comes back.
-void TestListWindow::printerThatCannotPrint()
+void TestListWindow::printingThatCannotHappenIsTold_data()
 {
-    BrokenPrinters printers;
-    ReferenceListBox box(Variant::ListWindow, printers);
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    const QString none
+        = QStringLiteral("Aucune imprimante n'est installée : la liste n'a pas été imprimée.");
+    const QString failed = QStringLiteral(
+        "L'imprimante n'a pas pu commencer l'impression : la liste n'a pas été imprimée.");
+    for (int window : { 3, 4 }) {
+        const char *where = window == 3 ? "list window" : "quiz window";
+        QTest::addRow("%s, no printer", where) << window << "none" << none;
+        QTest::addRow("%s, job cannot start", where) << window << "broken" << failed;
+        QTest::addRow("%s, printer works", where) << window << "pdf" << QString();
+    }
+}
 
-    box.Imprimer1->trigger();
+// Without a printer, or when the job cannot start, a short message owned by
+// the window whose list it is says so, and nothing is printed; a working
+// printer takes its one job with nothing asked.
+void TestListWindow::printingThatCannotHappenIsTold()
+{
+    QFETCH(int, window);
+    QFETCH(QString, printer);
+    QFETCH(QString, message);
+    NoPrinters none;
+    BrokenPrinters broken;
+    PdfPrinters pdf;
+    PrinterSource &printers = printer == QLatin1String("none") ? static_cast<PrinterSource &>(none)
+        : printer == QLatin1String("broken") ? static_cast<PrinterSource &>(broken)
+                                             : pdf;
+    SeededRandom random([] { return 1; });
+    WindowSet windows(random, printers);
+    QWidget *owner = window == 3 ? static_cast<QWidget *>(windows.Form3.get())
+                                 : static_cast<QWidget *>(windows.Form4.get());
+    owner->show();
+    ReferenceListBox *box = window == 3 ? windows.Form3->RichEdit1 : windows.Form4->RichEdit1;
 
-    QCOMPARE(printers.jobs, 1);
-    QVERIFY(!QFile::exists(printers.dir.filePath(QStringLiteral("missing/print.pdf"))));
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.begin(), windows.end(),
-                         [](const QWidget *w) { return w->isVisible(); }));
-    QCOMPARE(box.toPlainText(), ReferenceList::text(Variant::ListWindow));
+    MessageWatcher watcher;
+    box->Imprimer1->trigger();
+
+    QCOMPARE(watcher.text, message);
+    QCOMPARE(watcher.owner, message.isEmpty() ? nullptr : owner);
+    QVERIFY(!QFile::exists(broken.dir.filePath(QStringLiteral("missing/print.pdf"))));
+    QCOMPARE(QFile::exists(pdf.outputFile()), printer == QLatin1String("pdf"));
+    QCOMPARE(box->toPlainText(),
+             ReferenceList::text(window == 3 ? Variant::ListWindow : Variant::Quiz));
 }
 
 // Whenever it is shown, wherever the main window stands.

@@ -10,12 +10,14 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using Placements::Layout;
 
@@ -75,7 +77,12 @@ private slots:
     void counterColours();
     void listWindowGoesWithTheNumbersGame();
     void quizHandOverAndReturn();
+    void backFromTheQuizGameOneIsReady_data();
+    void backFromTheQuizGameOneIsReady();
     void typingCannotLeaveTheSelectorWithoutAGame();
+    void selectorListShowsTheGameNamesWhole();
+    void pointTooltipsShowWhileAGameWindowIsActive_data();
+    void pointTooltipsShowWhileAGameWindowIsActive();
     void help_data();
     void help();
     void helpFromAnotherDirectoryIsSilent();
@@ -384,8 +391,72 @@ void TestMainWindow::quizHandOverAndReturn()
         QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
         QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
     }
-    // The board stays as the last map game left it.
     expectLayout(form, Layout::Department);
+}
+
+void TestMainWindow::backFromTheQuizGameOneIsReady_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::newRow("from the departments") << 0;
+    QTest::newRow("from the prefectures") << 1;
+    QTest::newRow("from the numbers") << 2;
+}
+
+// Whatever game was on the board before the quiz, "R&etour" gives the board
+// of "Localiser les départements", as choosing it does, and game 1 plays on it.
+void TestMainWindow::backFromTheQuizGameOneIsReady()
+{
+    QFETCH(int, before);
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    auto answerRight = [form] {
+        form->ShapeMouseUp(form->point(form->tirage[std::size_t(form->rang)]));
+    };
+
+    // Game 1 played a little, then the other game with other counts, left
+    // under way for the quiz.
+    form->re_commencerClick();
+    answerRight();
+    choose(form, before);
+    form->re_commencerClick();
+    for (int i = 0; i < 3; ++i)
+        answerRight();
+    form->boutonVoirClick();
+    choose(form, 3);
+    game.windows.Form4->Button4Click();
+
+    QCOMPARE(form->jeu, 1);
+    QVERIFY(form->isVisible());
+    QVERIFY(!game.windows.Form3->isVisible());
+    expectLayout(form, Layout::Department);
+    for (int i = 1; i <= 96; ++i) {
+        QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
+        QCOMPARE(form->point(i)->brushColor(), QColor(0, 0, 255));
+        QVERIFY(!form->point(i)->isEnabled());
+        QVERIFY(form->caption(i)->isVisible());
+    }
+    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
+        QCOMPARE(child<Caption>(form, name)->textColor(), QColor(255, 0, 0));
+    // Game 1's own counts.
+    QCOMPARE(child<Caption>(form, "essai")->text(),
+             QStringLiteral("essai n° %1").arg(before == 0 ? 2 : 1));
+    QCOMPARE(child<Caption>(form, "Nbrreussi")->text(), QString::number(before == 0 ? 3 : 1));
+    QCOMPARE(child<Caption>(form, "Nbrerreur")->text(), QString::number(before == 0 ? 1 : 0));
+    QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("&Commencer"));
+    QVERIFY(!child<QPushButton>(form, "boutonPasse")->isEnabled());
+    QVERIFY(!child<QPushButton>(form, "boutonVoir")->isEnabled());
+
+    // A miss in game 1 reveals the department's own caption where game 1 puts it.
+    form->re_commencerClick();
+    const int asked = form->tirage[1];
+    form->boutonVoirClick();
+    QVERIFY(form->caption(asked)->isVisible());
+    QCOMPARE(form->caption(asked)->text(),
+             Placements::row(Layout::Department, asked).text.toString());
+    QCOMPARE(form->point(asked)->pos(),
+             QPoint(Placements::row(Layout::Department, asked).pointLeft,
+                    Placements::row(Layout::Department, asked).pointTop));
 }
 
 void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
@@ -401,6 +472,70 @@ void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
     QTest::keyClick(selector, Qt::Key_Up);
     QVERIFY(form->jeu >= 1 && form->jeu <= 4);
     QCOMPARE(form->jeu, selector->currentIndex() + 1);
+}
+
+void TestMainWindow::selectorListShowsTheGameNamesWhole()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    auto *selector = child<QComboBox>(form, "ComboBox1");
+    selector->showPopup();
+    QAbstractItemView *list = selector->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < selector->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(item).width(),
+                 qPrintable(selector->itemText(row)));
+    }
+    selector->hidePopup();
+    QCOMPARE(selector->geometry(), QRect(423, 7, 220, 21));
+}
+
+void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("main window") << "Form1" << true;
+    QTest::newRow("list window") << "Form3" << true;
+    QTest::newRow("About window") << "Form2" << true;
+    QTest::newRow("another program") << "stranger" << false;
+}
+
+// In the numbers game the points' tooltips name each department while the
+// list window stands beside the map, active; they stay this program's own.
+void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
+{
+    QFETCH(QString, active);
+    QFETCH(bool, shown);
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    QWidget stranger; // a window of another program, as far as the game knows
+    stranger.setGeometry(700, 600, 100, 100);
+    if (active == QLatin1String("Form2"))
+        form->Button1Click();
+    QWidget *window = active == QLatin1String("Form1") ? static_cast<QWidget *>(form)
+        : active == QLatin1String("Form2")             ? game.windows.Form2.get()
+        : active == QLatin1String("Form3")             ? game.windows.Form3.get()
+                                                       : &stranger;
+    QVERIFY(showActive(window));
+
+    // Finistère, in the west, clear of the list and About windows.
+    MapPoint *finistere = form->point(29);
+    if (window != form)
+        QVERIFY(!window->frameGeometry().contains(finistere->mapToGlobal(QPoint(4, 8))));
+    QTest::mouseMove(form, QPoint(600, 500)); // the pointer comes from elsewhere
+    QTest::mouseMove(finistere, QPoint(4, 8));
+    if (shown) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("le Finistère (préf. : Quimper)"));
+    } else {
+        QTest::qWait(1500);
+        QVERIFY(!QToolTip::isVisible());
+    }
+    QToolTip::hideText();
 }
 
 void TestMainWindow::help_data()

@@ -100,7 +100,7 @@ private slots:
     void captionsInDepartmentAndPrefectureGames();
     void numbersGameMissGoesBackToTheDesignPlace();
     void numbersGameListCycle();
-    void gameChosenWhileStartedKeepsSkipAndReveal();
+    void gameChosenWhileStartedWaitsForAStart();
     void hurriedPlayer();
     void everyDepartmentAskedOnce();
 };
@@ -453,47 +453,40 @@ void TestMapGame::numbersGameListCycle()
     player.form->PopupMenu1->close();
 }
 
-void TestMapGame::gameChosenWhileStartedKeepsSkipAndReveal()
+// Choosing a game in the middle of another leaves nothing to skip or reveal
+// until the chosen game starts: the draw on the board belongs to the game
+// left, and the chosen game's counts from earlier play stay as they were.
+void TestMapGame::gameChosenWhileStartedWaitsForAStart()
 {
-    {
-        // A skip there moves the old draw on and counts a try of the new game.
-        Game game;
-        Player player(game);
-        player.start();
-        player.choose(1);
-        QVERIFY(player.enabled("boutonPasse"));
-        QVERIFY(player.enabled("boutonVoir"));
-        player.skip();
-        QCOMPARE(player.text("essai"), QStringLiteral("essai n° 1"));
-        QCOMPARE(player.form->nb_essais[2], 1);
-        QCOMPARE(player.form->rang, 2);
-        QVERIFY(!player.enabled("boutonVoir"));
-        QVERIFY(!player.enabled("ComboBox1"));
-    }
-    {
-        // A reveal there restarts the old draw and shows its first department,
-        // and each further reveal does the same again.
-        Game game;
-        Player player(game);
-        player.start();
-        const int first = player.form->tirage[1];
-        const int second = player.form->tirage[2];
-        player.choose(1);
-        for (int reveal = 0; reveal < 2; ++reveal) {
-            player.reveal();
-            QCOMPARE(player.form->point(first)->brushColor(), red);
-            QCOMPARE(player.text("deptmt_a_voir"), player.form->libelles[std::size_t(second)]);
-            QCOMPARE(player.get<QPushButton>("re_commencer")->text(), QStringLiteral("&Commencer"));
-            QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
-            QCOMPARE(player.form->rang, 2);
-        }
-        // A start leaves that state.
-        player.start();
-        QCOMPARE(player.form->rang, 1);
-        QVERIFY(player.form->point(first)->isEnabled());
-        QVERIFY(player.get("Label99")->isVisible());
-        QCOMPARE(player.get<QPushButton>("re_commencer")->text(), QStringLiteral("Re&commencer"));
-    }
+    Game game;
+    Player player(game);
+    player.choose(2);
+    player.start();
+    player.answerRight();
+    player.answerRight();
+    player.answerWrong();
+    player.choose(0);
+    player.start();
+    player.answerRight();
+    const int tries = player.form->nb_essais[3];
+
+    player.choose(2);
+    QVERIFY(!player.enabled("boutonPasse"));
+    QVERIFY(!player.enabled("boutonVoir"));
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("2"));
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+    QCOMPARE(player.form->nb_essais[3], tries);
+    for (int i = 1; i <= 96; ++i)
+        QCOMPARE(player.form->point(i)->brushColor(), blue);
+
+    // The start gives them back, with a fresh draw.
+    player.start();
+    QVERIFY(player.enabled("boutonPasse"));
+    QVERIFY(player.enabled("boutonVoir"));
+    QCOMPARE(player.form->rang, 1);
+    player.reveal();
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+    QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
 }
 
 void TestMapGame::hurriedPlayer()

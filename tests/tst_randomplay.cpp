@@ -253,6 +253,8 @@ struct Model
             nbrErreur = QString::number(erreurs[jeu]);
         }
         start = Start;
+        // Nothing to skip or reveal before the chosen game starts.
+        passe = voir = false;
         switch (entry) {
         case 0:
             texts = tips = Texts::Departments;
@@ -283,11 +285,11 @@ struct Model
         board = Board::Departments;
         atDesign = {};
     }
+    // Back from the quiz, game 1 is set up as choosing it does.
     void retour()
     {
-        texts = tips = Texts::Departments;
+        choose(0);
         main = true;
-        jeu = 1;
     }
 
     // The map game.

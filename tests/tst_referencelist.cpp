@@ -69,7 +69,7 @@ void TestReferenceList::lines_data()
         { 104, "" },
         { 105, "Territoires d'outre-mer :" },
         { 106, "" },
-        { 107, "Nouvelle Calédonie (chef-lieu : Nouméa)" },
+        { 107, "Nouvelle-Calédonie (chef-lieu : Nouméa)" },
         { 108, "Wallis-et-Futuna (chef-lieu : Mata-Utu)" },
         { 109, "Polynésie française (chef-lieu : Papeete)" },
     };

@@ -49,7 +49,7 @@ void TestWindowSet::windowsAfterStartUp_data()
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("main") << 1 << "Form1"
-                          << "Tervalis (France métroplolitaine)" << QSize(665, 547);
+                          << "Tervalis (France métropolitaine)" << QSize(665, 547);
     QTest::newRow("about") << 2 << "Form2"
                            << "Auteur" << QSize(369, 244);
     QTest::newRow("list") << 3 << "Form3"

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -84,19 +85,25 @@ void ReferenceListBox::CopierClick()
 void ReferenceListBox::Imprimer1Click()
 {
     const std::unique_ptr<QPrinter> printer = m_printers.printer();
-    if (!printer || !printer->isValid())
+    // With no printer installed Qt falls back to a PDF file with no name,
+    // which would take the job and print nothing.
+    if (!printer || !printer->isValid()
+        || (printer->outputFormat() == QPrinter::PdfFormat
+            && printer->outputFileName().isEmpty())) {
+        tellNotPrinted(QStringLiteral("Aucune imprimante n'est installée : "
+                                      "la liste n'a pas été imprimée."));
         return;
+    }
     printer->setDocName(ReferenceList::printJobTitle());
 
     // The painter's device is the printable area: no margins of our own, and
     // none of the 2 cm that QTextDocument::print would add.
-    // With no printer installed Qt falls back to a PDF file with no name:
-    // nothing can be printed, and nothing is said.
-    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty())
-        return;
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(printer.get())) {
+        tellNotPrinted(QStringLiteral("L'imprimante n'a pas pu commencer l'impression : "
+                                      "la liste n'a pas été imprimée."));
         return;
+    }
 
     const std::unique_ptr<QTextDocument> document(this->document()->clone());
     QFont printFont = font();
@@ -133,4 +140,14 @@ void ReferenceListBox::Imprimer1Click()
         }
     }
     painter.end();
+}
+
+// Left unsaid, a print that cannot happen looks like a command that does
+// nothing. The message belongs to the window whose list it is.
+void ReferenceListBox::tellNotPrinted(const QString &why)
+{
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Imprimer"), why, QMessageBox::Ok,
+                        window());
+    message.setObjectName(QStringLiteral("printNotPossible"));
+    message.exec();
 }

@@ -29,5 +29,7 @@ public:
     void Imprimer1Click();
 
 private:
+    void tellNotPrinted(const QString &why);
+
     PrinterSource &m_printers;
 };

@@ -52,7 +52,11 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("%1 is empty").arg(inputPath));
 
     QTextDocument document;
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(inputPath).absoluteFilePath()));
+    // Pictures are named relative to the source. Printing works on a copy of the
+    // document, which finds them through the document's own address.
+    const QUrl source = QUrl::fromLocalFile(QFileInfo(inputPath).absoluteFilePath());
+    document.setBaseUrl(source);
+    document.setMetaInformation(QTextDocument::DocumentUrl, source.toString());
     document.setHtml(html);
     if (document.isEmpty())
         return fail(QStringLiteral("%1 has no text to render").arg(inputPath));
