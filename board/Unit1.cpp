@@ -6,6 +6,7 @@
 #include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/caption.h"
+#include "board/densitypicture.h"
 #include "board/point.h"
 #include "data/captiontext.h"
 #include "data/catalogue.h"
@@ -21,10 +22,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
@@ -183,10 +182,9 @@ Caption *TForm1::caption(int index) const
 
 void TForm1::buildBoard()
 {
-    auto *map = new QLabel(this);
+    auto *map = new DensityPicture(QStringLiteral(":/map.png"), this);
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
-    map->setPixmap(QPixmap(QStringLiteral(":/map.png")));
 
     const QFont captionFont = CaptionText::font();
     for (int position = 0; position < Departments; ++position) {
@@ -239,8 +237,7 @@ void TForm1::buildControls()
             break;
         }
         case OverlayKind::Logo: {
-            auto *logo = new QLabel(this);
-            logo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+            auto *logo = new DensityPicture(QStringLiteral(":/logo.png"), this);
             logo->setGeometry(item.left, item.top, 32, 32);
             logo->setCursor(Qt::PointingHandCursor);
             control = logo;

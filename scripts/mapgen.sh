@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds tools/mapgen and runs it: redraws assets/map.png, the logo and the
-# application icons, and regenerates data/placements_table.cpp.
+# application icons (the map and the logo also at 2x and 3x for high-density
+# screens), and regenerates data/placements_table.cpp.
 #
 #     scripts/mapgen.sh [GEO_DIR]
 #

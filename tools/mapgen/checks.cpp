@@ -113,4 +113,44 @@ CheckResult checkTables(const Tables &tables, const MapDrawing &map)
     return result;
 }
 
+CheckResult checkDensePoints(const Tables &tables, const DensePicture &dense)
+{
+    CheckResult result;
+    const int d = dense.density;
+    for (int p = 0; p < PlacementCount; ++p) {
+        for (int index = 1; index <= DepartmentCount; ++index) {
+            const Spot &s = tables[std::size_t(p)][std::size_t(index - 1)];
+            // The pixel under the disc's centre: the middle one of the map
+            // pixel's block, or the one right and below the middle where the
+            // block has an even size.
+            const QPoint centre = s.point + QPoint(4, 8);
+            const QPoint pixel = centre * d + QPoint(d / 2, d / 2);
+            const auto where = QStringLiteral("%1 at %2x, department %3")
+                                   .arg(QLatin1String(placementName(p)))
+                                   .arg(d)
+                                   .arg(Catalogue::code(index));
+            if (dense.ownerAt(pixel.x(), pixel.y()) != index) {
+                result.breaches << where
+                        + QStringLiteral(": point centre %1,%2 is not inside the department")
+                              .arg(centre.x())
+                              .arg(centre.y());
+                continue;
+            }
+            // One map pixel away on each side, as on the map itself. Only a
+            // note here: the finer coast may come a fraction of a map pixel
+            // nearer, and the disc covers its centre in any case.
+            if (fixedRow(index))
+                continue;
+            bool onOutline = false;
+            for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                const QPoint near = pixel + d * step;
+                onOutline = onOutline || dense.ownerAt(near.x(), near.y()) != index;
+            }
+            if (onOutline)
+                result.notes << where + QStringLiteral(": point centre next to the outline");
+        }
+    }
+    return result;
+}
+
 } // namespace Mapgen

@@ -17,4 +17,9 @@ struct CheckResult
 
 CheckResult checkTables(const Tables &tables, const MapDrawing &map);
 
+// The points' rules that depend on the picture, on a picture drawn for a
+// finer density: each disc's centre pixel lies in its own department
+// (breach), and a computed point stays off the outlines (note).
+CheckResult checkDensePoints(const Tables &tables, const DensePicture &dense);
+
 } // namespace Mapgen

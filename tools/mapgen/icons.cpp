@@ -10,18 +10,19 @@
 
 namespace Mapgen {
 
-QImage logoImage()
+QImage logoImage(int density)
 {
-    constexpr int size = 32;
+    constexpr int logical = 32;
+    const int size = logical * density;
     const QRgb blue = qRgb(0, 0, 255), yellow = qRgb(255, 255, 0);
     QImage rgb(size, size, QImage::Format_RGB32);
     rgb.fill(blue);
     const int gap = 2;
-    const int left = (size - 2 * PixelFont::MarkWidth - gap) / 2;
-    const int top = (size - PixelFont::MarkHeight) / 2;
-    PixelFont::drawMarkLetter(rgb, { left, top }, u'T', QColor(yellow));
-    PixelFont::drawMarkLetter(rgb, { left + PixelFont::MarkWidth + gap, top }, u'V',
-                              QColor(yellow));
+    const int left = (logical - 2 * PixelFont::MarkWidth - gap) / 2;
+    const int top = (logical - PixelFont::MarkHeight) / 2;
+    PixelFont::drawMarkLetter(rgb, { left, top }, u'T', QColor(yellow), density);
+    PixelFont::drawMarkLetter(rgb, { left + PixelFont::MarkWidth + gap, top }, u'V', QColor(yellow),
+                              density);
 
     QImage logo(size, size, QImage::Format_Indexed8);
     logo.setColorTable({ blue, yellow });

@@ -7,8 +7,10 @@
 
 namespace Mapgen {
 
-// 32 x 32, two colours: the author's mark "TV" in yellow on a blue square.
-QImage logoImage();
+// 32 x 32, two colours: the author's mark "TV" in yellow on a blue square;
+// at density 2 or 3 the same logo drawn for a screen of that many pixels per
+// pixel (64 x 64, 96 x 96).
+QImage logoImage(int density = 1);
 
 // Mainland France in horizontal bands of blue, white and red, with a thin dark
 // outline, transparent around it.

@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -152,7 +153,16 @@ int main(int argc, char *argv[])
         print(QStringLiteral("scale bar: 100 km = %1 px").arg(map.scaleBarLength));
 
         const Tables tables = placeAll(geo, map);
-        const CheckResult checks = checkTables(tables, map);
+        CheckResult checks = checkTables(tables, map);
+
+        // The map and the logo for screens of 2 and 3 pixels per pixel.
+        std::vector<DensePicture> denseMaps;
+        for (int density : { 2, 3 }) {
+            denseMaps.push_back(drawDense(geo, map, density));
+            const CheckResult dense = checkDensePoints(tables, denseMaps.back());
+            checks.breaches << dense.breaches;
+            checks.notes << dense.notes;
+        }
         printPrefectureMoves(geo, map, tables);
         if (arguments.size() == 4) {
             const QDir debug(arguments[3]);
@@ -176,6 +186,14 @@ int main(int argc, char *argv[])
         saveImage(applicationIcon(geo, 32), repo.filePath(QStringLiteral("assets/tervalis.png")));
         saveImage(applicationIcon(geo, 256),
                   repo.filePath(QStringLiteral("assets/tervalis-256.png")));
+        for (const DensePicture &dense : denseMaps) {
+            const QString suffix = QStringLiteral("@%1x.png").arg(dense.density);
+            saveImage(dense.picture, repo.filePath(QStringLiteral("assets/map") + suffix));
+            saveImage(logoImage(dense.density),
+                      repo.filePath(QStringLiteral("assets/logo") + suffix));
+        }
+        print(QStringLiteral("written: assets/map@2x.png, assets/map@3x.png, assets/logo@2x.png, "
+                             "assets/logo@3x.png"));
         saveText(placementsSource(tables),
                  repo.filePath(QStringLiteral("data/placements_table.cpp")));
         print(QStringLiteral("written: assets/map.png, assets/logo.png, assets/tervalis.png, "

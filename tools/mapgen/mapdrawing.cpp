@@ -187,31 +187,54 @@ QMap<QString, QSet<QString>> regionNeighbours(const GeoData &geo,
     return neighbours;
 }
 
-void drawFrames(QImage &picture)
+// One map pixel as a density x density block of image pixels.
+void setBlock(QImage &image, int x, int y, int density, QRgb rgb)
+{
+    for (int dy = 0; dy < density; ++dy)
+        for (int dx = 0; dx < density; ++dx)
+            image.setPixel(x * density + dx, y * density + dy, rgb);
+}
+
+void drawFrames(QImage &picture, int density)
 {
     for (int y = ParisFrameTop; y <= ParisFrameY; ++y)
-        picture.setPixel(ParisFrameX, y, Magenta);
+        setBlock(picture, ParisFrameX, y, density, Magenta);
     for (int x = 0; x <= ParisFrameX; ++x)
-        picture.setPixel(x, ParisFrameY, Magenta);
+        setBlock(picture, x, ParisFrameY, density, Magenta);
     // Corsica's frame rises from the bottom edge, turns up to the right at 45°
     // and runs to the right edge.
     const int bendY = CorsicaFrameDiagonal - CorsicaFrameX;
     const int bendX = CorsicaFrameDiagonal - CorsicaFrameY;
     for (int y = MapHeight - 1; y >= bendY; --y)
-        picture.setPixel(CorsicaFrameX, y, Magenta);
-    for (int x = CorsicaFrameX; x <= bendX; ++x)
-        picture.setPixel(x, CorsicaFrameDiagonal - x, Magenta);
+        setBlock(picture, CorsicaFrameX, y, density, Magenta);
+    // The slanted part is the band one map pixel wide around the line through
+    // the centres of the map pixels x + y = CorsicaFrameDiagonal: at density 1
+    // exactly those pixels, at finer densities a smooth line.
+    const double centreSum = CorsicaFrameDiagonal + 1.0, halfWidth = std::sqrt(0.5);
+    for (int y = 0; y < MapHeight * density; ++y)
+        for (int x = CorsicaFrameX * density; x < (bendX + 1) * density; ++x)
+            if (std::abs((x + 0.5) / density + (y + 0.5) / density - centreSum) <= halfWidth)
+                picture.setPixel(x, y, Magenta);
     for (int x = bendX; x < MapWidth; ++x)
-        picture.setPixel(x, CorsicaFrameY, Magenta);
+        setBlock(picture, x, CorsicaFrameY, density, Magenta);
 }
 
-void drawCompass(QPainter &painter, QImage &image)
+void drawCompass(QImage &image, int density)
 {
     const QPoint centre = CompassBox.center() + QPoint(0, 8);
     const int arm = 31, waist = 6;
     const int letterWidth = PixelFont::smallTextWidth(u"N", 2);
     PixelFont::drawSmallText(image, { centre.x() - letterWidth / 2, CompassBox.top() + 1 }, u"N",
-                             QColor(Black), 2);
+                             QColor(Black), 2, density);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (density > 1) {
+        // Aliased drawing puts a map pixel's worth of pen at the top left of
+        // each point; the shift keeps the finer rose over the coarse one.
+        painter.scale(density, density);
+        const double shift = (density - 1) / (2.0 * density);
+        painter.translate(shift, shift);
+    }
     const QPoint tips[4] = { { 0, -arm }, { arm, 0 }, { 0, arm }, { -arm, 0 } };
     const QPoint waists[4]
         = { { waist, -waist }, { waist, waist }, { -waist, waist }, { -waist, -waist } };
@@ -227,19 +250,19 @@ void drawCompass(QPainter &painter, QImage &image)
     }
 }
 
-void drawScaleBar(QImage &image, int length)
+void drawScaleBar(QImage &image, int length, int density)
 {
     for (int x = ScaleBarX; x < ScaleBarX + length; ++x)
-        image.setPixel(x, ScaleBarY, Black);
+        setBlock(image, x, ScaleBarY, density, Black);
     for (int y = ScaleBarY - 3; y < ScaleBarY; ++y) {
-        image.setPixel(ScaleBarX, y, Black);
-        image.setPixel(ScaleBarX + length - 1, y, Black);
+        setBlock(image, ScaleBarX, y, density, Black);
+        setBlock(image, ScaleBarX + length - 1, y, density, Black);
     }
     const QString label = QStringLiteral("100 km");
     const int width = PixelFont::smallTextWidth(label);
     PixelFont::drawSmallText(
         image, { ScaleBarX + (length - width) / 2, ScaleBarY - 5 - PixelFont::SmallHeight }, label,
-        QColor(Black));
+        QColor(Black), 1, density);
 }
 
 QImage toIndexed(const QImage &rgb)
@@ -284,57 +307,157 @@ Fits fitProjections(const GeoData &geo)
              fit({ CorsicaIndex2A, CorsicaIndex2B }, -meridianConvergence(CorsicaMeridian)) };
 }
 
+namespace {
+
+struct DrawnMap
+{
+    QList<DrawnDepartment> mainland, insets;
+};
+
+DrawnMap drawnDepartments(const GeoData &geo, const Fits &fits)
+{
+    DrawnMap drawn;
+    for (const GeoDepartment &department : geo) {
+        if (!isCorsica(department.index))
+            drawn.mainland.append({ department.index, pixelRings(department, fits.mainland) });
+        if (isParisFour(department.index))
+            drawn.insets.append({ department.index, pixelRings(department, fits.paris) });
+        if (isCorsica(department.index))
+            drawn.insets.append({ department.index, pixelRings(department, fits.corsica) });
+    }
+    return drawn;
+}
+
+// Which department each image pixel's centre falls in, at density image pixels
+// per map pixel. Mainland first, then the two insets, so nothing of the
+// mainland can hide them; 75, 92, 93, 94 keep their own indexes here also on
+// the mainland, for their inner lines.
+std::vector<std::uint8_t> departmentIds(const DrawnMap &drawn, int density)
+{
+    const int width = MapWidth * density, height = MapHeight * density;
+    QImage ids(width, height, QImage::Format_RGB32);
+    ids.fill(Qt::black);
+    {
+        QPainter painter(&ids);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.scale(density, density);
+        for (const QList<DrawnDepartment> *group : { &drawn.mainland, &drawn.insets })
+            for (const DrawnDepartment &department : *group) {
+                painter.setBrush(QColor(qRgb(0, 0, department.index)));
+                painter.drawPath(pathOf(department.rings));
+            }
+    }
+    std::vector<std::uint8_t> fine(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(ids.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            fine[std::size_t(y) * std::size_t(width) + std::size_t(x)]
+                = std::uint8_t(qBlue(line[x]));
+    }
+    return fine;
+}
+
+// The small Paris patch on the mainland belongs to none of its four departments.
+std::vector<std::uint8_t> ownersOf(const std::vector<std::uint8_t> &ids, int density)
+{
+    const int width = MapWidth * density;
+    std::vector<std::uint8_t> owner(ids.size());
+    for (std::size_t at = 0; at < ids.size(); ++at) {
+        const int x = int(at % std::size_t(width)) / density,
+                  y = int(at / std::size_t(width)) / density;
+        owner[at] = std::uint8_t(isParisFour(ids[at]) && !inParisZone(x, y) ? ParisPatch : ids[at]);
+    }
+    return owner;
+}
+
+QRgb fillOf(const MapDrawing &map, int id, bool parisZone)
+{
+    if (id == Sea)
+        return SeaColour;
+    if (isParisFour(id))
+        return parisZone ? Lavender : White;
+    return map.regionFill[std::size_t(id)];
+}
+
+// Fills, outlines, frames, compass rose and scale bar, at density image pixels
+// per map pixel; ids from departmentIds at the same density.
+QImage paintPicture(const MapDrawing &map, const std::vector<std::uint8_t> &ids, int density)
+{
+    const int width = MapWidth * density, height = MapHeight * density;
+    const auto idAt = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return Sea;
+        return ids[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    };
+    const auto parisZoneAt = [&](int x, int y) {
+        return inParisZone(x / density, y / density);
+    };
+
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, fillOf(map, idAt(x, y), parisZoneAt(x, y)));
+    // Outlines one map pixel thick taken from the fills, so a border shared by
+    // two departments is drawn once: coasts on the land side, inner borders on
+    // the side of the higher index. Their colour depends on what they
+    // separate: peach between two light-yellow departments, lavender inside
+    // the small Paris patch, yellow everywhere else.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int here = idAt(x, y);
+            if (here == Sea)
+                continue;
+            bool border = false, lightYellowOnly = fillOf(map, here, false) == LightYellow,
+                 patchOnly = isParisFour(here) && !parisZoneAt(x, y);
+            for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                for (int reach = 1; reach <= density; ++reach) {
+                    const int there = idAt(x + reach * step.x(), y + reach * step.y());
+                    if (there == here || (there != Sea && there > here))
+                        continue;
+                    border = true;
+                    lightYellowOnly = lightYellowOnly && there != Sea
+                        && fillOf(map, there, false) == LightYellow;
+                    patchOnly = patchOnly && isParisFour(there);
+                }
+            }
+            if (border)
+                picture.setPixel(x, y, lightYellowOnly ? Peach : patchOnly ? Lavender : Yellow);
+        }
+    }
+
+    drawFrames(picture, density);
+    drawCompass(picture, density);
+    drawScaleBar(picture, map.scaleBarLength, density);
+    return picture;
+}
+
+} // namespace
+
 MapDrawing drawMap(const GeoData &geo)
 {
     MapDrawing map;
     map.fits = fitProjections(geo);
     const std::size_t pixelCount = std::size_t(MapWidth) * MapHeight;
 
-    // Mainland first, then the two insets, so nothing of the mainland can hide them.
-    QList<DrawnDepartment> mainland, insets;
-    for (const GeoDepartment &department : geo) {
-        if (!isCorsica(department.index))
-            mainland.append({ department.index, pixelRings(department, map.fits.mainland) });
-        if (isParisFour(department.index))
-            insets.append({ department.index, pixelRings(department, map.fits.paris) });
-        if (isCorsica(department.index))
-            insets.append({ department.index, pixelRings(department, map.fits.corsica) });
-    }
+    const DrawnMap drawn = drawnDepartments(geo, map.fits);
+    const std::vector<std::uint8_t> fine = departmentIds(drawn, 1);
 
-    // Which department each pixel centre falls in; 75, 92, 93, 94 keep their own
-    // indexes here also on the mainland, for their inner lines.
-    QImage ids(MapWidth, MapHeight, QImage::Format_RGB32);
-    ids.fill(Qt::black);
-    {
-        QPainter painter(&ids);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(Qt::NoPen);
-        for (const QList<DrawnDepartment> *group : { &mainland, &insets })
-            for (const DrawnDepartment &department : *group) {
-                painter.setBrush(QColor(qRgb(0, 0, department.index)));
-                painter.drawPath(pathOf(department.rings));
-            }
-    }
-    std::vector<std::uint8_t> fine(pixelCount);
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x)
-            fine[std::size_t(y * MapWidth + x)] = std::uint8_t(qBlue(ids.pixel(x, y)));
-
-    for (const DrawnDepartment &department : insets)
+    for (const DrawnDepartment &department : drawn.insets)
         map.outlines[std::size_t(department.index)] = pathOf(department.rings);
-    for (const DrawnDepartment &department : mainland)
+    for (const DrawnDepartment &department : drawn.mainland)
         if (!isParisFour(department.index))
             map.outlines[std::size_t(department.index)] = pathOf(department.rings);
 
     // The enlarged Paris must stay inside its frame.
-    for (const DrawnDepartment &department : insets) {
+    for (const DrawnDepartment &department : drawn.insets) {
         const QRect box = pathOf(department.rings).boundingRect().toAlignedRect();
         if (isParisFour(department.index)
             && !(box.right() < ParisFrameX && box.bottom() < ParisFrameY))
             throw std::runtime_error("the Paris inset does not fit in its frame");
     }
 
-    map.owner.resize(pixelCount);
+    map.owner = ownersOf(fine, 1);
     map.keepOut.assign(pixelCount, 0);
     for (int y = 0; y < MapHeight; ++y) {
         for (int x = 0; x < MapWidth; ++x) {
@@ -345,7 +468,6 @@ MapDrawing drawMap(const GeoData &geo)
                 throw std::runtime_error("Corsica and the mainland overlap on the map");
             if (id != Sea && parisZone && !isParisFour(id))
                 throw std::runtime_error("the mainland reaches into the Paris inset");
-            map.owner[at] = std::uint8_t(isParisFour(id) && !parisZone ? ParisPatch : id);
             if (parisZone)
                 map.keepOut[at] |= ParisInset;
             if (corsicaZone)
@@ -353,54 +475,9 @@ MapDrawing drawMap(const GeoData &geo)
         }
     }
 
-    const auto regionOf = [&](int index) {
-        return geo[std::size_t(index - 1)].regionCode;
-    };
     const QHash<QString, QRgb> regionFills = colourRegions(regionNeighbours(geo, fine));
-    const auto fillOf = [&](int id, bool parisZone) -> QRgb {
-        if (id == Sea)
-            return SeaColour;
-        if (isParisFour(id))
-            return parisZone ? Lavender : White;
-        return regionFills.value(regionOf(id));
-    };
-
-    QImage picture(MapWidth, MapHeight, QImage::Format_RGB32);
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x)
-            picture.setPixel(x, y, fillOf(fine[std::size_t(y * MapWidth + x)], inParisZone(x, y)));
-    // One-pixel outlines taken from the fills, so a border shared by two
-    // departments is drawn once: coasts on the land side, inner borders on the
-    // side of the higher index. Their colour depends on what they separate:
-    // peach between two light-yellow departments, lavender inside the small
-    // Paris patch, yellow everywhere else.
-    const auto idAt = [&](int x, int y) -> int {
-        if (x < 0 || y < 0 || x >= MapWidth || y >= MapHeight)
-            return Sea;
-        return fine[std::size_t(y * MapWidth + x)];
-    };
-    for (int y = 0; y < MapHeight; ++y) {
-        for (int x = 0; x < MapWidth; ++x) {
-            const int here = idAt(x, y);
-            if (here == Sea)
-                continue;
-            bool border = false, lightYellowOnly = fillOf(here, false) == LightYellow,
-                 patchOnly = isParisFour(here) && !inParisZone(x, y);
-            for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
-                const int there = idAt(x + step.x(), y + step.y());
-                if (there == here || (there != Sea && there > here))
-                    continue;
-                border = true;
-                lightYellowOnly
-                    = lightYellowOnly && there != Sea && fillOf(there, false) == LightYellow;
-                patchOnly = patchOnly && isParisFour(there);
-            }
-            if (border)
-                picture.setPixel(x, y, lightYellowOnly ? Peach : patchOnly ? Lavender : Yellow);
-        }
-    }
-
-    drawFrames(picture);
+    for (const GeoDepartment &department : geo)
+        map.regionFill[std::size_t(department.index)] = regionFills.value(department.regionCode);
 
     // Compass rose and scale bar, in the sea.
     const auto requireSea = [&](QRect box, const char *what) {
@@ -414,12 +491,6 @@ MapDrawing drawMap(const GeoData &geo)
                          PixelFont::SmallHeight + 6);
     requireSea(CompassBox, "the compass rose");
     requireSea(scaleBox, "the scale bar");
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        drawCompass(painter, picture);
-    }
-    drawScaleBar(picture, map.scaleBarLength);
 
     // Furniture that captions keep off: the rose, the bar, and the strips under
     // the window's buttons (left) and subject line (bottom).
@@ -429,8 +500,14 @@ MapDrawing drawMap(const GeoData &geo)
             for (int x = box.left(); x <= box.right(); ++x)
                 map.keepOut[std::size_t(y * MapWidth + x)] |= Furniture;
 
-    map.picture = toIndexed(picture);
+    map.picture = toIndexed(paintPicture(map, fine, 1));
     return map;
+}
+
+DensePicture drawDense(const GeoData &geo, const MapDrawing &map, int density)
+{
+    const std::vector<std::uint8_t> ids = departmentIds(drawnDepartments(geo, map.fits), density);
+    return { density, toIndexed(paintPicture(map, ids, density)), ownersOf(ids, density) };
 }
 
 } // namespace Mapgen

@@ -49,6 +49,8 @@ struct MapDrawing
     std::vector<std::uint8_t> keepOut; // KeepOut flags
     // Index 1..96: the department's outline in picture coordinates, where its points stand.
     std::array<QPainterPath, DepartmentCount + 1> outlines;
+    // Index 1..96: the fill of the department's region on the mainland.
+    std::array<QRgb, DepartmentCount + 1> regionFill {};
 
     std::uint8_t ownerAt(int x, int y) const
     {
@@ -66,5 +68,25 @@ struct MapDrawing
 
 // Throws std::runtime_error when the drawing breaks one of its own rules.
 MapDrawing drawMap(const GeoData &geo);
+
+// The same map drawn for a screen of `density` pixels per map pixel (2 or 3):
+// the same projection, palette and colours, coasts and borders from the
+// polygons at full resolution and lines one map pixel thick, so that it
+// scaled down by its density looks like MapDrawing::picture.
+struct DensePicture
+{
+    int density = 1;
+    QImage picture; // Indexed8, MapWidth x MapHeight times density
+    std::vector<std::uint8_t> owner; // as MapDrawing::owner, per pixel of this picture
+
+    std::uint8_t ownerAt(int x, int y) const
+    {
+        return QRect(0, 0, MapWidth * density, MapHeight * density).contains(x, y)
+            ? owner[std::size_t(y) * std::size_t(MapWidth * density) + std::size_t(x)]
+            : Sea;
+    }
+};
+
+DensePicture drawDense(const GeoData &geo, const MapDrawing &map, int density);
 
 } // namespace Mapgen

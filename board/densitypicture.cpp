@@ -1,0 +1,50 @@
+#include "densitypicture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int finestDensity = 3;
+
+} // namespace
+
+DensityPicture::DensityPicture(const QString &resource, QWidget *parent)
+    : QWidget(parent)
+    , m_resource(resource)
+    , m_pixmap(pixmapFor(resource, devicePixelRatioF()))
+{
+    resize(m_pixmap.deviceIndependentSize().toSize());
+}
+
+QPixmap DensityPicture::pixmapFor(const QString &resource, qreal ratio)
+{
+    // A ratio a hair over a whole number is that number, not the next one.
+    const int density = std::clamp(int(std::ceil(ratio - 0.01)), 1, finestDensity);
+    QString path = resource;
+    if (density > 1)
+        path.insert(path.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
+    QPixmap pixmap(path);
+    if (std::abs(ratio - density) < 0.01) {
+        pixmap.setDevicePixelRatio(density);
+        return pixmap;
+    }
+    // Between two densities the finer picture, brought to the screen's pixels
+    // once here, keeps thin lines that drawing it scaled would drop.
+    const QSize logical = pixmap.size() / density;
+    QPixmap scaled = pixmap.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+void DensityPicture::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio))
+        m_pixmap = pixmapFor(m_resource, ratio);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
+}

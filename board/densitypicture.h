@@ -1,0 +1,31 @@
+// A fixed picture from the resources, drawn sharp at any screen density.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// Shows the resource ":/name.png" at its own size in logical pixels. On a
+// screen of device pixel ratio r it draws the version made for that ratio
+// (":/name@2x.png", ":/name@3x.png"), so one image pixel meets one screen
+// pixel; only that version is decoded, again if the window moves to a screen
+// of another ratio. Like a QLabel with a pixmap, it leaves the mouse to its
+// parent.
+class DensityPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DensityPicture(const QString &resource, QWidget *parent = nullptr);
+
+    // The picture made for ratio: the drawing of the next whole density, scaled
+    // down smoothly to the device size where the ratio is fractional.
+    static QPixmap pixmapFor(const QString &resource, qreal ratio);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_resource;
+    QPixmap m_pixmap;
+};
