@@ -3,6 +3,7 @@
 
 #include "geodata.h"
 
+#include <QByteArray>
 #include <QImage>
 
 namespace Mapgen {
@@ -13,5 +14,8 @@ QImage logoImage();
 // Mainland France in horizontal bands of blue, white and red, with a thin dark
 // outline, transparent around it.
 QImage applicationIcon(const GeoData &geo, int size);
+
+// The same picture as an SVG document, for the desktop's scalable icon.
+QByteArray applicationIconSvg(const GeoData &geo);
 
 } // namespace Mapgen
