@@ -8,7 +8,15 @@ packages=(
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
     fonts-dejavu-core         # served by fontconfig for Verdana and MS Sans Serif
     poppler-utils             # pdftotext, used by the printing tests
+    desktop-file-utils        # desktop-file-validate, checks the installed menu entry
+    appstream                 # appstreamcli, checks the installed metainfo
 )
+if [ "${1:-}" = "--package" ]; then
+    packages+=(
+        dpkg-dev file         # dpkg-shlibdeps, for the package's dependencies
+        lintian               # checks the package
+    )
+fi
 if [ "${1:-}" = "--play" ]; then
     packages+=(
         xdg-utils             # opens the help document and the links
