@@ -193,6 +193,8 @@ void TestInstall::checkStartsAndFindsHelp(const QDir &prefix)
     // The same lookup as the game's, from the program folder of the tree.
     const QString probe = prefix.filePath(BinDir + QStringLiteral("/helpprobe"));
     QVERIFY(QFile::copy(QStringLiteral(TERVALIS_HELP_PROBE), probe));
+    // In a sanitized build, Qt's caches left at exit must not count as the answer.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     const Run asked = run(probe, {}, home.path(), environment);
     QFile::remove(probe);
     QCOMPARE(asked.exitCode, 0);
