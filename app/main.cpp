@@ -13,6 +13,8 @@ int main(int, char *argv[])
     int arguments = 1;
     QApplication app(arguments, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalis"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.tervalis.Tervalis"));
     QIcon icon(QStringLiteral(":/tervalis.png"));
     icon.addFile(QStringLiteral(":/tervalis-256.png"));
     QApplication::setWindowIcon(icon);

@@ -10,18 +10,29 @@ packages=(
     fonts-dejavu-core         # DejaVu Sans, the map captions' and the quiz's face
     fonts-liberation2         # Liberation Serif, the quiz's answer box
 )
-if [ "${1:-}" = "--play" ]; then
+case "${1:-}" in
+--play)
     packages+=(
         xdg-utils             # opens the help document and the links
         qt6-wayland           # the game on a Wayland desktop as well as X11
     )
-else
+    ;;
+--package)
+    packages+=(
+        dpkg-dev file         # dpkg-shlibdeps, for the package's dependencies
+        lintian               # checks the package
+    )
+    ;;
+*)
     packages+=(
         poppler-utils         # pdftotext and pdffonts, used by the printing tests
+        desktop-file-utils    # desktop-file-validate, checks the installed menu entry
+        appstream             # appstreamcli, checks the installed metainfo
         fonts-noto-core       # the face a desktop most likely serves instead: the
                               # tests must pass with it present
     )
-fi
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -85,7 +85,7 @@ private slots:
     void pointTooltipsShowWhileAGameWindowIsActive();
     void help_data();
     void help();
-    void helpFromAnotherDirectoryIsSilent();
+    void helpFoundNowhereOpensNothing();
     void rightClickOnAPointJudgesThenOpensTheMenu();
     void rightClickOnTheMapOpensTheMenu();
     void leftClickRunsClickThenMouseUp();
@@ -570,17 +570,26 @@ void TestMainWindow::help()
     QCOMPARE(form->jeu, 1); // nothing else changes
 }
 
-void TestMainWindow::helpFromAnotherDirectoryIsSilent()
+// Started from a folder without the help, with no copy beside this program
+// nor installed with it: nothing is asked of the desktop, nothing changes.
+void TestMainWindow::helpFoundNowhereOpensNothing()
 {
     UrlRecorder desktop;
     Game game;
+    TForm1 *form = game.windows.Form1.get();
+    QVERIFY(showActive(form));
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    game.windows.Form1->boutonAideClick();
+    form->boutonAideClick();
+    QTest::keyClick(form, Qt::Key_F1);
     QVERIFY(QDir::setCurrent(before));
-    QCOMPARE(desktop.urls.size(), 1);
-    QCOMPARE(desktop.urls.first().toLocalFile(), QDir(elsewhere.path()).filePath("Tervalis.pdf"));
+    QCOMPARE(desktop.urls, QList<QUrl>());
+    QCOMPARE(form->jeu, 1);
+    QVERIFY(form->isVisible());
+    QVERIFY(!game.windows.Form2->isVisible());
+    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form4->isVisible());
 }
 
 void TestMainWindow::rightClickOnAPointJudgesThenOpensTheMenu()

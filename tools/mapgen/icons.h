@@ -3,6 +3,7 @@
 
 #include "geodata.h"
 
+#include <QByteArray>
 #include <QImage>
 
 namespace Mapgen {
@@ -15,5 +16,8 @@ QImage logoImage(int density = 1);
 // Mainland France in horizontal bands of blue, white and red, with a thin dark
 // outline, transparent around it.
 QImage applicationIcon(const GeoData &geo, int size);
+
+// The same picture as an SVG document, for the desktop's scalable icon.
+QByteArray applicationIconSvg(const GeoData &geo);
 
 } // namespace Mapgen

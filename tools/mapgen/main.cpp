@@ -198,6 +198,16 @@ int main(int argc, char *argv[])
                  repo.filePath(QStringLiteral("data/placements_table.cpp")));
         print(QStringLiteral("written: assets/map.png, assets/logo.png, assets/tervalis.png, "
                              "assets/tervalis-256.png, data/placements_table.cpp"));
+
+        // The desktop's icon theme: the sizes that the pictures above do not
+        // cover, and a scalable one.
+        for (int size : { 16, 24, 48, 64, 128 })
+            saveImage(applicationIcon(geo, size),
+                      repo.filePath(QStringLiteral("assets/icons/tervalis-%1.png").arg(size)));
+        saveText(applicationIconSvg(geo),
+                 repo.filePath(QStringLiteral("assets/icons/tervalis.svg")));
+        print(QStringLiteral("written: assets/icons/tervalis-{16,24,48,64,128}.png, "
+                             "assets/icons/tervalis.svg"));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "mapgen: %s\n", error.what());
         return 1;
