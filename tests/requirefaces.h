@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,6 +32,9 @@ inline QString chosenFace(Faces::Design design)
 // Runs as soon as the test's application object exists, before any test.
 static void requireChosenFaces()
 {
+    // Tests without a display server draw nothing, and have no fonts to ask.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
     const QStringList missing = Faces::missing();
     if (missing.isEmpty())
         return;
