@@ -1,8 +1,8 @@
-#include "app/printing.h"
-#include "app/random.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "data/faces.h"
+#include "platform/printing.h"
+#include "platform/random.h"
 
 #include <QApplication>
 #include <QIcon>

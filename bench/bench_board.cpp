@@ -3,11 +3,11 @@
 //
 //   bench_board            all measurements (runs itself again for start-up)
 //   bench_board --first-paint bare|game   one start-up, prints nanoseconds
-#include "app/printing.h"
-#include "app/random.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "board/point.h"
+#include "platform/printing.h"
+#include "platform/random.h"
+#include "widgets/point.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>

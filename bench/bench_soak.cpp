@@ -6,14 +6,15 @@
 //
 //   bench_soak             runs offscreen unless QT_QPA_PLATFORM says otherwise
 //   bench_soak <rounds>    fewer or more rounds (1000 by default)
-#include "app/printing.h"
-#include "app/random.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "board/caption.h"
-#include "board/point.h"
 #include "data/catalogue.h"
+#include "platform/printing.h"
+#include "platform/random.h"
 #include "quiz/Unit4.h"
+#include "widgets/answerbox.h"
+#include "widgets/caption.h"
+#include "widgets/point.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>

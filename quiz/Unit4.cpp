@@ -1,18 +1,18 @@
 #include "Unit4.h"
 
-#include "app/immediateclick.h"
-#include "app/random.h"
-#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "board/caption.h"
 #include "data/catalogue.h"
-#include "windows/listbox.h"
+#include "platform/random.h"
+#include "widgets/answerbox.h"
+#include "widgets/caption.h"
+#include "widgets/immediateclick.h"
+#include "widgets/listbox.h"
+#include "widgets/toolkit.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -39,89 +39,6 @@ bool isSingleCharacter(const QString &text)
 }
 
 } // namespace
-
-// --- SingleLineFilter ---------------------------------------------------------
-
-bool SingleLineFilter::isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A: // LF
-    case 0x000B: // VT
-    case 0x000C: // FF
-    case 0x000D: // CR
-    case 0x0085: // NEL
-    case 0x2028: // LS
-    case 0x2029: // PS
-        return true;
-    default:
-        return false;
-    }
-}
-
-QValidator::State SingleLineFilter::validate(QString &input, int &pos) const
-{
-    if (std::none_of(input.cbegin(), input.cend(), isLineBreak))
-        return Acceptable;
-    const int before = int(std::count_if(input.cbegin(), input.cbegin() + pos, isLineBreak));
-    input.removeIf(isLineBreak);
-    pos -= before;
-    return Acceptable;
-}
-
-// --- AnswerBox ----------------------------------------------------------------
-
-AnswerBox::AnswerBox(QWidget *parent)
-    : QLineEdit(parent)
-{
-    setFrame(false);
-    setAlignment(Qt::AlignCenter);
-    setValidator(new SingleLineFilter(this));
-    // The whole box takes the judging colour, not only the text's strip.
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-}
-
-void AnswerBox::setBackgroundColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
-}
-
-QColor AnswerBox::backgroundColor() const
-{
-    return palette().color(QPalette::Base);
-}
-
-void AnswerBox::setTextColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
-}
-
-QColor AnswerBox::textColor() const
-{
-    return palette().color(QPalette::Text);
-}
-
-void AnswerBox::keyPressEvent(QKeyEvent *event)
-{
-    // The keypad's Enter may come without a text; both Enter keys are character 13.
-    QString typed = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        typed = QString(QChar(13));
-    // Alt with a letter is an accelerator, never text, even when its button is
-    // disabled and Qt hands the key on to the box.
-    const Qt::KeyboardModifiers held = event->modifiers();
-    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)) {
-        event->ignore();
-        return;
-    }
-    for (const QChar c : std::as_const(typed))
-        emit characterTyped(c);
-    QLineEdit::keyPressEvent(event);
-}
 
 // --- TForm4 -------------------------------------------------------------------
 

@@ -7,51 +7,17 @@
 // Button5, as the other handlers read the buttons' enabled states.
 #pragma once
 
-#include <QLineEdit>
-#include <QValidator>
 #include <QWidget>
 
 #include <array>
 
+class AnswerBox;
 class Caption;
 class QFrame;
 class QLabel;
 class QPushButton;
 class ReferenceListBox;
 class WindowSet;
-
-// The box keeps a single line: any line break that reaches it (a paste, a
-// drop) is dropped, so "01\r\n" copied from elsewhere arrives as "01". The
-// mandatory breaks of Unicode count: CR, LF, VT, FF, NEL, LS and PS.
-class SingleLineFilter final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override;
-    static bool isLineBreak(QChar c);
-};
-
-// The answer box. Every character typed is handed to the window first (as
-// characterTyped) and then goes on to the box as usual; Enter arrives as
-// character 13 and never adds a line.
-class AnswerBox final : public QLineEdit
-{
-    Q_OBJECT
-
-public:
-    explicit AnswerBox(QWidget *parent = nullptr);
-
-    void setBackgroundColor(const QColor &color);
-    QColor backgroundColor() const;
-    void setTextColor(const QColor &color);
-    QColor textColor() const;
-
-signals:
-    void characterTyped(QChar character);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-};
 
 class TForm4 : public QWidget
 {

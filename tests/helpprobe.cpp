@@ -1,7 +1,7 @@
 // Stands in for the game in the installed-tree test: copied beside the
 // installed program and started from another folder, it asks for the help as
 // the "Aide" button does and prints what the desktop was asked to open.
-#include "app/desktop.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>

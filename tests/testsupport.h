@@ -2,9 +2,9 @@
 // a printer that writes a PDF, and a recorder for requests to the desktop.
 #pragma once
 
-#include "app/printing.h"
-#include "app/random.h"
 #include "app/windowset.h"
+#include "platform/printing.h"
+#include "platform/random.h"
 #include "requirefaces.h"
 
 #include <QDesktopServices>

@@ -2,9 +2,9 @@
 // back, the links and their hover colours.
 #include "aboutsettings.h"
 #include "board/Unit1.h"
-#include "board/caption.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 

@@ -1,6 +1,6 @@
 // Captions: how their lines break and how their box follows the text.
-#include "board/caption.h"
 #include "data/captiontext.h"
+#include "widgets/caption.h"
 
 #include <QFontMetrics>
 #include <QImage>

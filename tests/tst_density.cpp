@@ -3,8 +3,8 @@
 // must show, pixel for pixel, the picture drawn for its ratio, never the 1x
 // picture enlarged; and everything else stays in logical pixels.
 #include "board/Unit1.h"
-#include "board/densitypicture.h"
 #include "testsupport.h"
+#include "widgets/densitypicture.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The draw orders of the map games and the quiz.
-#include "app/random.h"
+#include "platform/random.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Which "Tervalis.pdf" the help opens: the current directory's first, then the
 // copy beside the program (a build folder), then the one in the data folder of
 // an installed tree, found from the program's folder whatever the prefix.
-#include "app/desktop.h"
+#include "platform/desktop.h"
 
 #include <QDir>
 #include <QFile>

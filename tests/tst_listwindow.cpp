@@ -3,8 +3,8 @@
 #include "board/Unit1.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/listbox.h"
 #include "windows/Unit3.h"
-#include "windows/listbox.h"
 
 #include <QAction>
 #include <QClipboard>

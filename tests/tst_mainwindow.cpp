@@ -1,12 +1,12 @@
 // The main window: its controls, the set-up of each game, the layouts, the
 // pop-up menu and help, and the order in which a click's handlers run.
 #include "board/Unit1.h"
-#include "board/caption.h"
-#include "board/point.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
+#include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 

@@ -1,11 +1,11 @@
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
 #include "board/Unit1.h"
-#include "board/caption.h"
-#include "board/point.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
+#include "widgets/point.h"
 #include "windows/Unit3.h"
 
 #include <QComboBox>

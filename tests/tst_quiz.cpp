@@ -1,10 +1,11 @@
 #include "board/Unit1.h"
-#include "board/caption.h"
 #include "data/catalogue.h"
 #include "data/referencelist.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
-#include "windows/listbox.h"
+#include "widgets/answerbox.h"
+#include "widgets/caption.h"
+#include "widgets/listbox.h"
 
 #include <QApplication>
 #include <QClipboard>

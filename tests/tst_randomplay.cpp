@@ -11,15 +11,16 @@
 // the command that replays the run.
 #include "aboutsettings.h"
 #include "board/Unit1.h"
-#include "board/caption.h"
-#include "board/point.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "quiz/Unit4.h"
+#include "widgets/answerbox.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
+#include "widgets/listbox.h"
+#include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
-#include "windows/listbox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

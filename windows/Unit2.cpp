@@ -1,12 +1,12 @@
 #include "Unit2.h"
 
 #include "aboutsettings.h"
-#include "app/desktop.h"
-#include "app/immediateclick.h"
-#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "board/caption.h"
+#include "platform/desktop.h"
+#include "widgets/caption.h"
+#include "widgets/immediateclick.h"
+#include "widgets/toolkit.h"
 #include "windows/Unit3.h"
 
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "Unit3.h"
 
-#include "app/toolkit.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "windows/listbox.h"
+#include "widgets/listbox.h"
+#include "widgets/toolkit.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "listbox.h"
 
-#include "app/printing.h"
-#include "app/toolkit.h"
+#include "platform/printing.h"
+#include "widgets/toolkit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
