@@ -1,15 +1,16 @@
 #include "windowset.h"
 
 #include "board/Unit1.h"
+#include "data/catalogue.h"
 #include "quiz/Unit4.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QApplication>
 #include <QWindow>
 
 WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
-    : random(randomSource)
-    , printers(printerSource)
+    : WindowRequests(randomSource, printerSource)
 {
     Form1 = std::make_unique<TForm1>(*this);
     Form2 = std::make_unique<TForm2>(*this);
@@ -21,6 +22,9 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
     // windows are made when first shown, not at start-up.
     Form2->installEventFilter(this);
     Form3->installEventFilter(this);
+
+    // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
+    Form4->shareHelpMenu(Form1->PopupMenu1, Form1->Aide1);
 }
 
 WindowSet::~WindowSet()
@@ -60,4 +64,82 @@ void WindowSet::endProgram()
     Form4->hide();
     Form1->hide();
     emit programEnded();
+}
+
+bool WindowSet::isListShown() const
+{
+    return Form3->isVisible();
+}
+
+void WindowSet::showList()
+{
+    Form3->show();
+}
+
+void WindowSet::hideList()
+{
+    Form3->hide();
+}
+
+void WindowSet::showAbout()
+{
+    liste_masquee = 0;
+    if (Form1->isNumbersGameSelected() && Form3->isVisible()) {
+        Form3->hide();
+        liste_masquee = 1;
+    }
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void WindowSet::aboutClosed()
+{
+    // The list belongs to the numbers game: if another game was chosen while
+    // the About window was open, the list stays hidden.
+    if (liste_masquee == 1 && Form1->isNumbersGameSelected()) {
+        Form3->show();
+        Form3->raise();
+        Form3->activateWindow();
+        // The flag tells whether the current opening hid the list. Once the
+        // list is back it no longer does, so a later opening from the logo
+        // cannot bring back a list the player has hidden since.
+        liste_masquee = 0;
+    }
+}
+
+void WindowSet::openQuiz()
+{
+    Form2->hide();
+    Form3->hide();
+    Form4->show();
+    Form4->activateWindow();
+}
+
+void WindowSet::returnFromQuiz()
+{
+    Form1->retour_du_quiz();
+}
+
+QStringList WindowSet::quizNames()
+{
+    // The main window's article phrases, without their " ?" and with a capital
+    // first letter; written back into its question texts, which its return
+    // from the quiz fills again.
+    Form1->InitialiseDept();
+    QStringList names;
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i) {
+        QString &name = Form1->libelles[std::size_t(i)];
+        name.chop(2);
+        if (!name.isEmpty())
+            name[0] = Catalogue::upperAscii(QStringView(name).first(1)).at(0);
+        names.append(name);
+    }
+    return names;
+}
+
+bool WindowSet::isBoardWindowActive() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    return active && (active == Form1.get() || active == Form2.get() || active == Form3.get());
 }

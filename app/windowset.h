@@ -1,20 +1,22 @@
 // The four windows of the game, created once in a fixed order and afterwards
-// only shown and hidden. Windows reach one another only through this set.
+// only shown and hidden. The set is the one place that knows them all: the
+// windows ask it for what concerns another window, and the rules between two
+// windows (the list out of the About window's way, the quiz's names, the
+// shared help menu) live here.
 #pragma once
+
+#include "platform/windowrequests.h"
 
 #include <QObject>
 
 #include <memory>
 
-class PrinterSource;
-class QWidget;
-class RandomSource;
 class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
 
-class WindowSet : public QObject
+class WindowSet : public QObject, public WindowRequests
 {
     Q_OBJECT
 
@@ -22,21 +24,28 @@ public:
     WindowSet(RandomSource &random, PrinterSource &printers);
     ~WindowSet() override;
 
-    RandomSource &random;
-    PrinterSource &printers;
-
     // Created in this order; only Form1 is shown, by the caller.
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TForm3> Form3;
     std::unique_ptr<TForm4> Form4;
 
+    // 1 when "À propos..." hid the list window, for "&Retour" to show it again.
+    int liste_masquee = 0;
+
+    bool isListShown() const override;
+    void showList() override;
+    void hideList() override;
+    void showAbout() override;
+    void aboutClosed() override;
+    void openQuiz() override;
+    void returnFromQuiz() override;
+    QStringList quizNames() override;
+    bool isBoardWindowActive() const override;
+    void centreOnMainWindow(QWidget *window) const override;
     // Closing the main window ends the program with all its windows, even
     // while another one is still shown.
-    void endProgram();
-
-    // Moves a window so that its centre is the main window's.
-    void centreOnMainWindow(QWidget *window) const;
+    void endProgram() override;
 
 signals:
     void programEnded();

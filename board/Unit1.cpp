@@ -1,23 +1,19 @@
 #include "Unit1.h"
 
-#include "app/windowset.h"
 #include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
-#include "quiz/Unit4.h"
+#include "platform/windowrequests.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
 #include "widgets/point.h"
 #include "widgets/toolkit.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -137,7 +133,7 @@ int indexFromName(const QObject *control)
 
 } // namespace
 
-TForm1::TForm1(WindowSet &windows)
+TForm1::TForm1(WindowRequests &windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_windows(windows)
 {
@@ -414,9 +410,7 @@ bool TForm1::isStarted() const
 // player sees the board with.
 bool TForm1::isGameWindowActive() const
 {
-    const QWidget *active = QApplication::activeWindow();
-    return active
-        && (active == this || active == m_windows.Form2.get() || active == m_windows.Form3.get());
+    return m_windows.isBoardWindowActive();
 }
 
 bool TForm1::isNumbersGameSelected() const
@@ -496,8 +490,8 @@ void TForm1::ComboBox1Change()
         point(i)->setBrushColor(Qt::blue);
         point(i)->setEnabled(false);
     }
-    if (jeu == NumbersGame && m_windows.Form3->isVisible())
-        m_windows.Form3->hide();
+    if (jeu == NumbersGame && m_windows.isListShown())
+        m_windows.hideList();
     control<Caption>(this, "question")->hide();
     control<Caption>(this, "deptmt_a_voir")->hide();
     jeu = entry + 1;
@@ -527,14 +521,11 @@ void TForm1::ComboBox1Change()
         InitialiseNum();
         AfficheNum();
         setCounterColor(QColor(clBlue));
-        m_windows.Form3->show();
+        m_windows.showList();
         break;
     case QuizEntry:
         hide();
-        m_windows.Form2->hide();
-        m_windows.Form3->hide();
-        m_windows.Form4->show();
-        m_windows.Form4->activateWindow();
+        m_windows.openQuiz();
         break;
     }
 }
@@ -659,11 +650,11 @@ void TForm1::re_commencerMouseUp()
 {
     if (!isNumbersGameSelected())
         return;
-    if (m_windows.Form3->isVisible()) {
-        m_windows.Form3->hide();
+    if (m_windows.isListShown()) {
+        m_windows.hideList();
         return;
     }
-    m_windows.Form3->show();
+    m_windows.showList();
     control<QPushButton>(this, "re_commencer")->setText(restartCaption);
     setAllPoints(false);
     control<QPushButton>(this, "boutonVoir")->setEnabled(false);
@@ -801,14 +792,7 @@ void TForm1::Aide1Click()
 
 void TForm1::Button1Click()
 {
-    liste_masquee = 0;
-    if (isNumbersGameSelected() && m_windows.Form3->isVisible()) {
-        m_windows.Form3->hide();
-        liste_masquee = 1;
-    }
-    m_windows.Form2->show();
-    m_windows.Form2->raise();
-    m_windows.Form2->activateWindow();
+    m_windows.showAbout();
 }
 
 // The list window stays on top of every other window: opened from the logo

@@ -16,7 +16,7 @@ class Caption;
 class MapPoint;
 class QAction;
 class QMenu;
-class WindowSet;
+class WindowRequests;
 
 class TForm1 : public QWidget
 {
@@ -25,7 +25,7 @@ class TForm1 : public QWidget
 public:
     static constexpr int Departments = 96;
 
-    explicit TForm1(WindowSet &windows);
+    explicit TForm1(WindowRequests &windows);
     ~TForm1() override;
 
     // --- State shared with the other windows -------------------------------
@@ -33,7 +33,6 @@ public:
     // place while it is shown.
     std::array<QString, Departments + 1> libelles;
     int jeu = 0; // 1..3 the map games, 4 the quiz
-    int liste_masquee = 0; // 1 when "À propos..." hid the list window
 
     // --- State of the map games ----------------------------------------------
     std::array<int, Departments + 1> tirage {}; // department asked at each position
@@ -101,7 +100,7 @@ private:
     bool isGameWindowActive() const;
     void popupMenuAt(const QPoint &globalPos);
 
-    WindowSet &m_windows;
+    WindowRequests &m_windows;
     std::array<MapPoint *, Departments + 1> m_points {};
     std::array<Caption *, Departments + 1> m_captions {};
     bool m_forwardingRelease = false;

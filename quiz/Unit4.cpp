@@ -1,9 +1,8 @@
 #include "Unit4.h"
 
-#include "app/windowset.h"
-#include "board/Unit1.h"
 #include "data/catalogue.h"
 #include "platform/random.h"
+#include "platform/windowrequests.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
 #include "widgets/immediateclick.h"
@@ -42,7 +41,7 @@ bool isSingleCharacter(const QString &text)
 
 // --- TForm4 -------------------------------------------------------------------
 
-TForm4::TForm4(WindowSet &windows)
+TForm4::TForm4(WindowRequests &windows)
     : m_windows(windows)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -57,10 +56,6 @@ TForm4::TForm4(WindowSet &windows)
 
     buildControls();
     ImmediateClick::installOn(this);
-
-    // The main window's "Aide" (F1) is this window's pop-up menu too; adding
-    // the action here makes its shortcut work while this window is active.
-    addAction(m_windows.Form1->Aide1);
 }
 
 TForm4::~TForm4() = default;
@@ -212,8 +207,16 @@ void TForm4::closeEvent(QCloseEvent *event)
 
 void TForm4::contextMenuEvent(QContextMenuEvent *event)
 {
-    m_windows.Form1->PopupMenu1->popup(event->globalPos());
+    if (m_helpMenu)
+        m_helpMenu->popup(event->globalPos());
     event->accept();
+}
+
+void TForm4::shareHelpMenu(QMenu *menu, QAction *help)
+{
+    m_helpMenu = menu;
+    // Added here, the action's shortcut works while this window is active.
+    addAction(help);
 }
 
 // --- Handlers -------------------------------------------------------------------
@@ -221,16 +224,10 @@ void TForm4::contextMenuEvent(QContextMenuEvent *event)
 void TForm4::FormShow()
 {
     Button5->setFocus();
-    TForm1 &main = *m_windows.Form1;
-    main.InitialiseDept();
-    for (int i = 1; i <= TForm1::Departments; ++i) {
-        QString &name = main.libelles[std::size_t(i)];
-        name.chop(2); // " ?"
-        if (!name.isEmpty())
-            name[0] = Catalogue::upperAscii(QStringView(name).first(1)).at(0);
-        noms_quiz[std::size_t(i)] = name;
-    }
-    for (int e = TForm1::Departments + 1; e <= Entries; ++e)
+    const QStringList departments = m_windows.quizNames();
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
+        noms_quiz[std::size_t(i)] = departments[i - 1];
+    for (int e = Catalogue::DepartmentCount + 1; e <= Entries; ++e)
         noms_quiz[std::size_t(e)] = Catalogue::quizText(e);
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QStringLiteral("?"));
@@ -371,7 +368,7 @@ void TForm4::Button4Click()
     Label8->setText(QStringLiteral("0"));
     Label9->setText(QStringLiteral("0"));
     hide();
-    m_windows.Form1->retour_du_quiz();
+    m_windows.returnFromQuiz();
 }
 
 void TForm4::SelectionnerClick()

@@ -17,7 +17,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class ReferenceListBox;
-class WindowSet;
+class QAction;
+class QMenu;
+class WindowRequests;
 
 class TForm4 : public QWidget
 {
@@ -27,7 +29,7 @@ public:
     static constexpr int Entries = 102;
     static constexpr int Done = Entries + 1; // `tir` once every position is done
 
-    explicit TForm4(WindowSet &windows);
+    explicit TForm4(WindowRequests &windows);
     ~TForm4() override;
 
     // --- Quiz state ----------------------------------------------------------
@@ -75,6 +77,9 @@ public:
     void CopierClick();
     void Imprimer1Click();
 
+    // The main window's pop-up menu ("Aide", F1), this window's too.
+    void shareHelpMenu(QMenu *menu, QAction *help);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -84,5 +89,6 @@ private:
     void buildControls();
     void countSeriesBegun();
 
-    WindowSet &m_windows;
+    WindowRequests &m_windows;
+    QMenu *m_helpMenu = nullptr; // the main window's, shared
 };

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests headless:
-# once as built for players, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure. Arguments go to
-# ctest (for example -R mapgame).
+# once as built for players (with the benchmarks built too), once with
+# AddressSanitizer, UndefinedBehaviorSanitizer and assertions on; then builds
+# the map generator and checks that it still makes exactly the committed
+# pictures and tables. Exits non-zero on any failure. Arguments go to ctest
+# (for example -R mapgame).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +14,19 @@ export QT_QPA_PLATFORM=offscreen
 run_suite() {
     local build_dir=$1 sanitize=$2
     shift 2
-    echo "== Tests in $build_dir (sanitizers: $sanitize)"
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALIS_SANITIZE="$sanitize"
+    echo "== Tests in $build_dir (sanitizers and assertions: $sanitize)"
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALIS_SANITIZE="$sanitize" \
+        -DTERVALIS_BENCH="$([ "$sanitize" = OFF ] && echo ON || echo OFF)"
     cmake --build "$build_dir" --parallel "$(nproc)"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@"
 }
 
 run_suite build-tests OFF "$@"
 run_suite build-sanitize ON "$@"
+
+echo "== Map generator"
+if [ -f ../shared/geo/departements.geojson ]; then
+    scripts/mapgen.sh --check ../shared/geo
+else
+    echo "no geographic data in ../shared/geo: the generator's check is skipped"
+fi

@@ -162,7 +162,7 @@ void TestAbout::aboutInTheNumbersGame()
     clickAbout(main);
     QVERIFY(about.isVisible());
     QVERIFY(!list.isVisible());
-    QCOMPARE(main.liste_masquee, listShown ? 1 : 0);
+    QCOMPARE(game.windows.liste_masquee, listShown ? 1 : 0);
 
     clickRetour(about);
     QVERIFY(!about.isVisible());
@@ -183,10 +183,10 @@ void TestAbout::aboutInTheMapGames()
     QFETCH(int, entry);
     Game game;
     TForm1 &main = showGame(game, entry);
-    main.liste_masquee = 1;
+    game.windows.liste_masquee = 1;
 
     clickAbout(main);
-    QCOMPARE(main.liste_masquee, 0);
+    QCOMPARE(game.windows.liste_masquee, 0);
     QVERIFY(game.windows.Form2->isVisible());
 
     clickRetour(*game.windows.Form2);
@@ -206,7 +206,7 @@ void TestAbout::retourDoesNotBringBackAListHiddenSince()
     clickAbout(main);
     clickRetour(*game.windows.Form2);
     QVERIFY(list.isVisible());
-    QCOMPARE(main.liste_masquee, 0);
+    QCOMPARE(game.windows.liste_masquee, 0);
 
     list.hide();
     clickLogo(main);
@@ -223,7 +223,7 @@ void TestAbout::secondAboutWhileOpenLeavesTheListHidden()
     TForm1 &main = showGame(game, 2);
     clickAbout(main);
     clickAbout(main);
-    QCOMPARE(main.liste_masquee, 0);
+    QCOMPARE(game.windows.liste_masquee, 0);
     clickRetour(*game.windows.Form2);
     QVERIFY(!game.windows.Form3->isVisible());
 }
@@ -238,7 +238,7 @@ void TestAbout::logoHidesTheListAsTheButtonDoes()
     clickLogo(main);
     QVERIFY(game.windows.Form2->isVisible());
     QVERIFY(!game.windows.Form3->isVisible());
-    QCOMPARE(main.liste_masquee, 1);
+    QCOMPARE(game.windows.liste_masquee, 1);
 
     clickRetour(*game.windows.Form2);
     QVERIFY(!game.windows.Form2->isVisible());
@@ -280,7 +280,7 @@ void TestAbout::aboutAfterTheQuizDecidesAfresh()
     game.windows.Form4->hide();
     main.retour_du_quiz();
     clickLogo(main);
-    QCOMPARE(main.liste_masquee, 0);
+    QCOMPARE(game.windows.liste_masquee, 0);
     clickRetour(*game.windows.Form2);
     QVERIFY(!game.windows.Form3->isVisible());
 }
@@ -296,7 +296,7 @@ void TestAbout::doubleClickOnTheLogoIsOneClick()
     QTest::mouseDClick(logo, Qt::LeftButton);
     QTest::mouseRelease(logo, Qt::LeftButton);
     QVERIFY(game.windows.Form2->isVisible());
-    QCOMPARE(main.liste_masquee, 1);
+    QCOMPARE(game.windows.liste_masquee, 1);
     clickRetour(*game.windows.Form2);
     QVERIFY(game.windows.Form3->isVisible());
 

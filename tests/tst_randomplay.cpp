@@ -14,8 +14,8 @@
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "quiz/Unit4.h"
-#include "widgets/answerbox.h"
 #include "testsupport.h"
+#include "widgets/answerbox.h"
 #include "widgets/caption.h"
 #include "widgets/listbox.h"
 #include "widgets/point.h"
@@ -780,9 +780,9 @@ void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
     c.equal(f.jeu, m.jeu, "jeu is the game chosen last", { "jeu" });
     c.equal(p.selector->currentIndex(), m.jeu - 1, "jeu is the selected entry plus one",
             { "ComboBox1" });
-    c.that(f.liste_masquee == 0 || f.liste_masquee == 1, "liste_masquee is 0 or 1");
-    c.equal(f.liste_masquee, m.listeMasquee, "liste_masquee tells whether About hid the list",
-            { "liste_masquee" });
+    c.that(p.windows.liste_masquee == 0 || p.windows.liste_masquee == 1, "liste_masquee is 0 or 1");
+    c.equal(p.windows.liste_masquee, m.listeMasquee,
+            "liste_masquee tells whether About hid the list", { "liste_masquee" });
 
     // Buttons.
     const QString startText = p.start->text();
@@ -1483,7 +1483,7 @@ private:
         if (m_logoOutcomes.empty())
             return;
         const bool list = p().list().isVisible();
-        const int flag = p().main().liste_masquee;
+        const int flag = p().windows.liste_masquee;
         m_model = m_logoOutcomes.back();
         for (const Model &outcome : m_logoOutcomes) {
             if (outcome.list == list && outcome.listeMasquee == flag) {
@@ -1899,7 +1899,7 @@ private:
             m_checker.that(
                 p().list().isVisible(),
                 "Retour shows the list again when liste_masquee is 1 in the numbers game");
-        const int actual = p().main().liste_masquee;
+        const int actual = p().windows.liste_masquee;
         if (actual == 0 || actual == flag)
             m_model.listeMasquee = actual;
     }

@@ -1,13 +1,11 @@
 #include "Unit2.h"
 
 #include "aboutsettings.h"
-#include "app/windowset.h"
-#include "board/Unit1.h"
 #include "platform/desktop.h"
+#include "platform/windowrequests.h"
 #include "widgets/caption.h"
 #include "widgets/immediateclick.h"
 #include "widgets/toolkit.h"
-#include "windows/Unit3.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -26,7 +24,7 @@ constexpr int HeadingGap = 9;
 
 } // namespace
 
-TForm2::TForm2(WindowSet &windows)
+TForm2::TForm2(WindowRequests &windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_windows(windows)
 {
@@ -128,19 +126,7 @@ void TForm2::FormMouseMove()
 void TForm2::Button1Click()
 {
     hide();
-    TForm1 &main = *m_windows.Form1;
-    // The list belongs to the numbers game: if another game was chosen while
-    // this window was open, the list stays hidden.
-    if (main.liste_masquee == 1 && main.isNumbersGameSelected()) {
-        TForm3 &list = *m_windows.Form3;
-        list.show();
-        list.raise();
-        list.activateWindow();
-        // The flag tells whether the current opening hid the list. Once the
-        // list is back it no longer does, so a later opening from the logo
-        // cannot bring back a list the player has hidden since.
-        main.liste_masquee = 0;
-    }
+    m_windows.aboutClosed();
 }
 
 // Moves reach here only over the window's own surface: the links keep theirs.

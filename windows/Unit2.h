@@ -7,14 +7,14 @@
 
 class Caption;
 class QPushButton;
-class WindowSet;
+class WindowRequests;
 
 class TForm2 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(WindowSet &windows);
+    explicit TForm2(WindowRequests &windows);
     ~TForm2() override;
 
     Caption *Label7 = nullptr; // "Auteur :"
@@ -41,6 +41,6 @@ private:
                         const Caption *link);
     Caption *addLink(const char *name, const QString &text, const QPoint &topLeft);
 
-    WindowSet &m_windows;
+    WindowRequests &m_windows;
     QObject *m_pressedLink = nullptr; // the link a left press began on
 };

@@ -1,13 +1,12 @@
 #include "Unit3.h"
 
-#include "app/windowset.h"
-#include "board/Unit1.h"
+#include "platform/windowrequests.h"
 #include "widgets/listbox.h"
 #include "widgets/toolkit.h"
 
 #include <QVBoxLayout>
 
-TForm3::TForm3(WindowSet &windows)
+TForm3::TForm3(WindowRequests &windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_windows(windows)
 {

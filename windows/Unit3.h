@@ -7,14 +7,14 @@
 #include <QWidget>
 
 class ReferenceListBox;
-class WindowSet;
+class WindowRequests;
 
 class TForm3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(WindowSet &windows);
+    explicit TForm3(WindowRequests &windows);
     ~TForm3() override;
 
     ReferenceListBox *RichEdit1 = nullptr;
@@ -27,5 +27,5 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    WindowSet &m_windows;
+    WindowRequests &m_windows;
 };
