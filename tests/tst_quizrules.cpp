@@ -119,25 +119,36 @@ void TestQuizRules::answers_data()
     QTest::addColumn<QString>("judged"); // as the box shows it afterwards
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("1 for the Ain") << 1 << "1" << "01" << true;
-    QTest::newRow("01 for the Ain") << 1 << "01" << "01" << true;
-    QTest::newRow("9 for the Ariège") << 9 << "9" << "09" << true;
-    QTest::newRow("2a for Corse-du-Sud") << 20 << "2a" << "2A" << true;
-    QTest::newRow("20 for Corse-du-Sud") << 20 << "20" << "20" << false;
-    QTest::newRow("2b for Haute-Corse") << 96 << "2b" << "2B" << true;
-    QTest::newRow("971 for Guadeloupe") << 97 << "971" << "971" << true;
-    QTest::newRow("975 for Mayotte") << 102 << "975" << "975" << false;
-    QTest::newRow("976 for Mayotte") << 102 << "976" << "976" << true;
-    // Only a single character gets the leading "0"; blanks are characters.
-    QTest::newRow("blank before 1") << 1 << " 1" << " 1" << false;
-    QTest::newRow("blank after 1") << 1 << "1 " << "1 " << false;
-    QTest::newRow("001") << 1 << "001" << "001" << false;
-    QTest::newRow("a") << 1 << "a" << "0A" << false;
-    // Only a..z are upper-cased.
-    QTest::newRow("é") << 1 << "é" << "0é" << false;
-    // One character outside the basic plane, in two UTF-16 units.
-    QTest::newRow("mathematical one") << 1 << QString::fromUtf8("\U0001D7CF")
-                                      << QString::fromUtf8("0\U0001D7CF") << false;
+    const struct
+    {
+        const char *row;
+        int entry;
+        const char *typed;
+        const char *judged;
+        bool right;
+    } rows[] = {
+        { "1 for the Ain", 1, "1", "01", true },
+        { "01 for the Ain", 1, "01", "01", true },
+        { "9 for the Ariège", 9, "9", "09", true },
+        { "2a for Corse-du-Sud", 20, "2a", "2A", true },
+        { "20 for Corse-du-Sud", 20, "20", "20", false },
+        { "2b for Haute-Corse", 96, "2b", "2B", true },
+        { "971 for Guadeloupe", 97, "971", "971", true },
+        { "975 for Mayotte", 102, "975", "975", false },
+        { "976 for Mayotte", 102, "976", "976", true },
+        // Only a single character gets the leading "0"; blanks are characters.
+        { "blank before 1", 1, " 1", " 1", false },
+        { "blank after 1", 1, "1 ", "1 ", false },
+        { "001", 1, "001", "001", false },
+        { "a", 1, "a", "0A", false },
+        // Only a..z are upper-cased.
+        { "é", 1, "é", "0é", false },
+        // One character outside the basic plane, in two UTF-16 units.
+        { "mathematical one", 1, "\U0001D7CF", "0\U0001D7CF", false },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << r.entry << QString::fromUtf8(r.typed) << QString::fromUtf8(r.judged)
+                             << r.right;
 }
 
 void TestQuizRules::answers()
@@ -159,9 +170,6 @@ void TestQuizRules::answers()
 
 void TestQuizRules::counts_data()
 {
-    // A script of the player's moves: start, draw, pass, reset (which is also
-    // what "R&etour" does to the series) and judge:TEXT. Entry p stands at
-    // position p, so "judge:02" is right at position 2.
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("tries");
     QTest::addColumn<int>("right");
@@ -169,31 +177,45 @@ void TestQuizRules::counts_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("started");
 
-    QTest::newRow("a start alone begins no series") << "start" << 0 << 0 << 0 << 1 << true;
-    QTest::newRow("a draw keeps the position") << "start draw draw" << 0 << 0 << 0 << 1 << true;
-    QTest::newRow("the first judged entry begins the series")
-        << "start draw judge:01" << 1 << 1 << 0 << 2 << true;
-    QTest::newRow("the first passed entry begins the series")
-        << "start draw pass" << 1 << 0 << 0 << 2 << true;
-    QTest::newRow("a series is counted once")
-        << "start draw judge:01 draw judge:02 draw pass" << 1 << 2 << 0 << 4 << true;
-    QTest::newRow("a pass is neither right nor wrong")
-        << "start draw judge:01 draw pass draw judge:3" << 1 << 2 << 0 << 4 << true;
-    QTest::newRow("wrong answers") << "start draw judge:2 draw judge:2a" << 1 << 0 << 2 << 3 << true;
-    QTest::newRow("an empty answer judges nothing")
-        << "start draw judge:" << 0 << 0 << 0 << 1 << true;
-    QTest::newRow("a reset keeps every count and the position")
-        << "start draw judge:01 draw judge:9 reset" << 1 << 1 << 1 << 3 << false;
-    QTest::newRow("the next start counts the series' answers from 0")
-        << "start draw judge:01 draw judge:9 reset start" << 1 << 0 << 0 << 1 << true;
-    QTest::newRow("every series begun counts")
-        << "start draw pass reset start draw judge:01" << 2 << 1 << 0 << 2 << true;
-    QTest::newRow("a series reset before its first judgement is not counted")
-        << "start reset start draw pass" << 1 << 0 << 0 << 2 << true;
-    // "R&etour" with an entry on display leaves it there, still to be judged,
-    // while the start button begins a new series next.
-    QTest::newRow("an entry left on display by a return can be judged")
-        << "start draw reset judge:01" << 1 << 1 << 0 << 2 << false;
+    // A script of the player's moves: start, draw, pass, reset (which is also
+    // what "R&etour" does to the series) and judge:TEXT. Entry p stands at
+    // position p, so "judge:02" is right at position 2.
+    const struct
+    {
+        const char *row;
+        const char *script;
+        int tries;
+        int right;
+        int wrong;
+        int position;
+        bool started;
+    } rows[] = {
+        { "a start alone begins no series", "start", 0, 0, 0, 1, true },
+        { "a draw keeps the position", "start draw draw", 0, 0, 0, 1, true },
+        { "the first judged entry begins the series", "start draw judge:01", 1, 1, 0, 2, true },
+        { "the first passed entry begins the series", "start draw pass", 1, 0, 0, 2, true },
+        { "a series is counted once", "start draw judge:01 draw judge:02 draw pass", 1, 2, 0, 4,
+          true },
+        { "a pass is neither right nor wrong", "start draw judge:01 draw pass draw judge:3", 1, 2,
+          0, 4, true },
+        { "wrong answers", "start draw judge:2 draw judge:2a", 1, 0, 2, 3, true },
+        { "an empty answer judges nothing", "start draw judge:", 0, 0, 0, 1, true },
+        { "a reset keeps every count and the position", "start draw judge:01 draw judge:9 reset", 1,
+          1, 1, 3, false },
+        { "the next start counts the series' answers from 0",
+          "start draw judge:01 draw judge:9 reset start", 1, 0, 0, 1, true },
+        { "every series begun counts", "start draw pass reset start draw judge:01", 2, 1, 0, 2,
+          true },
+        { "a series reset before its first judgement is not counted", "start reset start draw pass",
+          1, 0, 0, 2, true },
+        // "R&etour" with an entry on display leaves it there, still to be
+        // judged, while the start button begins a new series next.
+        { "an entry left on display by a return can be judged", "start draw reset judge:01", 1, 1,
+          0, 2, false },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << QString::fromUtf8(r.script) << r.tries << r.right << r.wrong
+                             << r.position << r.started;
 }
 
 void TestQuizRules::counts()
