@@ -27,7 +27,9 @@ using namespace Toolkit;
 
 const QString Start = QStringLiteral("&Commencer");
 const QString Reset = QStringLiteral("Ré&initialiser");
-const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce département ?");
+// The band shows the department question from the start.
+constexpr char departmentQuestion[] = "Quel est le numéro de ce département ?";
+const QString DepartmentQuestion = QString::fromUtf8(departmentQuestion);
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
