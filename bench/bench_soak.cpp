@@ -135,9 +135,9 @@ public:
         m_quiz.Button5Click();
         for (;;) {
             m_quiz.Button1Click();
-            if (m_quiz.tir > TForm4::Entries)
+            if (m_quiz.series().tir() > Catalogue::QuizEntryCount)
                 break;
-            const int entry = m_quiz.tirage_quiz[std::size_t(m_quiz.tir)];
+            const int entry = m_quiz.series().tirage_quiz()[std::size_t(m_quiz.series().tir())];
             const double r = m_chance(m_rng);
             if (r < 0.1) {
                 m_quiz.Button6Click();
@@ -148,7 +148,7 @@ public:
                 if (m_quiz.Button3->isEnabled())
                     m_quiz.Button3Click();
             }
-            if (m_quiz.tir % 8 == 0)
+            if (m_quiz.series().tir() % 8 == 0)
                 settle();
         }
         if (m_quiz.Label3->text() != QStringLiteral("Fin"))

@@ -1,7 +1,6 @@
 #include "Unit4.h"
 
 #include "data/catalogue.h"
-#include "platform/random.h"
 #include "platform/windowrequests.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
@@ -18,6 +17,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -26,16 +26,110 @@ using namespace Toolkit;
 
 const QString Start = QStringLiteral("&Commencer");
 const QString Reset = QStringLiteral("Ré&initialiser");
-const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce département ?");
+// The band shows the department question from the start.
+constexpr char departmentQuestion[] = "Quel est le numéro de ce département ?";
+const QString DepartmentQuestion = QString::fromUtf8(departmentQuestion);
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
-// One character as the player sees it: a letter outside the basic plane
-// takes two UTF-16 units and still gets its leading "0".
-bool isSingleCharacter(const QString &text)
+// The window's controls, each table in the order the controls are made: the
+// bevels first, so that the controls they frame lie above them.
+
+struct FrameItem
 {
-    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
-}
+    QFrame *TForm4::*control;
+    const char *name;
+    QRect geometry;
+};
+
+const FrameItem frames[] = {
+    { &TForm4::Bevel2, "Bevel2", { 12, 138, 606, 77 } },
+    { &TForm4::Bevel1, "Bevel1", { 451, 267, 167, 80 } },
+};
+
+// The question band and the name of the entry, both in Verdana and centred.
+struct BannerItem
+{
+    QLabel *TForm4::*control;
+    const char *name;
+    QRect geometry;
+    const char *text;
+    int pixelSize;
+    QRgb color;
+    QRgb background; // fully transparent: the window's own colour shows through
+    bool visible;
+};
+
+const BannerItem banners[] = {
+    { &TForm4::Label2,
+      "Label2",
+      { 0, 0, 629, 23 },
+      "Quel est le numéro de ce département ?",
+      16,
+      clLime,
+      clPurple,
+      false },
+    { &TForm4::Label3, "Label3", { 87, 27, 455, 32 }, "", 27, clBlue, qRgba(0, 0, 0, 0), true },
+};
+
+struct ButtonItem
+{
+    QPushButton *TForm4::*control;
+    const char *name;
+    const char *text;
+    QRect geometry;
+    bool enabled;
+    void (TForm4::*handler)();
+};
+
+const ButtonItem buttons[] = {
+    { &TForm4::Button6,
+      "Button6",
+      "Je &passe (Touche +)",
+      { 259, 114, 110, 20 },
+      false,
+      &TForm4::Button6Click },
+    { &TForm4::Button1, "Button1", "&Tirer", { 162, 145, 75, 25 }, false, &TForm4::Button1Click },
+    { &TForm4::Button2,
+      "Button2",
+      "&Vérifier",
+      { 278, 145, 75, 25 },
+      false,
+      &TForm4::Button2Click },
+    { &TForm4::Button3, "Button3", "&Réponse", { 393, 145, 75, 25 }, false, &TForm4::Button3Click },
+    { &TForm4::Button5,
+      "Button5",
+      "&Commencer",
+      { 162, 185, 75, 25 },
+      true,
+      &TForm4::Button5Click },
+    { &TForm4::Button4, "Button4", "R&etour", { 393, 185, 75, 25 }, true, &TForm4::Button4Click },
+};
+
+// Blue text on the window's colour.
+struct CaptionItem
+{
+    Caption *TForm4::*control;
+    const char *name;
+    const char *text;
+    QPoint at;
+    int pixelSize;
+    bool bold;
+};
+
+const CaptionItem captions[] = {
+    { &TForm4::Label11, "Label11", "Tir n°", { 296, 191 }, 11, false },
+    { &TForm4::Label10, "Label10", "0", { 327, 191 }, 11, false },
+    { &TForm4::Label4, "Label4", "Essais :", { 461, 275 }, 13, true },
+    { &TForm4::Label5, "Label5", "Bonnes réponses :", { 461, 300 }, 13, true },
+    { &TForm4::Label6, "Label6", "Erreurs :", { 461, 324 }, 13, true },
+    { &TForm4::Label7, "Label7", "0", { 596, 275 }, 13, true },
+    { &TForm4::Label8, "Label8", "0", { 596, 300 }, 13, true },
+    { &TForm4::Label9, "Label9", "0", { 596, 324 }, 13, true },
+};
+
+// The counts' column: a heading stops short of it.
+constexpr int countsLeft = 596;
 
 } // namespace
 
@@ -43,6 +137,7 @@ bool isSingleCharacter(const QString &text)
 
 TForm4::TForm4(WindowRequests &windows)
     : m_windows(windows)
+    , m_series(windows.random)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Associer les départements et leur numéro"));
@@ -62,43 +157,32 @@ TForm4::~TForm4() = default;
 
 void TForm4::buildControls()
 {
-    // Bevels first, so that the controls they frame lie above them.
-    const auto bevel = [this](const char *name, const QRect &rect) {
+    for (const FrameItem &item : frames) {
         auto *frame = new QFrame(this);
-        frame->setObjectName(QLatin1String(name));
+        frame->setObjectName(QLatin1String(item.name));
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
-        frame->setGeometry(rect);
-        return frame;
-    };
-    Bevel2 = bevel("Bevel2", { 12, 138, 606, 77 });
-    Bevel1 = bevel("Bevel1", { 451, 267, 167, 80 });
-
-    Label2 = new QLabel(DepartmentQuestion, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(0, 0, 629, 23);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(Faces::font(Faces::Design::Verdana, 16, true));
-    {
-        QPalette lp = Label2->palette();
-        lp.setColor(QPalette::Window, clPurple);
-        lp.setColor(QPalette::WindowText, clLime);
-        Label2->setPalette(lp);
+        frame->setGeometry(item.geometry);
+        this->*item.control = frame;
     }
-    Label2->setAutoFillBackground(true);
-    Label2->hide();
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setGeometry(87, 27, 455, 32);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setFont(Faces::font(Faces::Design::Verdana, 27, true));
-    {
-        QPalette lp = Label3->palette();
-        lp.setColor(QPalette::WindowText, clBlue);
-        Label3->setPalette(lp);
+    for (const BannerItem &item : banners) {
+        auto *label = new QLabel(QString::fromUtf8(item.text), this);
+        label->setObjectName(QLatin1String(item.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(item.geometry);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(Faces::font(Faces::Design::Verdana, item.pixelSize, true));
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::WindowText, QColor(item.color));
+        if (qAlpha(item.background) != 0) {
+            lp.setColor(QPalette::Window, QColor(item.background));
+            label->setAutoFillBackground(true);
+        }
+        label->setPalette(lp);
+        if (!item.visible)
+            label->hide();
+        this->*item.control = label;
     }
 
     Memo1 = new AnswerBox(this);
@@ -112,59 +196,40 @@ void TForm4::buildControls()
     // outside the list.
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
 
-    const auto button = [this](const char *name, const QString &text, const QRect &rect,
-                               bool enabled, void (TForm4::*handler)()) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(rect);
+    for (const ButtonItem &item : buttons) {
+        const QString text = QString::fromUtf8(item.text);
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(item.name));
+        button->setGeometry(item.geometry);
         // A caption that would not fit (drawn in a stand-in face) widens its
         // button about the same centre rather than losing its first letter.
-        const int wanted = b->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
-        if (wanted > rect.width())
-            b->setGeometry(
-                rect.adjusted(-(wanted - rect.width() + 1) / 2, 0, (wanted - rect.width()) / 2, 0));
-        b->setEnabled(enabled);
-        b->setCursor(Qt::PointingHandCursor);
+        const int width = item.geometry.width();
+        const int wanted = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
+        if (wanted > width)
+            button->setGeometry(
+                item.geometry.adjusted(-(wanted - width + 1) / 2, 0, (wanted - width) / 2, 0));
+        button->setEnabled(item.enabled);
+        button->setCursor(Qt::PointingHandCursor);
         // As on the desktop the game was made for, Enter presses the focused
         // button: after a judgement Enter draws the next entry.
-        b->setAutoDefault(true);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    Button6 = button("Button6", QStringLiteral("Je &passe (Touche +)"), { 259, 114, 110, 20 },
-                     false, &TForm4::Button6Click);
-    Button1 = button("Button1", QStringLiteral("&Tirer"), { 162, 145, 75, 25 }, false,
-                     &TForm4::Button1Click);
-    Button2 = button("Button2", QStringLiteral("&Vérifier"), { 278, 145, 75, 25 }, false,
-                     &TForm4::Button2Click);
-    Button3 = button("Button3", QStringLiteral("&Réponse"), { 393, 145, 75, 25 }, false,
-                     &TForm4::Button3Click);
-    Button5 = button("Button5", Start, { 162, 185, 75, 25 }, true, &TForm4::Button5Click);
-    Button4 = button("Button4", QStringLiteral("R&etour"), { 393, 185, 75, 25 }, true,
-                     &TForm4::Button4Click);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, item.handler);
+        this->*item.control = button;
+    }
 
-    const auto caption
-        = [this](const char *name, const QString &text, QPoint at, int pixels, bool bold) {
-              auto *c = new Caption(this);
-              c->setObjectName(QLatin1String(name));
-              c->setFont(sansSerif(pixels, bold));
-              c->setTextColor(clBlue);
-              c->setText(text);
-              c->move(at);
-              return c;
-          };
-    Label11 = caption("Label11", QStringLiteral("Tir n°"), { 296, 191 }, 11, false);
-    Label10 = caption("Label10", QStringLiteral("0"), { 327, 191 }, 11, false);
-    Label4 = caption("Label4", QStringLiteral("Essais :"), { 461, 275 }, 13, true);
-    Label5 = caption("Label5", QStringLiteral("Bonnes réponses :"), { 461, 300 }, 13, true);
-    Label6 = caption("Label6", QStringLiteral("Erreurs :"), { 461, 324 }, 13, true);
-    Label7 = caption("Label7", QStringLiteral("0"), { 596, 275 }, 13, true);
-    Label8 = caption("Label8", QStringLiteral("0"), { 596, 300 }, 13, true);
-    Label9 = caption("Label9", QStringLiteral("0"), { 596, 324 }, 13, true);
+    for (const CaptionItem &item : captions) {
+        auto *caption = new Caption(this);
+        caption->setObjectName(QLatin1String(item.name));
+        caption->setFont(sansSerif(item.pixelSize, item.bold));
+        caption->setTextColor(clBlue);
+        caption->setText(QString::fromUtf8(item.text));
+        caption->move(item.at);
+        this->*item.control = caption;
+    }
     // The headings stand at their design place; only one that would still
     // run into its count (drawn in a stand-in face) moves left.
     for (Caption *heading : { Label4, Label5, Label6 })
-        heading->move(std::min(heading->x(), 596 - 4 - heading->width()), heading->y());
+        heading->move(std::min(heading->x(), countsLeft - 4 - heading->width()), heading->y());
 
     RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, m_windows.printers, this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -175,13 +240,10 @@ void TForm4::buildControls()
         RichEdit1->setPalette(rp);
     }
 
-    setTabOrder(Button5, Button4);
-    setTabOrder(Button4, Button1);
-    setTabOrder(Button1, Memo1);
-    setTabOrder(Memo1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button6);
-    setTabOrder(Button6, RichEdit1);
+    QWidget *const tabOrder[]
+        = { Button5, Button4, Button1, Memo1, Button2, Button3, Button6, RichEdit1 };
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 // --- Showing and closing ---------------------------------------------------------
@@ -227,7 +289,7 @@ void TForm4::FormShow()
     const QStringList departments = m_windows.quizNames();
     for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
         noms_quiz[std::size_t(i)] = departments[i - 1];
-    for (int e = Catalogue::DepartmentCount + 1; e <= Entries; ++e)
+    for (int e = Catalogue::DepartmentCount + 1; e <= QuizSeries::Entries; ++e)
         noms_quiz[std::size_t(e)] = Catalogue::quizText(e);
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QStringLiteral("?"));
@@ -235,24 +297,20 @@ void TForm4::FormShow()
 
 void TForm4::Button5Click()
 {
-    if (Button5->text() == Start) {
+    if (!m_series.isStarted()) {
         RichEdit1->hide();
-        m_windows.random.reseed();
-        const std::vector<int> order = drawOrder(m_windows.random, Entries);
-        std::copy(order.begin() + 1, order.end(), tirage_quiz.begin() + 1);
-        tir = 1;
+        m_series.start();
         Button1->setEnabled(true);
         // An entry left on display by "R&etour" belongs to the old order and
         // must not be judged against the new one.
         Button2->setEnabled(false);
-        nb_reussites_quiz = 0;
-        nb_erreurs_quiz = 0;
         Button1->setFocus();
         Button6->setEnabled(false);
         Button5->setText(Reset);
         return;
     }
 
+    m_series.reset();
     RichEdit1->show();
     Label2->hide();
     Label8->setText(QStringLiteral("0"));
@@ -261,10 +319,8 @@ void TForm4::Button5Click()
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QString()); // no undo can bring back an earlier answer
     Memo1->setBackgroundColor(clWhite);
-    for (int n = 1; n <= 3; ++n) {
-        if (auto *b = findChild<QPushButton *>(QStringLiteral("Button%1").arg(n)))
-            b->setEnabled(false);
-    }
+    for (QPushButton *button : { Button1, Button2, Button3 })
+        button->setEnabled(false);
     Button5->setText(Start);
     Button4->setEnabled(true);
     Button6->setEnabled(false);
@@ -272,70 +328,67 @@ void TForm4::Button5Click()
 
 void TForm4::Button1Click()
 {
-    if (tir == 1)
+    if (m_series.tir() == 1)
         Label2->show();
-    if (tir == Done) {
+    if (m_series.isFinished()) {
         Label3->setText(QStringLiteral("Fin"));
-    } else if (tir >= 1 && tir < Done) {
-        const int e = tirage_quiz[std::size_t(tir)];
+    } else if (const int e = m_series.draw()) {
         Memo1->setReadOnly(false);
         Memo1->setText(QString()); // no undo can bring back an earlier answer
         Memo1->setBackgroundColor(clWhite);
         Memo1->setTextColor(clBlack);
         Label3->setText(noms_quiz[std::size_t(e)]);
         Button6->setEnabled(true);
-        Label2->setText(Catalogue::isCollectivity(e) ? CollectivityQuestion : DepartmentQuestion);
-        numero_attendu = Catalogue::quizCode(e);
+        Label2->setText(QuizSeries::questionFor(e) == QuizSeries::Question::Collectivity
+                            ? CollectivityQuestion
+                            : DepartmentQuestion);
         Button2->setEnabled(true);
         Memo1->setFocus();
-        Label10->setText(QString::number(tir));
+        Label10->setText(QString::number(m_series.tir()));
     }
     Button1->setEnabled(false);
 }
 
-void TForm4::countSeriesBegun()
+// The first entry judged or passed counts the series as begun; from then on
+// "R&etour" waits for "Ré&initialiser".
+void TForm4::showSeriesBegun()
 {
-    ++nb_essais_quiz;
-    Label7->setText(QString::number(nb_essais_quiz));
+    Label7->setText(QString::number(m_series.nb_essais_quiz()));
     Button4->setEnabled(false);
 }
 
 void TForm4::Button2Click()
 {
-    if (Memo1->text().isEmpty()) {
+    const QuizSeries::Judgement judgement = m_series.judge(Memo1->text());
+    if (judgement.verdict == QuizSeries::Verdict::NotJudged) {
         Memo1->setFocus();
         return;
     }
-    if (tir == 1)
-        countSeriesBegun();
+    if (judgement.beginsSeries)
+        showSeriesBegun();
     Button6->setEnabled(false);
-    Memo1->setText(Catalogue::upperAscii(Memo1->text()));
+    Memo1->setText(judgement.answer);
     Memo1->setReadOnly(true);
-    if (isSingleCharacter(Memo1->text()))
-        Memo1->setText(QLatin1Char('0') + Memo1->text());
-    if (Memo1->text() == numero_attendu) {
+    if (judgement.verdict == QuizSeries::Verdict::Right) {
         Memo1->setBackgroundColor(clLime);
-        ++nb_reussites_quiz;
-        Label8->setText(QString::number(nb_reussites_quiz));
+        Label8->setText(QString::number(m_series.nb_reussites_quiz()));
         Button2->setEnabled(false);
         Button1->setEnabled(true);
         Button1->setFocus();
     } else {
         Memo1->setBackgroundColor(clRed);
-        ++nb_erreurs_quiz;
-        Label9->setText(QString::number(nb_erreurs_quiz));
+        Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
         Button3->setEnabled(true);
         Button3->setFocus();
         Button2->setEnabled(false);
     }
-    ++tir;
 }
 
 void TForm4::Button3Click()
 {
     Memo1->setBackgroundColor(clWhite);
     Memo1->setTextColor(clBlue);
-    Memo1->setText(numero_attendu);
+    Memo1->setText(m_series.numero_attendu());
     Button1->setEnabled(true);
     Button1->setFocus();
     Button3->setEnabled(false);
@@ -345,10 +398,9 @@ void TForm4::Button6Click()
 {
     Button1->setEnabled(true);
     Memo1->setReadOnly(true);
-    if (tir == 1)
-        countSeriesBegun();
+    if (m_series.pass())
+        showSeriesBegun();
     Button1->setFocus();
-    ++tir;
     Button6->setEnabled(false);
     Button2->setEnabled(false);
 }
@@ -364,6 +416,7 @@ void TForm4::Memo1KeyPress(QChar key)
 void TForm4::Button4Click()
 {
     RichEdit1->show();
+    m_series.reset();
     Button5->setText(Start);
     Label8->setText(QStringLiteral("0"));
     Label9->setText(QStringLiteral("0"));

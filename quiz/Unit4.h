@@ -1,11 +1,10 @@
-// The number quiz: a separate window that draws the 96 departments and the six
-// overseas entries once each, in random order, and judges the number typed for
-// each one.
-//
-// The quiz state lives here, indexed from 1 as the quiz counts (slot 0 is
-// unused). Whether a series has been started is read back from the caption of
-// Button5, as the other handlers read the buttons' enabled states.
+// The number quiz window: shows a series of the quiz (game/quizseries.h) and
+// turns the player's presses and keys into its calls. The rules and the
+// series' state live there; the window keeps what it shows and which buttons
+// are enabled.
 #pragma once
+
+#include "game/quizseries.h"
 
 #include <QWidget>
 
@@ -26,20 +25,13 @@ class TForm4 : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Entries = 102;
-    static constexpr int Done = Entries + 1; // `tir` once every position is done
-
     explicit TForm4(WindowRequests &windows);
     ~TForm4() override;
 
-    // --- Quiz state ----------------------------------------------------------
-    std::array<QString, Entries + 1> noms_quiz; // name shown for each entry, rebuilt on showing
-    std::array<int, Entries + 1> tirage_quiz {}; // entry drawn at each position
-    int tir = 0; // position on display, then the next one
-    QString numero_attendu; // code expected for the entry on display
-    int nb_essais_quiz = 0; // series begun; counted at the first judged or passed entry
-    int nb_reussites_quiz = 0; // of the current series
-    int nb_erreurs_quiz = 0; // of the current series
+    const QuizSeries &series() const { return m_series; }
+
+    // Name shown for each entry, 1..102; rebuilt on showing.
+    std::array<QString, QuizSeries::Entries + 1> noms_quiz;
 
     // --- Controls --------------------------------------------------------------
     QLabel *Label2 = nullptr; // question band
@@ -87,8 +79,9 @@ protected:
 
 private:
     void buildControls();
-    void countSeriesBegun();
+    void showSeriesBegun();
 
     WindowRequests &m_windows;
+    QuizSeries m_series;
     QMenu *m_helpMenu = nullptr; // the main window's, shared
 };

@@ -150,10 +150,10 @@ int TestQuiz::drawEntry(int entry)
     TForm4 &q = quiz();
     for (;;) {
         click(q.Button1);
-        if (q.tir > TForm4::Entries)
+        if (q.series().tir() > Catalogue::QuizEntryCount)
             return 0;
-        if (q.tirage_quiz[std::size_t(q.tir)] == entry)
-            return q.tir;
+        if (q.series().tirage_quiz()[std::size_t(q.series().tir())] == entry)
+            return q.series().tir();
         click(q.Button6);
     }
 }
@@ -354,7 +354,7 @@ void TestQuiz::namesWhileShownAndAfterReturn()
     QCOMPARE(libelles[96], QStringLiteral("La Haute-Corse"));
     for (int i = 1; i <= 96; ++i)
         QCOMPARE(q.noms_quiz[std::size_t(i)], libelles[std::size_t(i)]);
-    for (int e = 1; e <= TForm4::Entries; ++e)
+    for (int e = 1; e <= Catalogue::QuizEntryCount; ++e)
         QCOMPARE(q.noms_quiz[std::size_t(e)], Catalogue::quizText(e));
     QCOMPARE(q.noms_quiz[97], QStringLiteral("La Guadeloupe"));
     QCOMPARE(q.noms_quiz[100], QStringLiteral("La Réunion"));
@@ -394,7 +394,7 @@ void TestQuiz::sameNamesAfterAnyMapGame()
         break;
     }
     open();
-    for (int e = 1; e <= TForm4::Entries; ++e)
+    for (int e = 1; e <= Catalogue::QuizEntryCount; ++e)
         QCOMPARE(quiz().noms_quiz[std::size_t(e)], Catalogue::quizText(e));
 }
 
@@ -405,17 +405,17 @@ void TestQuiz::startDrawsAFreshPermutationFromANewSeed()
     open();
     TForm4 &q = quiz();
     start();
-    const auto first = q.tirage_quiz;
+    const auto first = q.series().tirage_quiz();
     std::vector<int> sorted(first.begin() + 1, first.end());
     std::sort(sorted.begin(), sorted.end());
-    for (int e = 1; e <= TForm4::Entries; ++e)
+    for (int e = 1; e <= Catalogue::QuizEntryCount; ++e)
         QCOMPARE(sorted[std::size_t(e - 1)], e);
 
     SeededRandom same([] { return std::uint64_t(20261216); });
-    const std::vector<int> expected = drawOrder(same, TForm4::Entries);
+    const std::vector<int> expected = drawOrder(same, Catalogue::QuizEntryCount);
     QVERIFY(std::equal(first.begin() + 1, first.end(), expected.begin() + 1));
 
-    QCOMPARE(q.tir, 1);
+    QCOMPARE(q.series().tir(), 1);
     QVERIFY(!q.RichEdit1->isVisibleTo(&q));
     QCOMPARE(enabledButtons(q), QStringLiteral("1 4 5"));
     QCOMPARE(q.focusWidget(), q.Button1);
@@ -424,7 +424,7 @@ void TestQuiz::startDrawsAFreshPermutationFromANewSeed()
     click(q.Button1); // something drawn from the generator between the two starts
     click(q.Button5);
     start();
-    QCOMPARE(q.tirage_quiz, first);
+    QCOMPARE(q.series().tirage_quiz(), first);
 }
 
 void TestQuiz::questions_data()
@@ -459,7 +459,7 @@ void TestQuiz::questions()
     QCOMPARE(q.Label3->text(), name);
     QCOMPARE(q.Label2->text(), question);
     QVERIFY(q.Label2->isVisible());
-    QCOMPARE(q.numero_attendu, Catalogue::quizCode(entry));
+    QCOMPARE(q.series().numero_attendu(), Catalogue::quizCode(entry));
 }
 
 // --- Judging ---------------------------------------------------------------------
@@ -536,7 +536,7 @@ void TestQuiz::typedAnswers()
     QCOMPARE(q.Label9->text(), right ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(enabledButtons(q), right ? QStringLiteral("1 5") : QStringLiteral("3 5"));
     QCOMPARE(q.focusWidget(), right ? q.Button1 : q.Button3);
-    QCOMPARE(q.tir, position + 1);
+    QCOMPARE(q.series().tir(), position + 1);
 }
 
 void TestQuiz::pastedAnswers_data()
@@ -609,8 +609,8 @@ void TestQuiz::pastedAnswers()
     if (outcome == u"none") {
         QVERIFY(!q.Memo1->isReadOnly());
         QCOMPARE(enabledButtons(q), buttonsBefore);
-        QCOMPARE(q.tir, position);
-        QCOMPARE(q.nb_reussites_quiz + q.nb_erreurs_quiz, 0);
+        QCOMPARE(q.series().tir(), position);
+        QCOMPARE(q.series().nb_reussites_quiz() + q.series().nb_erreurs_quiz(), 0);
         return;
     }
     const bool right = outcome == u"right";
@@ -627,14 +627,14 @@ void TestQuiz::emptyBoxOnlyTakesTheFocus()
     start();
     TForm4 &q = quiz();
     click(q.Button1);
-    const int position = q.tir;
+    const int position = q.series().tir();
     q.Button5->setFocus();
 
     click(q.Button2);
     QCOMPARE(q.focusWidget(), q.Memo1);
     pressEnter(q);
-    QCOMPARE(q.tir, position);
-    QCOMPARE(q.nb_essais_quiz, 0);
+    QCOMPARE(q.series().tir(), position);
+    QCOMPARE(q.series().nb_essais_quiz(), 0);
     QCOMPARE(q.Label8->text(), QStringLiteral("0"));
     QCOMPARE(q.Label9->text(), QStringLiteral("0"));
     QCOMPARE(q.Memo1->backgroundColor(), clWhite);
@@ -652,8 +652,8 @@ void TestQuiz::plusIsTypedWhilePassingIsNotPossible()
     QTest::keyClicks(q.Memo1, QStringLiteral("+"));
     pressEnter(q);
     QCOMPARE(q.Memo1->text(), QStringLiteral("?+"));
-    QCOMPARE(q.tir, 0);
-    QCOMPARE(q.nb_essais_quiz, 0);
+    QCOMPARE(q.series().tir(), 0);
+    QCOMPARE(q.series().nb_essais_quiz(), 0);
     QCOMPARE(enabledButtons(q), QStringLiteral("4 5"));
 }
 
@@ -663,12 +663,12 @@ void TestQuiz::passedEntryCannotBeJudged()
     start();
     TForm4 &q = quiz();
     click(q.Button1);
-    const int entry = q.tirage_quiz[1];
+    const int entry = q.series().tirage_quiz()[1];
     QTest::keyClicks(q.Memo1, Catalogue::quizCode(entry).left(1));
     QTest::keyClicks(q.Memo1, QStringLiteral("+")); // passes, and is not entered
     QCOMPARE(q.Memo1->text(), Catalogue::quizCode(entry).left(1));
     QVERIFY(q.Memo1->isReadOnly());
-    QCOMPARE(q.tir, 2);
+    QCOMPARE(q.series().tir(), 2);
     QCOMPARE(q.Label7->text(), QStringLiteral("1"));
     QCOMPARE(enabledButtons(q), QStringLiteral("1 5"));
     QCOMPARE(q.focusWidget(), q.Button1);
@@ -678,7 +678,7 @@ void TestQuiz::passedEntryCannotBeJudged()
     click(q.Button2);
     QCOMPARE(q.Memo1->text(), Catalogue::quizCode(entry).left(1));
     QCOMPARE(q.Memo1->backgroundColor(), clWhite);
-    QCOMPARE(q.tir, 2);
+    QCOMPARE(q.series().tir(), 2);
     QCOMPARE(q.Label8->text(), QStringLiteral("0"));
     QCOMPARE(q.Label9->text(), QStringLiteral("0"));
     QCOMPARE(enabledButtons(q), QStringLiteral("1 5"));
@@ -724,12 +724,12 @@ void TestQuiz::wholeSeries()
     TForm4 &q = quiz();
     QSet<QString> shown;
     int right = 0, wrong = 0;
-    for (int position = 1; position <= TForm4::Entries; ++position) {
+    for (int position = 1; position <= Catalogue::QuizEntryCount; ++position) {
         QCOMPARE(enabledButtons(q),
                  position == 1 ? QStringLiteral("1 4 5") : QStringLiteral("1 5"));
         click(q.Button1);
         QCOMPARE(q.Label10->text(), QString::number(position));
-        const int entry = q.tirage_quiz[std::size_t(position)];
+        const int entry = q.series().tirage_quiz()[std::size_t(position)];
         QCOMPARE(q.Label3->text(), q.noms_quiz[std::size_t(entry)]);
         shown.insert(q.Label3->text());
 
@@ -749,16 +749,16 @@ void TestQuiz::wholeSeries()
             QTest::keyClick(q.Memo1, Qt::Key_Plus);
             break;
         }
-        QCOMPARE(q.tir, position + 1);
+        QCOMPARE(q.series().tir(), position + 1);
     }
-    QCOMPARE(shown.size(), TForm4::Entries);
+    QCOMPARE(shown.size(), Catalogue::QuizEntryCount);
     QCOMPARE(q.Label8->text(), QString::number(right));
     QCOMPARE(q.Label9->text(), QString::number(wrong));
     QCOMPARE(q.Label7->text(), QStringLiteral("1"));
 
     click(q.Button1);
     QCOMPARE(q.Label3->text(), QStringLiteral("Fin"));
-    QCOMPARE(q.Label10->text(), QString::number(TForm4::Entries));
+    QCOMPARE(q.Label10->text(), QString::number(Catalogue::QuizEntryCount));
     QCOMPARE(enabledButtons(q), QStringLiteral("5"));
     QCOMPARE(textOf(q.Button5), QStringLiteral("Ré&initialiser"));
     QVERIFY(!q.RichEdit1->isVisibleTo(&q));
@@ -779,12 +779,12 @@ void TestQuiz::seriesBegunIsCountedOnceAndKept()
     click(q.Button1);
     QTest::keyClick(q.Memo1, Qt::Key_Plus);
     QCOMPARE(q.Label7->text(), QStringLiteral("1")); // once per series
-    QCOMPARE(q.nb_erreurs_quiz, 1);
+    QCOMPARE(q.series().nb_erreurs_quiz(), 1);
 
     click(q.Button5); // reset
     QCOMPARE(q.Label7->text(), QStringLiteral("1"));
     start();
-    QCOMPARE(q.nb_erreurs_quiz, 0);
+    QCOMPARE(q.series().nb_erreurs_quiz(), 0);
     click(q.Button1);
     QTest::keyClick(q.Memo1, Qt::Key_Plus);
     QCOMPARE(q.Label7->text(), QStringLiteral("2"));
@@ -799,7 +799,7 @@ void TestQuiz::seriesBegunIsCountedOnceAndKept()
     click(q.Button1);
     QTest::keyClicks(q.Memo1, QStringLiteral("x"));
     pressEnter(q);
-    QCOMPARE(q.nb_essais_quiz, 3);
+    QCOMPARE(q.series().nb_essais_quiz(), 3);
     QCOMPARE(q.Label7->text(), QStringLiteral("3"));
 }
 
@@ -822,7 +822,7 @@ void TestQuiz::returnIsDisabledFromTheFirstJudgedOrPassedEntry()
     if (first == u"+") {
         QTest::keyClick(q.Memo1, Qt::Key_Plus);
     } else if (first == u"right") {
-        QTest::keyClicks(q.Memo1, Catalogue::quizCode(q.tirage_quiz[1]));
+        QTest::keyClicks(q.Memo1, Catalogue::quizCode(q.series().tirage_quiz()[1]));
         pressEnter(q);
     } else {
         QTest::keyClicks(q.Memo1, QStringLiteral("x"));
@@ -860,19 +860,19 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     TForm4 &q = quiz();
     if (drawn)
         click(q.Button1);
-    const auto order = q.tirage_quiz;
-    const int position = q.tir;
+    const auto order = q.series().tirage_quiz();
+    const int position = q.series().tir();
     QCOMPARE(enabledButtons(q), enabled);
 
     click(q.Button4);
     QVERIFY(!q.isVisible());
     QVERIFY(main().isVisible());
     QCOMPARE(main().jeu, 1);
-    QCOMPARE(q.tirage_quiz, order);
-    QCOMPARE(q.tir, position);
+    QCOMPARE(q.series().tirage_quiz(), order);
+    QCOMPARE(q.series().tir(), position);
     QCOMPARE(enabledButtons(q), enabled);
     QCOMPARE(textOf(q.Button5), QStringLiteral("&Commencer"));
-    QCOMPARE(q.nb_essais_quiz, 0);
+    QCOMPARE(q.series().nb_essais_quiz(), 0);
 
     open();
     QCOMPARE(q.Label3->text(), QStringLiteral("?"));
@@ -883,9 +883,9 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     // entry waits for "&Tirer".
     start();
     pressEnter(q);
-    QCOMPARE(q.tir, 1);
-    QCOMPARE(q.nb_essais_quiz, 0);
-    QCOMPARE(q.nb_erreurs_quiz, 0);
+    QCOMPARE(q.series().tir(), 1);
+    QCOMPARE(q.series().nb_essais_quiz(), 0);
+    QCOMPARE(q.series().nb_erreurs_quiz(), 0);
     QVERIFY(!q.Button2->isEnabled());
 }
 

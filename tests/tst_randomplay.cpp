@@ -923,19 +923,22 @@ void checkQuiz(Checker &c, Program &p, const Model &m, const Model &before)
 {
     TForm4 &q = p.quiz();
     const Model::Quiz &mq = m.q;
-    c.equal(q.tir, mq.tir, "tir moves on by one per judged or passed entry", { "tir" });
+    c.equal(q.series().tir(), mq.tir, "tir moves on by one per judged or passed entry", { "tir" });
     if (mq.started) {
-        c.that(q.tir >= 1 && q.tir <= LastEntry + 1, "tir is 1..103 once the quiz has started");
-        c.that(isPermutation(&q.tirage_quiz[1], LastEntry),
+        c.that(q.series().tir() >= 1 && q.series().tir() <= LastEntry + 1,
+               "tir is 1..103 once the quiz has started");
+        c.that(isPermutation(&q.series().tirage_quiz()[1], LastEntry),
                "a quiz draw is a permutation of 1..102");
-        c.that(std::equal(q.tirage_quiz.begin() + 1, q.tirage_quiz.end(), mq.tirage.begin() + 1),
+        c.that(std::equal(q.series().tirage_quiz().begin() + 1, q.series().tirage_quiz().end(),
+                          mq.tirage.begin() + 1),
                "the quiz's draw changes only at Commencer");
     }
-    c.equal(q.nb_essais_quiz, mq.essais, "series begun are counted once each",
+    c.equal(q.series().nb_essais_quiz(), mq.essais, "series begun are counted once each",
             { "nb_essais_quiz" });
-    c.equal(q.nb_reussites_quiz, mq.reussites, "right answers of the series",
+    c.equal(q.series().nb_reussites_quiz(), mq.reussites, "right answers of the series",
             { "nb_reussites_quiz" });
-    c.equal(q.nb_erreurs_quiz, mq.erreurs, "wrong answers of the series", { "nb_erreurs_quiz" });
+    c.equal(q.series().nb_erreurs_quiz(), mq.erreurs, "wrong answers of the series",
+            { "nb_erreurs_quiz" });
     c.that(mq.essais >= before.q.essais, "series begun never go down");
     c.that(mq.resetCounts || (mq.reussites >= before.q.reussites && mq.erreurs >= before.q.erreurs),
            "quiz counts go down only by Commencer");
@@ -960,8 +963,8 @@ void checkQuiz(Checker &c, Program &p, const Model &m, const Model &before)
     c.colour(q.Memo1->palette().color(QPalette::Text).rgb(), mq.memoText,
              "the expected code is shown in blue", { "Memo1" });
     if (mq.started && q.Button2->isEnabled())
-        c.equal(q.numero_attendu, mq.expected, "the expected code of the entry on display",
-                { "numero_attendu" });
+        c.equal(q.series().numero_attendu(), mq.expected,
+                "the expected code of the entry on display", { "numero_attendu" });
 
     c.equal(q.Button1->isEnabled(), mq.b1, "quiz buttons enabled as the state says", { "Button1" });
     c.equal(q.Button2->isEnabled(), mq.b2, "quiz buttons enabled as the state says", { "Button2" });
@@ -2043,7 +2046,7 @@ private:
     {
         TForm4 &q = p().quiz();
         const bool starting = m_model.q.b5 == Start;
-        m_model.button5(q.tirage_quiz);
+        m_model.button5(q.series().tirage_quiz());
         if (starting && m_model.q.b2 && !q.Button2->isEnabled())
             m_model.q.b2 = false;
     }
@@ -2242,7 +2245,7 @@ private:
             windowGesture(&q, Gesture::Left, at);
         }
         QString answer;
-        const QString expected = q.numero_attendu;
+        const QString expected = q.series().numero_attendu();
         const int how = pick(0, 9);
         if (how < 4 && !expected.isEmpty())
             answer = expected;

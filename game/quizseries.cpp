@@ -1,0 +1,93 @@
+#include "quizseries.h"
+
+#include "platform/random.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One character as the player sees it: a letter outside the basic plane
+// takes two UTF-16 units and still gets its leading "0".
+bool isSingleCharacter(const QString &text)
+{
+    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
+}
+
+} // namespace
+
+QuizSeries::QuizSeries(RandomSource &random)
+    : m_random(random)
+{
+}
+
+void QuizSeries::start()
+{
+    m_random.reseed();
+    const std::vector<int> order = drawOrder(m_random, Entries);
+    std::copy(order.begin() + 1, order.end(), m_tirage_quiz.begin() + 1);
+    m_tir = 1;
+    m_nb_reussites_quiz = 0;
+    m_nb_erreurs_quiz = 0;
+    m_started = true;
+}
+
+void QuizSeries::reset()
+{
+    m_started = false;
+}
+
+int QuizSeries::draw()
+{
+    if (m_tir < 1 || m_tir >= Done)
+        return 0;
+    const int entry = m_tirage_quiz[std::size_t(m_tir)];
+    m_numero_attendu = Catalogue::quizCode(entry);
+    return entry;
+}
+
+QuizSeries::Judgement QuizSeries::judge(const QString &typed)
+{
+    Judgement judgement;
+    if (typed.isEmpty())
+        return judgement;
+    judgement.beginsSeries = countSeriesBegun();
+    judgement.answer = normalisedAnswer(typed);
+    if (judgement.answer == m_numero_attendu) {
+        judgement.verdict = Verdict::Right;
+        ++m_nb_reussites_quiz;
+    } else {
+        judgement.verdict = Verdict::Wrong;
+        ++m_nb_erreurs_quiz;
+    }
+    ++m_tir;
+    return judgement;
+}
+
+bool QuizSeries::pass()
+{
+    const bool begins = countSeriesBegun();
+    ++m_tir;
+    return begins;
+}
+
+bool QuizSeries::countSeriesBegun()
+{
+    if (m_tir != 1)
+        return false;
+    ++m_nb_essais_quiz;
+    return true;
+}
+
+QString QuizSeries::normalisedAnswer(const QString &typed)
+{
+    QString answer = Catalogue::upperAscii(typed);
+    if (isSingleCharacter(answer))
+        answer.prepend(QLatin1Char('0'));
+    return answer;
+}
+
+QuizSeries::Question QuizSeries::questionFor(int entry)
+{
+    return Catalogue::isCollectivity(entry) ? Question::Collectivity : Question::Department;
+}

@@ -1,0 +1,85 @@
+// The rules of the number quiz: a series draws the 96 departments and the six
+// overseas entries once each, in random order, and judges the code typed for
+// each one. No widgets: the quiz window shows this state and turns the
+// player's presses into the calls below.
+//
+// Positions and entries count from 1, as the quiz counts them (slot 0 of the
+// draw order is unused).
+#pragma once
+
+#include "data/catalogue.h"
+
+#include <QString>
+
+#include <array>
+
+class RandomSource;
+
+class QuizSeries
+{
+public:
+    static constexpr int Entries = Catalogue::QuizEntryCount;
+    static constexpr int Done = Entries + 1; // `tir` once every position is done
+
+    enum class Question { Department, Collectivity };
+    enum class Verdict { NotJudged, Right, Wrong };
+
+    struct Judgement
+    {
+        Verdict verdict = Verdict::NotJudged;
+        QString answer; // the typed text as it was judged, shown in the box
+        bool beginsSeries = false; // the first entry of the series: a series begun
+    };
+
+    explicit QuizSeries(RandomSource &random);
+
+    // "&Commencer": a fresh order from a fresh seed, the first position, and
+    // the series' right and wrong answers from 0. Series begun are not
+    // counted here but at the first judged or passed entry.
+    void start();
+
+    // "Ré&initialiser" and "R&etour": the start button begins a new series
+    // next time. Nothing else changes: "R&etour" before the first judgement
+    // leaves the series where it stands, entry on display included.
+    void reset();
+
+    // "&Tirer": the entry at the current position, which becomes the one on
+    // display with its expected code; 0 when there is none to draw (the
+    // series is finished, or was never started).
+    int draw();
+
+    // "&Vérifier": an empty text judges nothing. Otherwise the text is
+    // upper-cased (a..z only), a single character gets a leading "0", and it
+    // is compared exactly with the expected code; the position moves on.
+    Judgement judge(const QString &typed);
+
+    // "Je &passe": the position moves on, counting neither right nor wrong.
+    // Returns true when this pass begins the series.
+    bool pass();
+
+    // The typed text as it is judged.
+    static QString normalisedAnswer(const QString &typed);
+    static Question questionFor(int entry);
+
+    bool isStarted() const { return m_started; }
+    bool isFinished() const { return m_tir == Done; }
+
+    const std::array<int, Entries + 1> &tirage_quiz() const { return m_tirage_quiz; }
+    int tir() const { return m_tir; }
+    const QString &numero_attendu() const { return m_numero_attendu; }
+    int nb_essais_quiz() const { return m_nb_essais_quiz; }
+    int nb_reussites_quiz() const { return m_nb_reussites_quiz; }
+    int nb_erreurs_quiz() const { return m_nb_erreurs_quiz; }
+
+private:
+    bool countSeriesBegun();
+
+    RandomSource &m_random;
+    bool m_started = false; // the start button reads "Ré&initialiser"
+    std::array<int, Entries + 1> m_tirage_quiz {}; // entry drawn at each position
+    int m_tir = 0; // position on display, then the next one
+    QString m_numero_attendu; // code expected for the entry on display
+    int m_nb_essais_quiz = 0; // series begun; never reset while the program runs
+    int m_nb_reussites_quiz = 0; // of the current series
+    int m_nb_erreurs_quiz = 0; // of the current series
+};

@@ -1,0 +1,293 @@
+// The quiz's rules without its window: what a typed answer is judged to be,
+// what each entry expects, and how a series counts its tries, right answers
+// and errors through passes, resets and returns.
+#include "game/quizseries.h"
+#include "platform/random.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+Q_DECLARE_METATYPE(QuizSeries::Question)
+
+namespace {
+
+// Hands out the positions 1, 2, 3, ... in turn from every seed, so that a
+// series always stands in the order 1..102: entry p at position p.
+class InOrder final : public RandomSource
+{
+public:
+    void reseed() override
+    {
+        ++reseeds;
+        m_next = 0;
+    }
+    int uniform(int low, int high) override { return low + m_next++ % (high - low + 1); }
+
+    int reseeds = 0;
+
+private:
+    int m_next = 0;
+};
+
+struct Fixture
+{
+    InOrder random;
+    QuizSeries series { random };
+
+    // Starts a series and passes until `entry` is on display; returns the
+    // entry drawn last.
+    int showEntry(int entry)
+    {
+        series.start();
+        for (int position = 1; position < entry; ++position) {
+            series.draw();
+            series.pass();
+        }
+        return series.draw();
+    }
+};
+
+} // namespace
+
+class TestQuizRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToDrawBeforeAStart();
+    void entries_data();
+    void entries();
+    void answers_data();
+    void answers();
+    void counts_data();
+    void counts();
+    void aSeriesShowsEveryEntryOnceThenEnds();
+    void everyStartTakesAFreshSeed();
+};
+
+void TestQuizRules::nothingToDrawBeforeAStart()
+{
+    Fixture f;
+    QCOMPARE(f.series.draw(), 0);
+    QCOMPARE(f.series.tir(), 0);
+    QVERIFY(!f.series.isStarted());
+    QVERIFY(!f.series.isFinished());
+    QVERIFY(f.series.numero_attendu().isEmpty());
+}
+
+void TestQuizRules::entries_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QuizSeries::Question>("question");
+
+    using enum QuizSeries::Question;
+    QTest::newRow("Ain") << 1 << "01" << Department;
+    QTest::newRow("Ariège") << 9 << "09" << Department;
+    QTest::newRow("Aube") << 10 << "10" << Department;
+    QTest::newRow("Corrèze") << 19 << "19" << Department;
+    QTest::newRow("Corse-du-Sud") << 20 << "2A" << Department;
+    QTest::newRow("Côte-d'Or") << 21 << "21" << Department;
+    QTest::newRow("Val-d'Oise") << 95 << "95" << Department;
+    QTest::newRow("Haute-Corse") << 96 << "2B" << Department;
+    QTest::newRow("Guadeloupe") << 97 << "971" << Department;
+    QTest::newRow("Réunion") << 100 << "974" << Department;
+    QTest::newRow("Saint-Pierre-et-Miquelon") << 101 << "975" << Collectivity;
+    QTest::newRow("Mayotte") << 102 << "976" << Collectivity;
+}
+
+// The entry drawn carries its expected code and its kind of question.
+void TestQuizRules::entries()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, code);
+    QFETCH(QuizSeries::Question, question);
+
+    Fixture f;
+    QCOMPARE(f.showEntry(entry), entry);
+    QCOMPARE(f.series.tir(), entry);
+    QCOMPARE(f.series.numero_attendu(), code);
+    QCOMPARE(QuizSeries::questionFor(entry), question);
+}
+
+void TestQuizRules::answers_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("judged"); // as the box shows it afterwards
+    QTest::addColumn<bool>("right");
+
+    const struct
+    {
+        const char *row;
+        int entry;
+        const char *typed;
+        const char *judged;
+        bool right;
+    } rows[] = {
+        { "1 for the Ain", 1, "1", "01", true },
+        { "01 for the Ain", 1, "01", "01", true },
+        { "9 for the Ariège", 9, "9", "09", true },
+        { "2a for Corse-du-Sud", 20, "2a", "2A", true },
+        { "20 for Corse-du-Sud", 20, "20", "20", false },
+        { "2b for Haute-Corse", 96, "2b", "2B", true },
+        { "971 for Guadeloupe", 97, "971", "971", true },
+        { "975 for Mayotte", 102, "975", "975", false },
+        { "976 for Mayotte", 102, "976", "976", true },
+        // Only a single character gets the leading "0"; blanks are characters.
+        { "blank before 1", 1, " 1", " 1", false },
+        { "blank after 1", 1, "1 ", "1 ", false },
+        { "001", 1, "001", "001", false },
+        { "a", 1, "a", "0A", false },
+        // Only a..z are upper-cased.
+        { "é", 1, "é", "0é", false },
+        // One character outside the basic plane, in two UTF-16 units.
+        { "mathematical one", 1, "\U0001D7CF", "0\U0001D7CF", false },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << r.entry << QString::fromUtf8(r.typed) << QString::fromUtf8(r.judged)
+                             << r.right;
+}
+
+void TestQuizRules::answers()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, judged);
+    QFETCH(bool, right);
+
+    Fixture f;
+    QCOMPARE(f.showEntry(entry), entry);
+    const QuizSeries::Judgement judgement = f.series.judge(typed);
+    QCOMPARE(judgement.answer, judged);
+    QCOMPARE(judgement.verdict, right ? QuizSeries::Verdict::Right : QuizSeries::Verdict::Wrong);
+    QCOMPARE(f.series.nb_reussites_quiz(), right ? 1 : 0);
+    QCOMPARE(f.series.nb_erreurs_quiz(), right ? 0 : 1);
+    QCOMPARE(f.series.tir(), entry + 1);
+}
+
+void TestQuizRules::counts_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("started");
+
+    // A script of the player's moves: start, draw, pass, reset (which is also
+    // what "R&etour" does to the series) and judge:TEXT. Entry p stands at
+    // position p, so "judge:02" is right at position 2.
+    const struct
+    {
+        const char *row;
+        const char *script;
+        int tries;
+        int right;
+        int wrong;
+        int position;
+        bool started;
+    } rows[] = {
+        { "a start alone begins no series", "start", 0, 0, 0, 1, true },
+        { "a draw keeps the position", "start draw draw", 0, 0, 0, 1, true },
+        { "the first judged entry begins the series", "start draw judge:01", 1, 1, 0, 2, true },
+        { "the first passed entry begins the series", "start draw pass", 1, 0, 0, 2, true },
+        { "a series is counted once", "start draw judge:01 draw judge:02 draw pass", 1, 2, 0, 4,
+          true },
+        { "a pass is neither right nor wrong", "start draw judge:01 draw pass draw judge:3", 1, 2,
+          0, 4, true },
+        { "wrong answers", "start draw judge:2 draw judge:2a", 1, 0, 2, 3, true },
+        { "an empty answer judges nothing", "start draw judge:", 0, 0, 0, 1, true },
+        { "a reset keeps every count and the position", "start draw judge:01 draw judge:9 reset", 1,
+          1, 1, 3, false },
+        { "the next start counts the series' answers from 0",
+          "start draw judge:01 draw judge:9 reset start", 1, 0, 0, 1, true },
+        { "every series begun counts", "start draw pass reset start draw judge:01", 2, 1, 0, 2,
+          true },
+        { "a series reset before its first judgement is not counted", "start reset start draw pass",
+          1, 0, 0, 2, true },
+        // "R&etour" with an entry on display leaves it there, still to be
+        // judged, while the start button begins a new series next.
+        { "an entry left on display by a return can be judged", "start draw reset judge:01", 1, 1,
+          0, 2, false },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << QString::fromUtf8(r.script) << r.tries << r.right << r.wrong
+                             << r.position << r.started;
+}
+
+void TestQuizRules::counts()
+{
+    QFETCH(QString, script);
+    QFETCH(int, tries);
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    QFETCH(int, position);
+    QFETCH(bool, started);
+
+    Fixture f;
+    for (const QString &move : script.split(u' ')) {
+        if (move == QLatin1String("start"))
+            f.series.start();
+        else if (move == QLatin1String("draw"))
+            f.series.draw();
+        else if (move == QLatin1String("pass"))
+            f.series.pass();
+        else if (move == QLatin1String("reset"))
+            f.series.reset();
+        else if (move.startsWith(QLatin1String("judge:")))
+            f.series.judge(move.sliced(6));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
+    }
+    QCOMPARE(f.series.nb_essais_quiz(), tries);
+    QCOMPARE(f.series.nb_reussites_quiz(), right);
+    QCOMPARE(f.series.nb_erreurs_quiz(), wrong);
+    QCOMPARE(f.series.tir(), position);
+    QCOMPARE(f.series.isStarted(), started);
+}
+
+// With a real generator: 102 draws show 102 different entries, the 103rd
+// shows none and the position stays at 103.
+void TestQuizRules::aSeriesShowsEveryEntryOnceThenEnds()
+{
+    SeededRandom random([] { return std::uint64_t(4102); });
+    QuizSeries series(random);
+    series.start();
+    std::vector<int> shown;
+    for (int position = 1; position <= 102; ++position) {
+        QVERIFY(!series.isFinished());
+        shown.push_back(series.draw());
+        series.pass();
+    }
+    QCOMPARE(series.tir(), 103);
+    QVERIFY(series.isFinished());
+    const QString lastCode = series.numero_attendu();
+    QCOMPARE(series.draw(), 0);
+    QCOMPARE(series.tir(), 103);
+    QCOMPARE(series.numero_attendu(), lastCode);
+
+    std::sort(shown.begin(), shown.end());
+    for (int entry = 1; entry <= 102; ++entry)
+        QCOMPARE(shown[std::size_t(entry - 1)], entry);
+}
+
+void TestQuizRules::everyStartTakesAFreshSeed()
+{
+    Fixture f;
+    f.series.start();
+    QCOMPARE(f.random.reseeds, 1);
+    f.series.reset();
+    f.series.start();
+    QCOMPARE(f.random.reseeds, 2);
+    // Neither drawing nor judging asks for one.
+    f.series.draw();
+    f.series.judge(QStringLiteral("01"));
+    f.series.pass();
+    QCOMPARE(f.random.reseeds, 2);
+}
+
+QTEST_GUILESS_MAIN(TestQuizRules)
+#include "tst_quizrules.moc"
