@@ -223,14 +223,14 @@ void TForm4::FormShow()
     Button5->setFocus();
     TForm1 &main = *m_windows.Form1;
     main.InitialiseDept();
-    for (int i = 1; i <= TForm1::Departments; ++i) {
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i) {
         QString &name = main.libelles[std::size_t(i)];
         name.chop(2); // " ?"
         if (!name.isEmpty())
             name[0] = Catalogue::upperAscii(QStringView(name).first(1)).at(0);
         noms_quiz[std::size_t(i)] = name;
     }
-    for (int e = TForm1::Departments + 1; e <= Entries; ++e)
+    for (int e = Catalogue::DepartmentCount + 1; e <= Entries; ++e)
         noms_quiz[std::size_t(e)] = Catalogue::quizText(e);
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QStringLiteral("?"));

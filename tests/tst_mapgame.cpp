@@ -54,12 +54,12 @@ public:
     }
     void skip() { QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton); }
     void reveal() { QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton); }
-    int asked() const { return form->tirage[std::size_t(form->rang)]; }
+    int asked() const { return form->game().asked(); }
     void answerRight() { QTest::mouseClick(form->point(asked()), Qt::LeftButton); }
     void answerWrong() { QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton); }
     void skipTo(int position)
     {
-        while (form->rang < position)
+        while (form->game().rang() < position)
             skip();
     }
 
@@ -73,7 +73,9 @@ public:
 
     QString text(const char *name) const { return get<Caption>(name)->text(); }
     bool enabled(const char *name) const { return get<QWidget>(name)->isEnabled(); }
-    int count(const std::array<int, 4> &counter) const { return counter[std::size_t(form->jeu)]; }
+    // The counts of the game being played.
+    using Counter = int (MapGame::*)(int) const;
+    int count(Counter counter) const { return (form->game().*counter)(form->game().jeu()); }
 
     TForm1 *form;
 };
@@ -127,7 +129,7 @@ void TestMapGame::startAsksTheFirstQuestion()
     player.start();
 
     TForm1 *form = player.form;
-    QCOMPARE(form->rang, 1);
+    QCOMPARE(form->game().rang(), 1);
     QCOMPARE(player.get<QPushButton>("re_commencer")->text(), startCaption);
     const QString subject = form->libelles[std::size_t(player.asked())];
     QCOMPARE(player.text("deptmt_a_voir"), subject);
@@ -178,15 +180,15 @@ void TestMapGame::wholeGameRight()
     Player player(game);
     player.choose(entry);
     player.start();
-    const int triesBefore = player.count(player.form->nb_essais);
+    const int triesBefore = player.count(&MapGame::nb_essais);
     for (int position = 1; position <= 96; ++position) {
-        QCOMPARE(player.form->rang, position);
+        QCOMPARE(player.form->game().rang(), position);
         player.answerRight();
     }
     TForm1 *form = player.form;
-    QCOMPARE(player.count(form->nb_reussites), 96);
-    QCOMPARE(player.count(form->nb_erreurs), 0);
-    QCOMPARE(player.count(form->nb_essais), triesBefore + 1);
+    QCOMPARE(player.count(&MapGame::nb_reussites), 96);
+    QCOMPARE(player.count(&MapGame::nb_erreurs), 0);
+    QCOMPARE(player.count(&MapGame::nb_essais), triesBefore + 1);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("96"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
     QCOMPARE(player.text("question"), QStringLiteral("Le jeu est terminé."));
@@ -214,16 +216,16 @@ void TestMapGame::wrongClickIsChargedToTheAskedDepartment()
     QVERIFY(player.form->caption(asked)->isVisible());
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
-    QCOMPARE(player.form->rang, 2);
+    QCOMPARE(player.form->game().rang(), 2);
     QVERIFY(!player.enabled("boutonVoir"));
     QVERIFY(!player.enabled("ComboBox1"));
 
     // Clicking the red point, or one already found, changes nothing.
     player.answerRight();
-    const int found = player.form->tirage[2];
+    const int found = player.form->game().tirage(2);
     for (int again : { asked, found }) {
         QTest::mouseClick(player.form->point(again), Qt::LeftButton);
-        QCOMPARE(player.form->rang, 3);
+        QCOMPARE(player.form->game().rang(), 3);
         QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
         QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
     }
@@ -324,7 +326,7 @@ void TestMapGame::restartKeepsTheTryCount()
     player.answerWrong();
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
     player.start(); // "Re&commencer"
-    QCOMPARE(player.form->rang, 1);
+    QCOMPARE(player.form->game().rang(), 1);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
@@ -353,7 +355,7 @@ void TestMapGame::countersSurviveAChangeOfGame()
     player.start();
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
-    QCOMPARE(player.count(player.form->nb_essais), 1);
+    QCOMPARE(player.count(&MapGame::nb_essais), 1);
 }
 
 void TestMapGame::captionsInDepartmentAndPrefectureGames_data()
@@ -446,10 +448,10 @@ void TestMapGame::numbersGameListCycle()
     QVERIFY(player.form->point(1)->isEnabled());
 
     // A right-button release only shows or hides the list.
-    const int rang = player.form->rang;
+    const int rang = player.form->game().rang();
     QTest::mouseClick(start, Qt::RightButton);
     QVERIFY(list->isVisible());
-    QCOMPARE(player.form->rang, rang);
+    QCOMPARE(player.form->game().rang(), rang);
     player.form->PopupMenu1->close();
 }
 
@@ -468,14 +470,14 @@ void TestMapGame::gameChosenWhileStartedWaitsForAStart()
     player.choose(0);
     player.start();
     player.answerRight();
-    const int tries = player.form->nb_essais[3];
+    const int tries = player.form->game().nb_essais(3);
 
     player.choose(2);
     QVERIFY(!player.enabled("boutonPasse"));
     QVERIFY(!player.enabled("boutonVoir"));
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("2"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
-    QCOMPARE(player.form->nb_essais[3], tries);
+    QCOMPARE(player.form->game().nb_essais(3), tries);
     for (int i = 1; i <= 96; ++i)
         QCOMPARE(player.form->point(i)->brushColor(), blue);
 
@@ -483,7 +485,7 @@ void TestMapGame::gameChosenWhileStartedWaitsForAStart()
     player.start();
     QVERIFY(player.enabled("boutonPasse"));
     QVERIFY(player.enabled("boutonVoir"));
-    QCOMPARE(player.form->rang, 1);
+    QCOMPARE(player.form->game().rang(), 1);
     player.reveal();
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
@@ -501,12 +503,12 @@ void TestMapGame::hurriedPlayer()
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::mouseDClick(first, Qt::LeftButton);
     QTest::mouseRelease(first, Qt::LeftButton);
-    QCOMPARE(player.form->rang, 2);
+    QCOMPARE(player.form->game().rang(), 2);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
 
     // Any button's release answers, the middle one too.
     QTest::mouseClick(player.form->point(player.asked()), Qt::MiddleButton);
-    QCOMPARE(player.form->rang, 3);
+    QCOMPARE(player.form->game().rang(), 3);
 
     // A skip between the press and the release: the release is judged against
     // the new question, once.
@@ -514,17 +516,17 @@ void TestMapGame::hurriedPlayer()
     QTest::mousePress(pressed, Qt::LeftButton);
     player.form->boutonPasseClick();
     QTest::mouseRelease(pressed, Qt::LeftButton);
-    QCOMPARE(player.form->rang, 5);
+    QCOMPARE(player.form->game().rang(), 5);
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
 
     // Clicks on every point at the end of a game do nothing.
     player.skipTo(96);
     player.answerRight();
-    const int errors = player.count(player.form->nb_erreurs);
+    const int errors = player.count(&MapGame::nb_erreurs);
     for (int i = 1; i <= 96; ++i)
         QTest::mouseClick(player.form->point(i), Qt::LeftButton);
-    QCOMPARE(player.count(player.form->nb_erreurs), errors);
-    QCOMPARE(player.form->rang, 96);
+    QCOMPARE(player.count(&MapGame::nb_erreurs), errors);
+    QCOMPARE(player.form->game().rang(), 96);
 }
 
 void TestMapGame::everyDepartmentAskedOnce()
