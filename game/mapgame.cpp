@@ -49,8 +49,6 @@ MapGame::Outcome MapGame::answer(int department)
     if (judgement(department) != Judgement::Unjudged)
         return {};
     miss(wanted);
-    if (m_rang == Count)
-        return { Outcome::Kind::Missed, wanted, false, true }; // no try counted here
     return advance({ Outcome::Kind::Missed, wanted });
 }
 
