@@ -89,6 +89,7 @@ class TestMapGame : public QObject
 private slots:
     void startAsksTheFirstQuestion_data();
     void startAsksTheFirstQuestion();
+    void pluralSubjectsAskWhereAre_data();
     void pluralSubjectsAskWhereAre();
     void wholeGameRight_data();
     void wholeGameRight();
@@ -112,9 +113,15 @@ void TestMapGame::startAsksTheFirstQuestion_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("startCaption");
     QTest::addColumn<bool>("captionsShown");
-    QTest::newRow("departments") << 0 << "Re&commencer" << false;
-    QTest::newRow("prefectures") << 1 << "Re&commencer" << false;
-    QTest::newRow("numbers") << 2 << "Revoir la &liste" << true;
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("question");
+    // The test games' fixed seed asks la Sarthe (72) first.
+    QTest::newRow("departments") << 0 << "Re&commencer" << false << "la Sarthe ?"
+                                 << "Où est la Sarthe ?";
+    QTest::newRow("prefectures") << 1 << "Re&commencer" << false << "Le Mans ?"
+                                 << "Où est Le Mans ?";
+    QTest::newRow("numbers") << 2 << "Revoir la &liste" << true << "le département n° 72"
+                             << "Où est le département n° 72";
 }
 
 void TestMapGame::startAsksTheFirstQuestion()
@@ -122,6 +129,8 @@ void TestMapGame::startAsksTheFirstQuestion()
     QFETCH(int, entry);
     QFETCH(QString, startCaption);
     QFETCH(bool, captionsShown);
+    QFETCH(QString, subject);
+    QFETCH(QString, question);
 
     Game game;
     Player player(game);
@@ -131,9 +140,9 @@ void TestMapGame::startAsksTheFirstQuestion()
     TForm1 *form = player.form;
     QCOMPARE(form->game().rang(), 1);
     QCOMPARE(player.get<QPushButton>("re_commencer")->text(), startCaption);
-    const QString subject = form->libelles[std::size_t(player.asked())];
+    QCOMPARE(player.asked(), 72);
     QCOMPARE(player.text("deptmt_a_voir"), subject);
-    QVERIFY(player.text("question").endsWith(subject));
+    QCOMPARE(player.text("question"), question);
     for (const char *shown : { "question", "deptmt_a_voir", "Label99", "messageerreur", "Nbrerreur",
                                "messagereussi", "Nbrreussi" })
         QVERIFY2(player.get(shown)->isVisible(), shown);
@@ -145,23 +154,51 @@ void TestMapGame::startAsksTheFirstQuestion()
     }
 }
 
+void TestMapGame::pluralSubjectsAskWhereAre_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<int>("plurals"); // questions "Où sont" in positions 1..95
+
+    QTest::newRow("departments") << 0 << QList<int> { 1, 2, 69 }
+                                 << QStringList { "Où est la Sarthe ?",
+                                                  "Où sont les Hautes-Alpes ?",
+                                                  "Où sont les Alpes-de-Haute-Provence ?" }
+                                 << 14;
+    // "La Rochelle ?" starts with "La ", not "les ": it is asked in the singular.
+    QTest::newRow("prefectures") << 1 << QList<int> { 2, 73 }
+                                 << QStringList { "Où est Gap ?", "Où est La Rochelle ?" } << 0;
+    QTest::newRow("numbers") << 2 << QList<int> { 2 }
+                             << QStringList { "Où est le département n° 05" } << 0;
+}
+
 void TestMapGame::pluralSubjectsAskWhereAre()
 {
-    // Only a subject starting with "les " is plural; "La Rochelle ?" is not.
+    QFETCH(int, entry);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, questions);
+    QFETCH(int, plurals);
+
     Game game;
     Player player(game);
-    for (int entry : { 0, 1, 2 }) {
-        player.choose(entry);
-        player.start();
-        for (int position = 1; position < 96; ++position) {
-            const QString subject = player.form->libelles[std::size_t(player.asked())];
-            const QString expected = subject.startsWith(QLatin1String("les "))
-                ? QStringLiteral("Où sont ") + subject
-                : QStringLiteral("Où est ") + subject;
-            QCOMPARE(player.text("question"), expected);
-            player.skip();
-        }
+    player.choose(entry);
+    player.start();
+    int pluralAsked = 0;
+    for (int position = 1; position < 96; ++position) {
+        const QString question = player.text("question");
+        const qsizetype at = positions.indexOf(position);
+        if (at >= 0)
+            QCOMPARE(question, questions.at(at));
+        // Every question is about the subject shown below the map.
+        QVERIFY(question.endsWith(QLatin1Char(' ') + player.text("deptmt_a_voir")));
+        if (question.startsWith(QStringLiteral("Où sont ")))
+            ++pluralAsked;
+        else
+            QVERIFY2(question.startsWith(QStringLiteral("Où est ")), qPrintable(question));
+        player.skip();
     }
+    QCOMPARE(pluralAsked, plurals);
 }
 
 void TestMapGame::wholeGameRight_data()
