@@ -187,7 +187,7 @@ int main(int argc, char *argv[])
         for (int round = 0; round < 20; ++round) {
             form->re_commencerClick();
             for (int position = 1; position <= 96; ++position) {
-                MapPoint *asked = form->point(form->tirage[std::size_t(form->rang)]);
+                const int asked = form->game().asked();
                 times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
             }
         }

@@ -100,8 +100,8 @@ public:
         m_form.re_commencerClick();
         m_form.re_commencerMouseUp();
         bool revealing = false;
-        for (int position = 1; position <= TForm1::Departments; ++position) {
-            if (m_form.rang != position)
+        for (int position = 1; position <= Catalogue::DepartmentCount; ++position) {
+            if (m_form.game().rang() != position)
                 fail("the position did not move on by one");
             const double r = m_chance(m_rng);
             if (revealing || r < 0.02) {
@@ -111,9 +111,9 @@ public:
                 else
                     m_form.boutonPasseClick();
             } else if (r < 0.80) {
-                m_form.ShapeMouseUp(m_form.point(m_form.tirage[std::size_t(m_form.rang)]));
+                m_form.ShapeMouseUp(m_form.game().asked());
             } else if (r < 0.90) {
-                m_form.ShapeMouseUp(m_form.point(wrongBluePoint()));
+                m_form.ShapeMouseUp(wrongBluePoint());
             } else {
                 m_form.boutonPasseClick();
             }
@@ -165,8 +165,8 @@ public:
 private:
     int wrongBluePoint()
     {
-        const int asked = m_form.tirage[std::size_t(m_form.rang)];
-        std::uniform_int_distribution<int> any(1, TForm1::Departments);
+        const int asked = m_form.game().asked();
+        std::uniform_int_distribution<int> any(1, Catalogue::DepartmentCount);
         for (;;) {
             const int i = any(m_rng);
             if (i != asked && m_form.point(i)->brushColor() == Blue)

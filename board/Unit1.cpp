@@ -4,7 +4,6 @@
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "platform/desktop.h"
-#include "platform/random.h"
 #include "platform/windowrequests.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
@@ -41,8 +40,11 @@ const QString showListCaption = QStringLiteral("Revoir la &liste");
 const QString gameOver = QStringLiteral("Le jeu est terminé.");
 const QString endSubject = QStringLiteral("Fin");
 
+constexpr int Departments = Catalogue::DepartmentCount;
+
 enum SelectorEntry { DepartmentsEntry = 0, PrefecturesEntry, NumbersEntry, QuizEntry };
-enum Game { DepartmentsGame = 1, PrefecturesGame, NumbersGame, QuizGame };
+
+using Outcome = MapGame::Outcome;
 
 // What stands above the points, from the bottom up.
 enum class OverlayKind { Label, Legend, Point, Logo };
@@ -56,26 +58,32 @@ struct OverlayItem
     int pixelSize;
     QRgb color; // text colour, or a point's brush
     bool visible;
+    Caption *TForm1::Controls::*slot = nullptr; // where the window keeps a label it uses
 };
 
 const OverlayItem overlay[] = {
-    { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false },
+    { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false, &TForm1::Controls::question },
     { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
       true },
     { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
     { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true },
     { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true },
-    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true },
-    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false },
-    { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false },
+    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
+      &TForm1::Controls::essai },
+    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
+      &TForm1::Controls::messageerreur },
+    { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false,
+      &TForm1::Controls::Nbrerreur },
     { OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
-      false },
-    { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false },
+      false, &TForm1::Controls::messagereussi },
+    { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false,
+      &TForm1::Controls::Nbrreussi },
     { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
-      clNavy, false },
+      clNavy, false, &TForm1::Controls::Label99 },
     { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true },
     { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true },
-    { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false },
+    { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
+      &TForm1::Controls::deptmt_a_voir },
 };
 
 struct ButtonItem
@@ -87,17 +95,31 @@ struct ButtonItem
     int height;
     const char *text;
     bool enabled;
+    QPushButton *TForm1::Controls::*slot;
+    void (TForm1::*onClick)(); // none for the close button, which closes the window
 };
 
 // In tab order.
 const ButtonItem buttons[] = {
-    { "re_commencer", 10, 376, 88, 25, "&Commencer", true },
-    { "BitBtn1", 10, 410, 75, 26, "&Fermer", true },
-    { "Button1", 10, 444, 75, 25, "À propos...", true },
-    { "boutonPasse", 10, 478, 88, 25, "Je &passe", false },
-    { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false },
+    { "re_commencer", 10, 376, 88, 25, "&Commencer", true, &TForm1::Controls::re_commencer,
+      &TForm1::re_commencerClick },
+    { "BitBtn1", 10, 410, 75, 26, "&Fermer", true, &TForm1::Controls::BitBtn1, nullptr },
+    { "Button1", 10, 444, 75, 25, "À propos...", true, &TForm1::Controls::Button1,
+      &TForm1::Button1Click },
+    { "boutonPasse", 10, 478, 88, 25, "Je &passe", false, &TForm1::Controls::boutonPasse,
+      &TForm1::boutonPasseClick },
+    { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false, &TForm1::Controls::boutonVoir,
+      &TForm1::boutonVoirClick },
 };
-const ButtonItem helpButton = { "boutonAide", 11, 342, 48, 25, "Aide", true };
+const ButtonItem helpButton = { "boutonAide",
+                                11,
+                                342,
+                                48,
+                                25,
+                                "Aide",
+                                true,
+                                &TForm1::Controls::boutonAide,
+                                &TForm1::boutonAideClick };
 
 const char *const selectorItems[] = {
     "Localiser les départements",
@@ -125,17 +147,12 @@ constexpr int drawingOrder(int position)
     return position;
 }
 
-int indexFromName(const QObject *control)
-{
-    // "Shape57" is department index 57.
-    return control->objectName().mid(5).toInt();
-}
-
 } // namespace
 
 TForm1::TForm1(WindowRequests &windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_windows(windows)
+    , m_game(windows.random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
@@ -203,7 +220,7 @@ void TForm1::buildBoard()
         auto *shape = new MapPoint(this);
         shape->setObjectName(QStringLiteral("Shape%1").arg(index));
         shape->move(row.pointLeft, row.pointTop);
-        connect(shape, &MapPoint::mouseUp, this, [this, shape] { ShapeMouseUp(shape); });
+        connect(shape, &MapPoint::mouseUp, this, [this, index] { ShapeMouseUp(index); });
         m_points[std::size_t(index)] = shape;
     }
 }
@@ -222,6 +239,8 @@ void TForm1::buildControls()
             label->move(item.left, item.top);
             if (item.kind == OverlayKind::Legend)
                 label->move(legendRightEdge - label->width(), item.top);
+            if (item.slot)
+                m_ui.*item.slot = label;
             control = label;
             break;
         }
@@ -236,6 +255,7 @@ void TForm1::buildControls()
             auto *logo = new DensityPicture(QStringLiteral(":/logo.png"), this);
             logo->setGeometry(item.left, item.top, 32, 32);
             logo->setCursor(Qt::PointingHandCursor);
+            m_ui.Logo = logo;
             control = logo;
             break;
         }
@@ -245,15 +265,11 @@ void TForm1::buildControls()
     }
     // The counts stand at their design place; only a heading that would still
     // reach them (drawn in a stand-in face) pushes them to the right.
-    for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
-                                          std::pair { "Nbrreussi", "messagereussi" } }) {
-        auto *number = findChild<Caption *>(QLatin1String(count));
-        const auto *title = findChild<Caption *>(QLatin1String(heading));
+    for (const auto &[number, title] : { std::pair { m_ui.Nbrerreur, m_ui.messageerreur },
+                                         std::pair { m_ui.Nbrreussi, m_ui.messagereussi } })
         number->move(std::max(number->x(), title->x() + title->width()), number->y());
-    }
-    auto *subject = findChild<Caption *>(QStringLiteral("deptmt_a_voir"));
-    subject->setBackgroundColor(QColor(clYellow));
-    subject->setAlignment(Qt::AlignHCenter);
+    m_ui.deptmt_a_voir->setBackgroundColor(QColor(clYellow));
+    m_ui.deptmt_a_voir->setAlignment(Qt::AlignHCenter);
 
     auto makeButton = [this](const ButtonItem &item) {
         auto *button = new QPushButton(QString::fromUtf8(item.text), this);
@@ -263,6 +279,9 @@ void TForm1::buildControls()
         button->setCursor(Qt::PointingHandCursor);
         // Enter on the focused button presses it, as Space does.
         button->setAutoDefault(true);
+        m_ui.*item.slot = button;
+        if (item.onClick)
+            connect(button, &QPushButton::clicked, this, item.onClick);
         return button;
     };
     QWidget *previous = nullptr;
@@ -274,6 +293,7 @@ void TForm1::buildControls()
     }
 
     auto *selector = new QComboBox(this);
+    m_ui.ComboBox1 = selector;
     selector->setObjectName(QStringLiteral("ComboBox1"));
     selector->setGeometry(423, 7, 220, 21);
     selector->setCursor(Qt::PointingHandCursor);
@@ -290,23 +310,12 @@ void TForm1::buildControls()
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
                                       + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
-    QPushButton *help = makeButton(helpButton);
-    setTabOrder(selector, help);
+    setTabOrder(selector, makeButton(helpButton));
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(findChild<QPushButton *>(QStringLiteral("re_commencer")), &QPushButton::clicked, this,
-            [this] { re_commencerClick(); });
-    connect(findChild<QPushButton *>(QStringLiteral("boutonPasse")), &QPushButton::clicked, this,
-            [this] { boutonPasseClick(); });
-    connect(findChild<QPushButton *>(QStringLiteral("boutonVoir")), &QPushButton::clicked, this,
-            [this] { boutonVoirClick(); });
-    connect(findChild<QPushButton *>(QStringLiteral("Button1")), &QPushButton::clicked, this,
-            [this] { Button1Click(); });
-    connect(help, &QPushButton::clicked, this, [this] { boutonAideClick(); });
-    auto *close = findChild<QPushButton *>(QStringLiteral("BitBtn1"));
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TForm1::buildPopupMenu()
@@ -323,7 +332,7 @@ void TForm1::buildPopupMenu()
     // The menu opens when the right button is released, after the control under
     // the pointer has had its release: a right click on a point is an answer.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    auto *selector = findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    const QComboBox *selector = m_ui.ComboBox1;
     installEventFilter(this);
     const auto children = findChildren<QWidget *>();
     for (QWidget *child : children) {
@@ -353,7 +362,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             return true; // another program has the player's attention
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched->objectName() == QLatin1String("Logo"))
+        if (watched == m_ui.Logo)
             m_logoDoubleClick = true;
         break;
     case QEvent::MouseButtonRelease: {
@@ -368,10 +377,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         m_forwardingRelease = true;
         QCoreApplication::sendEvent(widget, release);
         m_forwardingRelease = false;
-        if (widget->objectName() == QLatin1String("re_commencer") && overWidget)
+        if (widget == m_ui.re_commencer && overWidget)
             re_commencerMouseUp();
-        else if (widget->objectName() == QLatin1String("Logo") && overWidget
-                 && button == Qt::LeftButton && !std::exchange(m_logoDoubleClick, false))
+        else if (widget == m_ui.Logo && overWidget && button == Qt::LeftButton
+                 && !std::exchange(m_logoDoubleClick, false))
             LogoClick(); // a double click is one click
         if (button == Qt::RightButton && isVisible())
             popupMenuAt(globalPos);
@@ -394,18 +403,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // --- Small helpers ------------------------------------------------------------
 
-template<typename T> static T *control(const QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
-}
-
-bool TForm1::isStarted() const
-{
-    return control<QPushButton>(this, "re_commencer")->text() != startCaption;
-}
-
 // The main window, the list window or the About window: the windows the
 // player sees the board with.
 bool TForm1::isGameWindowActive() const
@@ -415,7 +412,7 @@ bool TForm1::isGameWindowActive() const
 
 bool TForm1::isNumbersGameSelected() const
 {
-    return control<QComboBox>(this, "ComboBox1")->currentIndex() == NumbersEntry;
+    return m_ui.ComboBox1->currentIndex() == NumbersEntry;
 }
 
 void TForm1::setAllPoints(bool enabled)
@@ -432,35 +429,42 @@ void TForm1::paintAllPoints(const QColor &color)
 
 void TForm1::setCounterColor(const QColor &color)
 {
-    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
-        control<Caption>(this, name)->setTextColor(color);
+    for (Caption *label :
+         { m_ui.essai, m_ui.messageerreur, m_ui.Nbrerreur, m_ui.messagereussi, m_ui.Nbrreussi })
+        label->setTextColor(color);
 }
 
 void TForm1::showCounts()
 {
-    control<Caption>(this, "Nbrerreur")->setText(QString::number(nb_erreurs[std::size_t(jeu)]));
-    control<Caption>(this, "Nbrreussi")->setText(QString::number(nb_reussites[std::size_t(jeu)]));
+    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
+    m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
 }
 
-// The first answer of a game counts a try. A click writes the count right
+// The try the game's first answer counted. A click writes the count right
 // after "n°", a skip with a blank between.
 void TForm1::countTry(const QString &separator)
 {
-    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
-    control<QComboBox>(this, "ComboBox1")->setEnabled(false);
-    ++nb_essais[std::size_t(jeu)];
-    control<Caption>(this, "essai")
-        ->setText(QStringLiteral("essai n°") + separator
-                  + QString::number(nb_essais[std::size_t(jeu)]));
+    m_ui.boutonVoir->setEnabled(false);
+    m_ui.ComboBox1->setEnabled(false);
+    m_ui.essai->setText(QStringLiteral("essai n°") + separator
+                        + QString::number(m_game.nb_essais(m_game.jeu())));
+}
+
+void TForm1::nextOrEnd(const Outcome &outcome)
+{
+    if (outcome.over)
+        endGame(gameOver);
+    else
+        Deptmt_Suivant();
 }
 
 void TForm1::endGame(const QString &questionText)
 {
-    control<Caption>(this, "question")->setText(questionText);
+    m_ui.question->setText(questionText);
     setAllPoints(false);
-    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
-    control<Caption>(this, "deptmt_a_voir")->setText(endSubject);
-    control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+    m_ui.boutonPasse->setEnabled(false);
+    m_ui.deptmt_a_voir->setText(endSubject);
+    m_ui.ComboBox1->setEnabled(true);
 }
 
 // --- Creation and choice of game -------------------------------------------------
@@ -474,13 +478,13 @@ void TForm1::FormCreate()
         origines.captionTop[n] = caption(i)->y();
         origines.captionLeft[n] = caption(i)->x();
     }
-    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
+    m_ui.ComboBox1->setCurrentIndex(DepartmentsEntry);
     ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
 {
-    auto *selector = control<QComboBox>(this, "ComboBox1");
+    auto *selector = m_ui.ComboBox1;
     const int entry = selector->currentIndex();
     if (entry < DepartmentsEntry || entry > QuizEntry)
         return; // nothing chosen: no game to set up
@@ -490,21 +494,21 @@ void TForm1::ComboBox1Change()
         point(i)->setBrushColor(Qt::blue);
         point(i)->setEnabled(false);
     }
-    if (jeu == NumbersGame && m_windows.isListShown())
+    if (m_game.jeu() == MapGame::NumbersGame && m_windows.isListShown())
         m_windows.hideList();
-    control<Caption>(this, "question")->hide();
-    control<Caption>(this, "deptmt_a_voir")->hide();
-    jeu = entry + 1;
-    if (jeu != QuizGame) {
-        control<Caption>(this, "essai")
-            ->setText(QStringLiteral("essai n° ") + QString::number(nb_essais[std::size_t(jeu)]));
+    m_ui.question->hide();
+    m_ui.deptmt_a_voir->hide();
+    m_game.choose(entry + 1);
+    if (m_game.jeu() != MapGame::QuizGame) {
+        m_ui.essai->setText(QStringLiteral("essai n° ")
+                            + QString::number(m_game.nb_essais(m_game.jeu())));
         showCounts();
     }
-    control<QPushButton>(this, "re_commencer")->setText(startCaption);
+    m_ui.re_commencer->setText(startCaption);
     // Skip and reveal wait for the new game's start: used now, they would play
     // on the draw of the game left and wipe the chosen game's counts.
-    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
-    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
+    m_ui.boutonPasse->setEnabled(false);
+    m_ui.boutonVoir->setEnabled(false);
 
     switch (entry) {
     case DepartmentsEntry:
@@ -599,7 +603,7 @@ void TForm1::AffichePref()
 // game chosen before the quiz.
 void TForm1::retour_du_quiz()
 {
-    control<QComboBox>(this, "ComboBox1")->setCurrentIndex(DepartmentsEntry);
+    m_ui.ComboBox1->setCurrentIndex(DepartmentsEntry);
     ComboBox1Change();
     show();
     activateWindow();
@@ -609,39 +613,30 @@ void TForm1::retour_du_quiz()
 
 void TForm1::re_commencerClick()
 {
-    m_windows.random.reseed();
-    const std::vector<int> order = drawOrder(m_windows.random, Departments);
-    std::copy(order.begin(), order.end(), tirage.begin());
-
-    const bool numbers = isNumbersGameSelected();
+    const MapGame::Start start = m_game.start();
+    const bool numbers = m_game.jeu() == MapGame::NumbersGame;
     setAllPoints(true);
-    for (int i = 1; i <= Departments; ++i)
-        montres[std::size_t(i)] = numbers;
     if (numbers)
         AfficheDept(); // brings back what the misses of the last game moved
-    control<QPushButton>(this, "boutonPasse")->setEnabled(true);
+    m_ui.boutonPasse->setEnabled(true);
     montrer_les_noms();
-    control<Caption>(this, "question")->show();
-    control<Caption>(this, "Label99")->show();
-    control<QPushButton>(this, "boutonVoir")->setEnabled(true);
-    control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+    m_ui.question->show();
+    m_ui.Label99->show();
+    m_ui.boutonVoir->setEnabled(true);
+    m_ui.ComboBox1->setEnabled(true);
 
-    auto *start = control<QPushButton>(this, "re_commencer");
-    auto *subject = control<Caption>(this, "deptmt_a_voir");
-    if (!isStarted()) {
-        nb_erreurs[std::size_t(jeu)] = 0;
-        nb_reussites[std::size_t(jeu)] = 0;
-        rang = 1;
-        start->setText(numbers ? showListCaption : restartCaption);
-        subject->show();
+    if (start == MapGame::Start::First) {
+        m_ui.re_commencer->setText(numbers ? showListCaption : restartCaption);
+        m_ui.deptmt_a_voir->show();
         Deptmt_Suivant();
-        for (const char *name : { "messageerreur", "messagereussi", "Nbrerreur", "Nbrreussi" })
-            control<Caption>(this, name)->show();
+        for (Caption *label :
+             { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
+            label->show();
     } else {
         if (numbers)
-            start->setText(showListCaption);
-        raz();
-        subject->show();
+            m_ui.re_commencer->setText(showListCaption);
+        showRaz();
+        m_ui.deptmt_a_voir->show();
         Deptmt_Suivant();
     }
 }
@@ -655,79 +650,73 @@ void TForm1::re_commencerMouseUp()
         return;
     }
     m_windows.showList();
-    control<QPushButton>(this, "re_commencer")->setText(restartCaption);
+    m_ui.re_commencer->setText(restartCaption);
+    m_game.holdForList();
     setAllPoints(false);
-    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
-    control<QPushButton>(this, "boutonPasse")->setEnabled(false);
-    control<Caption>(this, "deptmt_a_voir")->hide();
+    m_ui.boutonVoir->setEnabled(false);
+    m_ui.boutonPasse->setEnabled(false);
+    m_ui.deptmt_a_voir->hide();
 }
 
 void TForm1::raz()
 {
-    control<Caption>(this, "Nbrreussi")->setText(QStringLiteral("0"));
-    nb_reussites[std::size_t(jeu)] = 0;
+    m_game.raz();
+    showRaz();
+}
+
+void TForm1::showRaz()
+{
+    m_ui.Nbrreussi->setText(QStringLiteral("0"));
     paintAllPoints(Qt::blue);
-    rang = 1;
-    nb_erreurs[std::size_t(jeu)] = 0;
 }
 
 void TForm1::Deptmt_Suivant()
 {
-    const QString &subject = libelles[std::size_t(tirage[std::size_t(rang)])];
-    control<Caption>(this, "deptmt_a_voir")->setText(subject);
+    const QString &subject = libelles[std::size_t(m_game.asked())];
+    m_ui.deptmt_a_voir->setText(subject);
     const bool plural = subject.startsWith(QLatin1String("les "));
-    control<Caption>(this, "question")
-        ->setText((plural ? QStringLiteral("Où sont ") : QStringLiteral("Où est ")) + subject);
+    m_ui.question->setText((plural ? QStringLiteral("Où sont ") : QStringLiteral("Où est "))
+                           + subject);
     showCounts();
 }
 
-void TForm1::ShapeMouseUp(MapPoint *sender)
+void TForm1::ShapeMouseUp(int index)
 {
-    const int clicked = indexFromName(sender);
-    const int asked = tirage[std::size_t(rang)];
-    if (clicked == asked) {
-        point(asked)->setBrushColor(QColor(clLime));
-        if (rang == 1)
+    const Outcome outcome = m_game.answer(index);
+    switch (outcome.kind) {
+    case Outcome::Kind::Found:
+        point(outcome.department)->setBrushColor(QColor(clLime));
+        if (outcome.countedTry)
             countTry(QString());
-        ++nb_reussites[std::size_t(jeu)];
-        control<Caption>(this, "Nbrreussi")
-            ->setText(QString::number(nb_reussites[std::size_t(jeu)]));
-        if (rang == Departments) {
-            endGame(gameOver);
-        } else {
-            ++rang;
-            Deptmt_Suivant();
-        }
-    } else if (sender->brushColor() == QColor(Qt::blue)) {
-        if (rang == Departments) {
-            erreur();
-            endGame(gameOver);
-        } else {
-            si_faux();
-        }
+        m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
+        nextOrEnd(outcome);
+        break;
+    case Outcome::Kind::Missed:
+        si_faux(outcome);
+        break;
+    case Outcome::Kind::Nothing: // a point already found or missed
+    case Outcome::Kind::Skipped:
+        break;
     }
-    // A point already found or missed changes nothing.
 }
 
-void TForm1::si_faux()
+void TForm1::si_faux(const Outcome &outcome)
 {
-    erreur();
-    if (rang == 1)
+    erreur(outcome.department);
+    if (outcome.countedTry)
         countTry(QString());
-    ++rang;
-    Deptmt_Suivant();
+    nextOrEnd(outcome);
 }
 
-void TForm1::erreur()
+// Shows the miss of the department asked: in the numbers game its point and
+// caption go back to their design place, in the others its caption comes out.
+void TForm1::erreur(int asked)
 {
-    const int asked = tirage[std::size_t(rang)];
-    ++nb_erreurs[std::size_t(jeu)];
-    control<Caption>(this, "Nbrerreur")->setText(QString::number(nb_erreurs[std::size_t(jeu)]));
+    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
     point(asked)->setBrushColor(QColor(clRed));
-    if (jeu == DepartmentsGame || jeu == PrefecturesGame) {
-        montres[std::size_t(asked)] = true;
+    if (m_game.jeu() == MapGame::DepartmentsGame || m_game.jeu() == MapGame::PrefecturesGame) {
         montrer_les_noms();
-    } else if (jeu == NumbersGame) {
+    } else if (m_game.jeu() == MapGame::NumbersGame) {
         const std::size_t n = std::size_t(asked);
         point(asked)->move(origines.pointLeft[n], origines.pointTop[n]);
         caption(asked)->setText(Catalogue::code(asked));
@@ -738,43 +727,42 @@ void TForm1::erreur()
 void TForm1::montrer_les_noms()
 {
     for (int i = 1; i <= Departments; ++i)
-        caption(i)->setVisible(montres[std::size_t(i)]);
+        caption(i)->setVisible(m_game.montre(i));
 }
 
 void TForm1::boutonPasseClick()
 {
-    if (rang < Departments) {
-        if (rang == 1)
-            countTry(QStringLiteral(" "));
-        ++rang;
-        Deptmt_Suivant();
+    const Outcome outcome = m_game.skip();
+    if (outcome.over) {
+        m_ui.boutonVoir->setEnabled(false);
+        endGame(gameOver);
         return;
     }
-    control<QPushButton>(this, "boutonVoir")->setEnabled(false);
-    endGame(gameOver);
+    if (outcome.countedTry)
+        countTry(QStringLiteral(" "));
+    Deptmt_Suivant();
 }
 
 void TForm1::boutonVoirClick()
 {
-    control<QComboBox>(this, "ComboBox1")->setEnabled(false);
-    if (!isStarted()) {
-        raz();
+    m_ui.ComboBox1->setEnabled(false);
+    const Outcome outcome = m_game.reveal();
+    if (outcome.reset) {
+        showRaz();
     } else {
         setAllPoints(false);
-        control<Caption>(this, "Label99")->hide();
+        m_ui.Label99->hide();
     }
-    erreur();
-    auto *subject = control<Caption>(this, "deptmt_a_voir");
-    subject->show();
-    if (rang == Departments) {
-        control<Caption>(this, "question")->setText(endSubject);
-        subject->hide();
-        control<QPushButton>(this, "boutonPasse")->setEnabled(false);
-        control<QPushButton>(this, "boutonVoir")->setEnabled(false);
-        control<QComboBox>(this, "ComboBox1")->setEnabled(true);
+    erreur(outcome.department);
+    m_ui.deptmt_a_voir->show();
+    if (outcome.over) {
+        m_ui.question->setText(endSubject);
+        m_ui.deptmt_a_voir->hide();
+        m_ui.boutonPasse->setEnabled(false);
+        m_ui.boutonVoir->setEnabled(false);
+        m_ui.ComboBox1->setEnabled(true);
         return;
     }
-    ++rang;
     Deptmt_Suivant();
 }
 

@@ -1,21 +1,23 @@
-// The main window: the map board and the three map games around it.
-//
-// The game state lives here, indexed from 1 as the games count (slot 0 is
-// unused). Some of it is read back from the controls on purpose: whether a
-// game was started comes from the start button's caption, whether a point was
-// judged from its colour.
+// The main window: the map board and the three map games around it. The
+// games' rules are MapGame's; this window shows its state and turns the
+// player's clicks into its calls.
 #pragma once
 
+#include "data/catalogue.h"
 #include "data/placements.h"
+#include "game/mapgame.h"
 
 #include <QWidget>
 
 #include <array>
 
 class Caption;
+class DensityPicture;
 class MapPoint;
 class QAction;
+class QComboBox;
 class QMenu;
+class QPushButton;
 class WindowRequests;
 
 class TForm1 : public QWidget
@@ -23,27 +25,21 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Departments = 96;
-
     explicit TForm1(WindowRequests &windows);
     ~TForm1() override;
 
     // --- State shared with the other windows -------------------------------
     // Question texts of the current game; the quiz window rewrites them in
     // place while it is shown.
-    std::array<QString, Departments + 1> libelles;
-    int jeu = 0; // 1..3 the map games, 4 the quiz
+    std::array<QString, Catalogue::DepartmentCount + 1> libelles;
 
     // --- State of the map games ----------------------------------------------
-    std::array<int, Departments + 1> tirage {}; // department asked at each position
-    int rang = 0; // current position, 1..96
-    std::array<bool, Departments + 1> montres {}; // captions shown during the game
+    const MapGame &game() const { return m_game; }
     struct Origins
     {
-        std::array<int, Departments + 1> pointTop {}, pointLeft {}, captionTop {}, captionLeft {};
+        std::array<int, Catalogue::DepartmentCount + 1> pointTop {}, pointLeft {}, captionTop {},
+            captionLeft {};
     } origines; // design positions, saved once at creation
-    // Per game 1..3; slot 0 unused.
-    std::array<int, 4> nb_essais {}, nb_reussites {}, nb_erreurs {};
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
@@ -63,8 +59,8 @@ public:
     void retour_du_quiz();
 
     void Deptmt_Suivant();
-    void erreur();
-    void si_faux();
+    void erreur(int asked);
+    void si_faux(const MapGame::Outcome &outcome);
     void raz();
     void montrer_les_noms();
 
@@ -73,7 +69,7 @@ public:
     void ComboBox1Change();
     void re_commencerClick();
     void re_commencerMouseUp();
-    void ShapeMouseUp(MapPoint *sender);
+    void ShapeMouseUp(int index); // a click on the point of department index
     void boutonPasseClick();
     void boutonVoirClick();
     void boutonAideClick();
@@ -85,6 +81,28 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+public:
+    // The controls the window works with, kept as the tables build them.
+    struct Controls
+    {
+        Caption *question = nullptr;
+        Caption *essai = nullptr;
+        Caption *messageerreur = nullptr;
+        Caption *Nbrerreur = nullptr;
+        Caption *messagereussi = nullptr;
+        Caption *Nbrreussi = nullptr;
+        Caption *Label99 = nullptr;
+        Caption *deptmt_a_voir = nullptr;
+        DensityPicture *Logo = nullptr;
+        QPushButton *re_commencer = nullptr;
+        QPushButton *BitBtn1 = nullptr;
+        QPushButton *Button1 = nullptr;
+        QPushButton *boutonPasse = nullptr;
+        QPushButton *boutonVoir = nullptr;
+        QPushButton *boutonAide = nullptr;
+        QComboBox *ComboBox1 = nullptr;
+    };
+
 private:
     void buildControls();
     void buildBoard();
@@ -95,14 +113,17 @@ private:
     void setAllPoints(bool enabled);
     void paintAllPoints(const QColor &color);
     void countTry(const QString &separator);
+    void nextOrEnd(const MapGame::Outcome &outcome);
     void endGame(const QString &questionText);
-    bool isStarted() const;
+    void showRaz();
     bool isGameWindowActive() const;
     void popupMenuAt(const QPoint &globalPos);
 
     WindowRequests &m_windows;
-    std::array<MapPoint *, Departments + 1> m_points {};
-    std::array<Caption *, Departments + 1> m_captions {};
+    MapGame m_game;
+    Controls m_ui;
+    std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};
+    std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
     bool m_forwardingRelease = false;
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

@@ -103,7 +103,7 @@ void TestMainWindow::startUpState()
     Game game;
     TForm1 *form = game.windows.Form1.get();
 
-    QCOMPARE(form->jeu, 1);
+    QCOMPARE(form->game().jeu(), 1);
     QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentText(),
              QStringLiteral("Localiser les départements"));
     QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("&Commencer"));
@@ -290,7 +290,7 @@ void TestMainWindow::gameTexts()
     Game game;
     TForm1 *form = game.windows.Form1.get();
     choose(form, entry);
-    QCOMPARE(form->jeu, entry + 1);
+    QCOMPARE(form->game().jeu(), entry + 1);
     QCOMPARE(form->libelles[std::size_t(index)], question);
     QCOMPARE(form->point(index)->toolTip(), tooltip);
 }
@@ -376,7 +376,7 @@ void TestMainWindow::quizHandOverAndReturn()
     choose(form, 2);
     game.windows.Form2->show();
     choose(form, 3);
-    QCOMPARE(form->jeu, 4);
+    QCOMPARE(form->game().jeu(), 4);
     QVERIFY(!form->isVisible());
     QVERIFY(!game.windows.Form2->isVisible());
     QVERIFY(!game.windows.Form3->isVisible());
@@ -385,7 +385,7 @@ void TestMainWindow::quizHandOverAndReturn()
     game.windows.Form4->hide();
     form->retour_du_quiz();
     QVERIFY(form->isVisible());
-    QCOMPARE(form->jeu, 1);
+    QCOMPARE(form->game().jeu(), 1);
     QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentIndex(), 0);
     for (int i = 1; i <= 96; ++i) {
         QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
@@ -411,7 +411,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
     TForm1 *form = game.windows.Form1.get();
     QVERIFY(showActive(form));
     auto answerRight = [form] {
-        form->ShapeMouseUp(form->point(form->tirage[std::size_t(form->rang)]));
+        form->ShapeMouseUp(form->game().asked());
     };
 
     // Game 1 played a little, then the other game with other counts, left
@@ -426,7 +426,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
     choose(form, 3);
     game.windows.Form4->Button4Click();
 
-    QCOMPARE(form->jeu, 1);
+    QCOMPARE(form->game().jeu(), 1);
     QVERIFY(form->isVisible());
     QVERIFY(!game.windows.Form3->isVisible());
     expectLayout(form, Layout::Department);
@@ -449,7 +449,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
 
     // A miss in game 1 reveals the department's own caption where game 1 puts it.
     form->re_commencerClick();
-    const int asked = form->tirage[1];
+    const int asked = form->game().tirage(1);
     form->boutonVoirClick();
     QVERIFY(form->caption(asked)->isVisible());
     QCOMPARE(form->caption(asked)->text(),
@@ -470,8 +470,8 @@ void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
     QTest::keyClicks(selector, QStringLiteral("zzz"));
     QTest::keyClick(selector, Qt::Key_Down);
     QTest::keyClick(selector, Qt::Key_Up);
-    QVERIFY(form->jeu >= 1 && form->jeu <= 4);
-    QCOMPARE(form->jeu, selector->currentIndex() + 1);
+    QVERIFY(form->game().jeu() >= 1 && form->game().jeu() <= 4);
+    QCOMPARE(form->game().jeu(), selector->currentIndex() + 1);
 }
 
 void TestMainWindow::selectorListShowsTheGameNamesWhole()
@@ -567,7 +567,7 @@ void TestMainWindow::help()
     }
     QCOMPARE(desktop.urls.size(), 1);
     QCOMPARE(desktop.urls.first(), QUrl::fromLocalFile(QDir::current().filePath("Tervalis.pdf")));
-    QCOMPARE(form->jeu, 1); // nothing else changes
+    QCOMPARE(form->game().jeu(), 1); // nothing else changes
 }
 
 // Started from a folder without the help, with no copy beside this program
@@ -585,7 +585,7 @@ void TestMainWindow::helpFoundNowhereOpensNothing()
     QTest::keyClick(form, Qt::Key_F1);
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(desktop.urls, QList<QUrl>());
-    QCOMPARE(form->jeu, 1);
+    QCOMPARE(form->game().jeu(), 1);
     QVERIFY(form->isVisible());
     QVERIFY(!game.windows.Form2->isVisible());
     QVERIFY(!game.windows.Form3->isVisible());
@@ -598,14 +598,14 @@ void TestMainWindow::rightClickOnAPointJudgesThenOpensTheMenu()
     TForm1 *form = game.windows.Form1.get();
     QVERIFY(showActive(form));
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    const int asked = form->tirage[1];
+    const int asked = form->game().tirage(1);
     MapPoint *point = form->point(asked);
 
     QTest::mousePress(point, Qt::RightButton);
     QVERIFY(!form->PopupMenu1->isVisible()); // not on the press
     QTest::mouseRelease(point, Qt::RightButton);
     QCOMPARE(point->brushColor(), QColor(0, 255, 0));
-    QCOMPARE(form->rang, 2);
+    QCOMPARE(form->game().rang(), 2);
     QVERIFY(form->PopupMenu1->isVisible());
     QCOMPARE(form->PopupMenu1->actions().size(), 1);
     QCOMPARE(form->PopupMenu1->actions().first()->text(), QStringLiteral("Aide"));
@@ -654,14 +654,15 @@ void TestMainWindow::keyboardActivationRunsTheClickAlone()
     QTest::keyClick(start, Qt::Key_Space);
     QVERIFY(game.windows.Form3->isVisible()); // the list stays as it was
     QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
-    QCOMPARE(form->rang, 1);
+    QCOMPARE(form->game().rang(), 1);
     QTest::keyClick(start, Qt::Key_Space);
     QVERIFY(game.windows.Form3->isVisible());
     QVERIFY(form->point(1)->isEnabled()); // restarted, not frozen under the list
     for (Qt::Key enter : { Qt::Key_Return, Qt::Key_Enter }) {
-        form->rang = 7;
+        while (form->game().rang() < 7)
+            form->boutonPasseClick();
         QTest::keyClick(start, enter);
-        QCOMPARE(form->rang, 1);
+        QCOMPARE(form->game().rang(), 1);
         QVERIFY(game.windows.Form3->isVisible());
     }
 }
@@ -677,13 +678,13 @@ void TestMainWindow::acceleratorClicksAtOnce()
     auto *reveal = child<QPushButton>(form, "boutonVoir");
     QShortcutEvent startKeys(QKeySequence::mnemonic(start->text()), 0);
     QCoreApplication::sendEvent(start, &startKeys);
-    QCOMPARE(form->rang, 1);
+    QCOMPARE(form->game().rang(), 1);
     for (int press = 1; press <= 2; ++press) {
         QShortcutEvent revealKeys(QKeySequence::mnemonic(reveal->text()), 0);
         QCoreApplication::sendEvent(reveal, &revealKeys);
-        QCOMPARE(form->rang, 1 + press);
+        QCOMPARE(form->game().rang(), 1 + press);
     }
-    QCOMPARE(form->nb_erreurs[1], 2);
+    QCOMPARE(form->game().nb_erreurs(1), 2);
 }
 
 void TestMainWindow::accelerators_data()
@@ -720,7 +721,8 @@ void TestMainWindow::disabledPointTakesNoClick()
         QTest::mouseClick(form->point(i), Qt::LeftButton);
     for (int i = 1; i <= 96; ++i)
         QCOMPARE(form->point(i)->brushColor(), QColor(Qt::blue));
-    QCOMPARE(form->nb_erreurs[1] + form->nb_reussites[1] + form->nb_essais[1], 0);
+    QCOMPARE(form->game().nb_erreurs(1) + form->game().nb_reussites(1) + form->game().nb_essais(1),
+             0);
 }
 
 void TestMainWindow::pointTakesTheWholeBox_data()
@@ -739,7 +741,7 @@ void TestMainWindow::pointTakesTheWholeBox()
     TForm1 *form = game.windows.Form1.get();
     QVERIFY(showActive(form));
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    MapPoint *asked = form->point(form->tirage[1]);
+    MapPoint *asked = form->point(form->game().tirage(1));
     QTest::mouseClick(asked, Qt::LeftButton, {}, where);
     QCOMPARE(asked->brushColor(), QColor(0, 255, 0));
 }

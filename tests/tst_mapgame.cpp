@@ -54,12 +54,12 @@ public:
     }
     void skip() { QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton); }
     void reveal() { QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton); }
-    int asked() const { return form->tirage[std::size_t(form->rang)]; }
+    int asked() const { return form->game().asked(); }
     void answerRight() { QTest::mouseClick(form->point(asked()), Qt::LeftButton); }
     void answerWrong() { QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton); }
     void skipTo(int position)
     {
-        while (form->rang < position)
+        while (form->game().rang() < position)
             skip();
     }
 
@@ -73,7 +73,9 @@ public:
 
     QString text(const char *name) const { return get<Caption>(name)->text(); }
     bool enabled(const char *name) const { return get<QWidget>(name)->isEnabled(); }
-    int count(const std::array<int, 4> &counter) const { return counter[std::size_t(form->jeu)]; }
+    // The counts of the game being played.
+    using Counter = int (MapGame::*)(int) const;
+    int count(Counter counter) const { return (form->game().*counter)(form->game().jeu()); }
 
     TForm1 *form;
 };
@@ -87,6 +89,7 @@ class TestMapGame : public QObject
 private slots:
     void startAsksTheFirstQuestion_data();
     void startAsksTheFirstQuestion();
+    void pluralSubjectsAskWhereAre_data();
     void pluralSubjectsAskWhereAre();
     void wholeGameRight_data();
     void wholeGameRight();
@@ -110,9 +113,15 @@ void TestMapGame::startAsksTheFirstQuestion_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("startCaption");
     QTest::addColumn<bool>("captionsShown");
-    QTest::newRow("departments") << 0 << "Re&commencer" << false;
-    QTest::newRow("prefectures") << 1 << "Re&commencer" << false;
-    QTest::newRow("numbers") << 2 << "Revoir la &liste" << true;
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("question");
+    // The test games' fixed seed asks la Sarthe (72) first.
+    QTest::newRow("departments") << 0 << "Re&commencer" << false << "la Sarthe ?"
+                                 << "Où est la Sarthe ?";
+    QTest::newRow("prefectures") << 1 << "Re&commencer" << false << "Le Mans ?"
+                                 << "Où est Le Mans ?";
+    QTest::newRow("numbers") << 2 << "Revoir la &liste" << true << "le département n° 72"
+                             << "Où est le département n° 72";
 }
 
 void TestMapGame::startAsksTheFirstQuestion()
@@ -120,6 +129,8 @@ void TestMapGame::startAsksTheFirstQuestion()
     QFETCH(int, entry);
     QFETCH(QString, startCaption);
     QFETCH(bool, captionsShown);
+    QFETCH(QString, subject);
+    QFETCH(QString, question);
 
     Game game;
     Player player(game);
@@ -127,11 +138,11 @@ void TestMapGame::startAsksTheFirstQuestion()
     player.start();
 
     TForm1 *form = player.form;
-    QCOMPARE(form->rang, 1);
+    QCOMPARE(form->game().rang(), 1);
     QCOMPARE(player.get<QPushButton>("re_commencer")->text(), startCaption);
-    const QString subject = form->libelles[std::size_t(player.asked())];
+    QCOMPARE(player.asked(), 72);
     QCOMPARE(player.text("deptmt_a_voir"), subject);
-    QVERIFY(player.text("question").endsWith(subject));
+    QCOMPARE(player.text("question"), question);
     for (const char *shown : { "question", "deptmt_a_voir", "Label99", "messageerreur", "Nbrerreur",
                                "messagereussi", "Nbrreussi" })
         QVERIFY2(player.get(shown)->isVisible(), shown);
@@ -143,23 +154,51 @@ void TestMapGame::startAsksTheFirstQuestion()
     }
 }
 
+void TestMapGame::pluralSubjectsAskWhereAre_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<int>("plurals"); // questions "Où sont" in positions 1..95
+
+    QTest::newRow("departments") << 0 << QList<int> { 1, 2, 69 }
+                                 << QStringList { "Où est la Sarthe ?",
+                                                  "Où sont les Hautes-Alpes ?",
+                                                  "Où sont les Alpes-de-Haute-Provence ?" }
+                                 << 14;
+    // "La Rochelle ?" starts with "La ", not "les ": it is asked in the singular.
+    QTest::newRow("prefectures") << 1 << QList<int> { 2, 73 }
+                                 << QStringList { "Où est Gap ?", "Où est La Rochelle ?" } << 0;
+    QTest::newRow("numbers") << 2 << QList<int> { 2 }
+                             << QStringList { "Où est le département n° 05" } << 0;
+}
+
 void TestMapGame::pluralSubjectsAskWhereAre()
 {
-    // Only a subject starting with "les " is plural; "La Rochelle ?" is not.
+    QFETCH(int, entry);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, questions);
+    QFETCH(int, plurals);
+
     Game game;
     Player player(game);
-    for (int entry : { 0, 1, 2 }) {
-        player.choose(entry);
-        player.start();
-        for (int position = 1; position < 96; ++position) {
-            const QString subject = player.form->libelles[std::size_t(player.asked())];
-            const QString expected = subject.startsWith(QLatin1String("les "))
-                ? QStringLiteral("Où sont ") + subject
-                : QStringLiteral("Où est ") + subject;
-            QCOMPARE(player.text("question"), expected);
-            player.skip();
-        }
+    player.choose(entry);
+    player.start();
+    int pluralAsked = 0;
+    for (int position = 1; position < 96; ++position) {
+        const QString question = player.text("question");
+        const qsizetype at = positions.indexOf(position);
+        if (at >= 0)
+            QCOMPARE(question, questions.at(at));
+        // Every question is about the subject shown below the map.
+        QVERIFY(question.endsWith(QLatin1Char(' ') + player.text("deptmt_a_voir")));
+        if (question.startsWith(QStringLiteral("Où sont ")))
+            ++pluralAsked;
+        else
+            QVERIFY2(question.startsWith(QStringLiteral("Où est ")), qPrintable(question));
+        player.skip();
     }
+    QCOMPARE(pluralAsked, plurals);
 }
 
 void TestMapGame::wholeGameRight_data()
@@ -178,15 +217,15 @@ void TestMapGame::wholeGameRight()
     Player player(game);
     player.choose(entry);
     player.start();
-    const int triesBefore = player.count(player.form->nb_essais);
+    const int triesBefore = player.count(&MapGame::nb_essais);
     for (int position = 1; position <= 96; ++position) {
-        QCOMPARE(player.form->rang, position);
+        QCOMPARE(player.form->game().rang(), position);
         player.answerRight();
     }
     TForm1 *form = player.form;
-    QCOMPARE(player.count(form->nb_reussites), 96);
-    QCOMPARE(player.count(form->nb_erreurs), 0);
-    QCOMPARE(player.count(form->nb_essais), triesBefore + 1);
+    QCOMPARE(player.count(&MapGame::nb_reussites), 96);
+    QCOMPARE(player.count(&MapGame::nb_erreurs), 0);
+    QCOMPARE(player.count(&MapGame::nb_essais), triesBefore + 1);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("96"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
     QCOMPARE(player.text("question"), QStringLiteral("Le jeu est terminé."));
@@ -214,16 +253,16 @@ void TestMapGame::wrongClickIsChargedToTheAskedDepartment()
     QVERIFY(player.form->caption(asked)->isVisible());
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
-    QCOMPARE(player.form->rang, 2);
+    QCOMPARE(player.form->game().rang(), 2);
     QVERIFY(!player.enabled("boutonVoir"));
     QVERIFY(!player.enabled("ComboBox1"));
 
     // Clicking the red point, or one already found, changes nothing.
     player.answerRight();
-    const int found = player.form->tirage[2];
+    const int found = player.form->game().tirage(2);
     for (int again : { asked, found }) {
         QTest::mouseClick(player.form->point(again), Qt::LeftButton);
-        QCOMPARE(player.form->rang, 3);
+        QCOMPARE(player.form->game().rang(), 3);
         QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
         QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
     }
@@ -324,7 +363,7 @@ void TestMapGame::restartKeepsTheTryCount()
     player.answerWrong();
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
     player.start(); // "Re&commencer"
-    QCOMPARE(player.form->rang, 1);
+    QCOMPARE(player.form->game().rang(), 1);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
     QCOMPARE(player.text("essai"), QStringLiteral("essai n°1"));
@@ -353,7 +392,7 @@ void TestMapGame::countersSurviveAChangeOfGame()
     player.start();
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("0"));
-    QCOMPARE(player.count(player.form->nb_essais), 1);
+    QCOMPARE(player.count(&MapGame::nb_essais), 1);
 }
 
 void TestMapGame::captionsInDepartmentAndPrefectureGames_data()
@@ -446,10 +485,10 @@ void TestMapGame::numbersGameListCycle()
     QVERIFY(player.form->point(1)->isEnabled());
 
     // A right-button release only shows or hides the list.
-    const int rang = player.form->rang;
+    const int rang = player.form->game().rang();
     QTest::mouseClick(start, Qt::RightButton);
     QVERIFY(list->isVisible());
-    QCOMPARE(player.form->rang, rang);
+    QCOMPARE(player.form->game().rang(), rang);
     player.form->PopupMenu1->close();
 }
 
@@ -468,14 +507,14 @@ void TestMapGame::gameChosenWhileStartedWaitsForAStart()
     player.choose(0);
     player.start();
     player.answerRight();
-    const int tries = player.form->nb_essais[3];
+    const int tries = player.form->game().nb_essais(3);
 
     player.choose(2);
     QVERIFY(!player.enabled("boutonPasse"));
     QVERIFY(!player.enabled("boutonVoir"));
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("2"));
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
-    QCOMPARE(player.form->nb_essais[3], tries);
+    QCOMPARE(player.form->game().nb_essais(3), tries);
     for (int i = 1; i <= 96; ++i)
         QCOMPARE(player.form->point(i)->brushColor(), blue);
 
@@ -483,7 +522,7 @@ void TestMapGame::gameChosenWhileStartedWaitsForAStart()
     player.start();
     QVERIFY(player.enabled("boutonPasse"));
     QVERIFY(player.enabled("boutonVoir"));
-    QCOMPARE(player.form->rang, 1);
+    QCOMPARE(player.form->game().rang(), 1);
     player.reveal();
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
@@ -501,12 +540,12 @@ void TestMapGame::hurriedPlayer()
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::mouseDClick(first, Qt::LeftButton);
     QTest::mouseRelease(first, Qt::LeftButton);
-    QCOMPARE(player.form->rang, 2);
+    QCOMPARE(player.form->game().rang(), 2);
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("1"));
 
     // Any button's release answers, the middle one too.
     QTest::mouseClick(player.form->point(player.asked()), Qt::MiddleButton);
-    QCOMPARE(player.form->rang, 3);
+    QCOMPARE(player.form->game().rang(), 3);
 
     // A skip between the press and the release: the release is judged against
     // the new question, once.
@@ -514,17 +553,17 @@ void TestMapGame::hurriedPlayer()
     QTest::mousePress(pressed, Qt::LeftButton);
     player.form->boutonPasseClick();
     QTest::mouseRelease(pressed, Qt::LeftButton);
-    QCOMPARE(player.form->rang, 5);
+    QCOMPARE(player.form->game().rang(), 5);
     QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
 
     // Clicks on every point at the end of a game do nothing.
     player.skipTo(96);
     player.answerRight();
-    const int errors = player.count(player.form->nb_erreurs);
+    const int errors = player.count(&MapGame::nb_erreurs);
     for (int i = 1; i <= 96; ++i)
         QTest::mouseClick(player.form->point(i), Qt::LeftButton);
-    QCOMPARE(player.count(player.form->nb_erreurs), errors);
-    QCOMPARE(player.form->rang, 96);
+    QCOMPARE(player.count(&MapGame::nb_erreurs), errors);
+    QCOMPARE(player.form->game().rang(), 96);
 }
 
 void TestMapGame::everyDepartmentAskedOnce()

@@ -366,7 +366,7 @@ void TestQuiz::namesWhileShownAndAfterReturn()
     click(q.Button4);
     QVERIFY(!q.isVisible());
     QVERIFY(main().isVisible());
-    QCOMPARE(main().jeu, 1);
+    QCOMPARE(main().game().jeu(), 1);
     for (int i = 1; i <= 96; ++i)
         QCOMPARE(libelles[std::size_t(i)], Catalogue::department(i).articlePhrase.toString());
 }
@@ -867,7 +867,7 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     click(q.Button4);
     QVERIFY(!q.isVisible());
     QVERIFY(main().isVisible());
-    QCOMPARE(main().jeu, 1);
+    QCOMPARE(main().game().jeu(), 1);
     QCOMPARE(q.series().tirage_quiz(), order);
     QCOMPARE(q.series().tir(), position);
     QCOMPARE(enabledButtons(q), enabled);

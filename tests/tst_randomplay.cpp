@@ -776,8 +776,8 @@ void checkWindows(Checker &c, Program &p, const Model &m)
 void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
 {
     TForm1 &f = p.main();
-    c.that(f.jeu >= 1 && f.jeu <= 4, "jeu is 1..4");
-    c.equal(f.jeu, m.jeu, "jeu is the game chosen last", { "jeu" });
+    c.that(f.game().jeu() >= 1 && f.game().jeu() <= 4, "jeu is 1..4");
+    c.equal(f.game().jeu(), m.jeu, "jeu is the game chosen last", { "jeu" });
     c.equal(p.selector->currentIndex(), m.jeu - 1, "jeu is the selected entry plus one",
             { "ComboBox1" });
     c.that(p.windows.liste_masquee == 0 || p.windows.liste_masquee == 1, "liste_masquee is 0 or 1");
@@ -839,10 +839,11 @@ void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
 
     // Counts: they only go down by the resets of a start or a reveal.
     for (int g = 1; g <= 3; ++g) {
-        c.equal(f.nb_essais[g], m.essais[g], "tries counted per game", { "nb_essais", g });
-        c.equal(f.nb_reussites[g], m.reussites[g], "right answers counted per game",
+        c.equal(f.game().nb_essais(g), m.essais[g], "tries counted per game", { "nb_essais", g });
+        c.equal(f.game().nb_reussites(g), m.reussites[g], "right answers counted per game",
                 { "nb_reussites", g });
-        c.equal(f.nb_erreurs[g], m.erreurs[g], "errors counted per game", { "nb_erreurs", g });
+        c.equal(f.game().nb_erreurs(g), m.erreurs[g], "errors counted per game",
+                { "nb_erreurs", g });
         c.that(m.essais[g] >= before.essais[g], "tries never go down", { "nb_essais", g });
         c.that(m.countsReset[g]
                    || (m.reussites[g] >= before.reussites[g] && m.erreurs[g] >= before.erreurs[g]),
@@ -851,10 +852,13 @@ void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
 
     // Draw and position.
     if (m.started) {
-        c.that(f.rang >= 1 && f.rang <= LastDepartment, "rang is 1..96 once a game has started");
-        c.equal(f.rang, m.rang, "rang moves on by one per question dealt with", { "rang" });
-        c.that(isPermutation(&f.tirage[1], LastDepartment), "a draw is a permutation of 1..96");
-        c.that(std::equal(f.tirage.begin() + 1, f.tirage.end(), m.tirage.begin() + 1),
+        c.that(f.game().rang() >= 1 && f.game().rang() <= LastDepartment,
+               "rang is 1..96 once a game has started");
+        c.equal(f.game().rang(), m.rang, "rang moves on by one per question dealt with",
+                { "rang" });
+        c.that(isPermutation(&f.game().draw()[1], LastDepartment),
+               "a draw is a permutation of 1..96");
+        c.that(std::equal(f.game().draw().begin() + 1, f.game().draw().end(), m.tirage.begin() + 1),
                "the draw changes only at a start");
     }
 
@@ -901,7 +905,7 @@ void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
     // be: a reveal before the first start leaves its red point to the game
     // that start begins.)
     if (m.pointsEnabled || (m.voir && !m.selector)) {
-        const int asked = f.tirage[std::size_t(f.rang)];
+        const int asked = f.game().asked();
         c.that(p.points[asked]->brushColor().rgb() != Lime, "no point found is asked again",
                { "Shape", asked });
     }
@@ -1442,7 +1446,7 @@ private:
                     m.pointUp(index);
             } else if (target == pr.start) {
                 if (!mouse || left)
-                    m.startClick(pr.main().tirage);
+                    m.startClick(pr.main().game().draw());
                 if (mouse)
                     m.startMouseUp();
             } else if (!mouse || left) {
@@ -1542,8 +1546,8 @@ private:
         switch (kind) {
         case Answer:
         case Point: {
-            const int index = kind == Answer && m.started ? f.tirage[std::size_t(f.rang)]
-                                                          : pick(1, LastDepartment);
+            const int index
+                = kind == Answer && m.started ? f.game().asked() : pick(1, LastDepartment);
             MapPoint *point = pr.points[index];
             if (chance(0.5)) {
                 const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 75 },
@@ -1554,7 +1558,7 @@ private:
                 note(QStringLiteral("main: %1 on Shape%2 (asked %3)")
                          .arg(QLatin1String(gestureName(g)))
                          .arg(index)
-                         .arg(m.started ? f.tirage[std::size_t(f.rang)] : 0));
+                         .arg(m.started ? f.game().asked() : 0));
                 widgetGesture(point, g, { pick(0, 8), pick(0, 16) });
                 mainGesture(point, g);
             } else {

@@ -1,0 +1,158 @@
+#include "mapgame.h"
+
+#include "platform/random.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+MapGame::MapGame(RandomSource &random)
+    : m_random(random)
+{
+}
+
+void MapGame::choose(int game)
+{
+    Q_ASSERT(game >= DepartmentsGame && game <= QuizGame);
+    m_jeu = game;
+    m_started = false;
+    m_judgements.fill(Judgement::Unjudged);
+}
+
+MapGame::Start MapGame::start()
+{
+    m_random.reseed();
+    const std::vector<int> order = drawOrder(m_random, Count);
+    std::copy(order.begin(), order.end(), m_tirage.begin());
+    // In the numbers game every caption stays shown: the numbers are the board.
+    m_montres.fill(m_jeu == NumbersGame);
+    if (m_started) {
+        raz();
+        return Start::Again;
+    }
+    Counts &c = counts();
+    c.erreurs = 0;
+    c.reussites = 0;
+    m_rang = 1;
+    m_started = true;
+    return Start::First;
+}
+
+MapGame::Outcome MapGame::answer(int department)
+{
+    const int wanted = asked();
+    if (department == wanted) {
+        m_judgements[std::size_t(wanted)] = Judgement::Found;
+        ++counts().reussites;
+        return advance({ Outcome::Kind::Found, wanted });
+    }
+    if (judgement(department) != Judgement::Unjudged)
+        return {};
+    miss(wanted);
+    return advance({ Outcome::Kind::Missed, wanted });
+}
+
+MapGame::Outcome MapGame::skip()
+{
+    if (m_rang == Count)
+        return { Outcome::Kind::Skipped, 0, false, true };
+    return advance({ Outcome::Kind::Skipped });
+}
+
+MapGame::Outcome MapGame::reveal()
+{
+    Outcome outcome { Outcome::Kind::Missed };
+    outcome.reset = !m_started;
+    if (outcome.reset)
+        raz();
+    outcome.department = asked();
+    miss(outcome.department);
+    if (m_rang == Count)
+        outcome.over = true;
+    else
+        ++m_rang;
+    return outcome;
+}
+
+void MapGame::raz()
+{
+    Counts &c = counts();
+    c.reussites = 0;
+    c.erreurs = 0;
+    m_judgements.fill(Judgement::Unjudged);
+    m_rang = 1;
+}
+
+// The first answer of a game counts a try; the last one ends the game.
+MapGame::Outcome MapGame::advance(Outcome outcome)
+{
+    if (m_rang == 1) {
+        outcome.countedTry = true;
+        ++counts().essais;
+    }
+    if (m_rang == Count)
+        outcome.over = true;
+    else
+        ++m_rang;
+    return outcome;
+}
+
+// The department's caption comes out in the two games that hide them; in the
+// numbers game the window puts its point back instead.
+void MapGame::miss(int department)
+{
+    ++counts().erreurs;
+    m_judgements[std::size_t(department)] = Judgement::Missed;
+    if (m_jeu == DepartmentsGame || m_jeu == PrefecturesGame)
+        m_montres[std::size_t(department)] = true;
+}
+
+int MapGame::tirage(int position) const
+{
+    Q_ASSERT(position >= 0 && position <= Count);
+    return m_tirage[std::size_t(position)];
+}
+
+bool MapGame::montre(int department) const
+{
+    Q_ASSERT(department >= 1 && department <= Count);
+    return m_montres[std::size_t(department)];
+}
+
+MapGame::Judgement MapGame::judgement(int department) const
+{
+    Q_ASSERT(department >= 1 && department <= Count);
+    return m_judgements[std::size_t(department)];
+}
+
+int MapGame::nb_essais(int game) const
+{
+    return countsOf(game).essais;
+}
+
+int MapGame::nb_reussites(int game) const
+{
+    return countsOf(game).reussites;
+}
+
+int MapGame::nb_erreurs(int game) const
+{
+    return countsOf(game).erreurs;
+}
+
+MapGame::Counts &MapGame::counts()
+{
+    Q_ASSERT(m_jeu >= NoGame && m_jeu <= QuizGame);
+    return m_counts[std::size_t(m_jeu)];
+}
+
+const MapGame::Counts &MapGame::countsOf(int game) const
+{
+    Q_ASSERT(game >= NoGame && game <= QuizGame);
+    return m_counts[std::size_t(game)];
+}
+
+void MapGame::holdForList()
+{
+    m_started = true;
+}
