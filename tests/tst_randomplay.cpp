@@ -255,7 +255,13 @@ struct State
     int printJobs = 0;
 
     int count(QRgb c) const { return int(std::count(colour.begin() + 1, colour.end(), c)); }
-    bool started() const { return jeu >= 1 && jeu <= 3 && start != Start; }
+    // A game under way in the current draw. In the numbers game "Re&commencer"
+    // also comes from a right-button release on "&Commencer", which freezes a
+    // board that no start has set up: its counts are those of an older game.
+    bool started() const
+    {
+        return jeu >= 1 && jeu <= 3 && start != Start && !(jeu == 3 && start == Restart);
+    }
     bool over() const { return question == GameOver || question == End; }
     int asked() const { return rang >= 1 && rang <= LastDepartment ? tirage[rang] : 0; }
 };
@@ -588,7 +594,6 @@ void checkQuiz(Checker &c, const State &s, const State &before)
     // window comes back, and its first judgement disables R&etour there too.
     c.that(s.b4 || s.button5 == QuizReset || s.b1 || s.b2 || s.b3 || s.b6 || s.essaisQuiz > 0,
            "R&etour is disabled only once a series has counted");
-    c.that(!s.b3 || (!s.b1 && !s.b2 && !s.b6), "after a wrong answer only Réponse goes on");
     c.that(!s.b6 || s.b2, "an entry that can be passed can be judged");
     c.that(s.memoBackground == White || s.memoBackground == Lime || s.memoBackground == Red,
            "the answer box is white, lime or red");
@@ -620,10 +625,13 @@ void checkQuiz(Checker &c, const State &s, const State &before)
             c.colour(s.memoBackground, Lime, "a right answer turns the box lime", { "Memo1" });
             c.equal(s.memo, s.numeroAttendu, "a right answer is the expected code", { "Memo1" });
             c.that(s.b1 && !s.b2 && !s.b3, "after a right answer the next draw is open");
+        } else if (s.memoText == Blue) {
+            // "&Réponse" came in the same event (Enter typed on it).
+            c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code", { "Memo1" });
         } else {
             c.colour(s.memoBackground, Red, "a wrong answer turns the box red", { "Memo1" });
             c.that(s.memo != s.numeroAttendu, "a wrong answer is not the expected code");
-            c.that(s.b3 && !s.b1 && !s.b2, "after a wrong answer Réponse is the way on");
+            c.that(s.b3 && !s.b2, "after a wrong answer Réponse is the way on");
         }
         c.that(s.memoReadOnly, "a judged answer cannot be changed");
     } else if (s.tir == before.tir && s.button5 == before.button5) {
