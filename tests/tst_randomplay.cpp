@@ -74,7 +74,7 @@ const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce dé
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
-// --- Checking the windows against the model ----------------------------------
+// --- Reporting what broke ------------------------------------------------------
 
 struct What
 {
