@@ -236,6 +236,7 @@ struct State
     std::array<bool, LastDepartment + 1> enabled {};
     std::array<bool, LastDepartment + 1> captionShown {};
     std::array<QPoint, LastDepartment + 1> pointAt {}, captionAt {};
+    std::array<int, LastDepartment + 1> captionHeight {};
     std::array<QString, LastDepartment + 1> captionText, tooltip;
 
     // The quiz.
@@ -316,6 +317,7 @@ State readState(Program &p, const UrlRecorder &desktop)
         s.captionShown[i] = !caption->isHidden();
         s.captionAt[i] = caption->pos();
         s.captionText[i] = caption->text();
+        s.captionHeight[i] = caption->height();
     }
 
     s.tir = q.tir;
@@ -408,6 +410,17 @@ QString expectedCode(int entry)
 {
     return entry > LastDepartment ? QString::fromLatin1(OverseasCodes[entry - LastDepartment - 1])
                                   : Catalogue::department(entry).code.toString();
+}
+
+// Lines of a caption: "\r\n", a lone "\r" or a lone "\n" each break one.
+int lineCount(const QString &text)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')))
+            ++lines;
+    }
+    return lines;
 }
 
 bool isPermutation(const int *first, int count)
@@ -507,6 +520,8 @@ void checkMain(Checker &c, const State &s, const State &before, Program &p)
         c.that(pointPlaced, "a point stands where a layout puts it", { "Shape", i });
         c.that(captionPlaced, "a caption shows a layout's text at that layout's place",
                { "Label", i });
+        c.equal(s.captionHeight[i], 12 * lineCount(s.captionText[i]),
+                "caption boxes follow their text", { "Label", i });
         if (s.start == Start)
             c.that(!s.enabled[i], "points are disabled while the start button reads &Commencer",
                    { "Shape", i });
