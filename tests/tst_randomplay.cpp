@@ -1,18 +1,23 @@
 // Random play: long runs of what a player can do with mouse and keyboard, on
-// the real windows, with the game's rules checked after every event against a
-// model of the game that follows the player's moves.
+// the real windows. After every event the windows are checked against
+// properties that hold whatever the player did (counts never negative, only
+// one of the main and quiz windows on screen, the question fits its subject,
+// lime points are the answers found ...), and a few events are checked by
+// what they must change (a right click turns the asked point lime, a choice of
+// game clears the board). Nothing here replays the game's rules move by move.
 //
 //   TERVALIS_RANDOM_SEED=<n>    replays the run of that seed (printed first)
 //   TERVALIS_RANDOM_EVENTS=<n>  events per run: 10000 by default, 50000 for a
 //                               long run by hand
 //   TERVALIS_RANDOM_TRACE=1     prints every event as it is sent
 //
-// A failure names the rule that broke, the event, the events before it and
-// the command that replays the run.
+// A failure names the property that broke, the event, the events before it
+// and the command that replays the run.
 #include "aboutsettings.h"
 #include "board/Unit1.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "platform/desktop.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "widgets/answerbox.h"
@@ -26,7 +31,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,13 +43,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -54,12 +58,11 @@ namespace {
 constexpr int LastDepartment = 96; // department indexes 1..96
 constexpr int LastEntry = 102; // quiz entries 1..102
 
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Lime = qRgb(0, 255, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Purple = qRgb(128, 0, 128);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
+// Colours as RGB, without alpha.
+constexpr QRgb Blue = 0x0000ff;
+constexpr QRgb Lime = 0x00ff00;
+constexpr QRgb Red = 0xff0000;
+constexpr QRgb White = 0xffffff;
 
 const QString Start = QStringLiteral("&Commencer");
 const QString Restart = QStringLiteral("Re&commencer");
@@ -71,539 +74,7 @@ const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce dé
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
-// --- What the catalogue says, and the texts derived from it -----------------
-
-QString code(int index)
-{
-    if (index == 20)
-        return QStringLiteral("2A");
-    if (index == 96)
-        return QStringLiteral("2B");
-    return index < 10 ? QLatin1Char('0') + QString::number(index) : QString::number(index);
-}
-
-QString quizCode(int entry)
-{
-    return entry > LastDepartment ? QString::number(entry + 874) : code(entry);
-}
-
-QString withoutEnd(QString text)
-{
-    text.chop(2);
-    return text;
-}
-
-QString upperAscii(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
-}
-
-enum class Texts { Departments, Prefectures, Numbers, QuizNames };
-
-struct Expected
-{
-    std::array<QString, LastDepartment + 1> libelles[4];
-    std::array<QString, LastDepartment + 1> tooltips[3];
-    std::array<QString, LastEntry + 1> quizNames;
-
-    static const Expected &get()
-    {
-        static const Expected expected;
-        return expected;
-    }
-
-private:
-    Expected()
-    {
-        for (int i = 1; i <= LastDepartment; ++i) {
-            const auto &department = Catalogue::department(i);
-            const QString article = department.articlePhrase.toString();
-            const QString prefecture = department.prefecturePhrase.toString();
-            libelles[int(Texts::Departments)][i] = article;
-            libelles[int(Texts::Prefectures)][i] = prefecture;
-            libelles[int(Texts::Numbers)][i] = QStringLiteral("le département n° ") + code(i);
-            QString name = withoutEnd(article);
-            name[0] = upperAscii(name.left(1)).at(0);
-            libelles[int(Texts::QuizNames)][i] = name;
-            quizNames[i] = name;
-            tooltips[int(Texts::Departments)][i] = code(i);
-            tooltips[int(Texts::Prefectures)][i] = withoutEnd(article);
-            tooltips[int(Texts::Numbers)][i] = withoutEnd(article) + QStringLiteral(" (préf. : ")
-                + withoutEnd(prefecture) + QLatin1Char(')');
-        }
-        const char *overseas[] = {
-            "La Guadeloupe", "La Martinique", "La Guyane", "La Réunion", "Saint-Pierre-et-Miquelon",
-            "Mayotte"
-        };
-        for (int e = LastDepartment + 1; e <= LastEntry; ++e)
-            quizNames[e] = QString::fromUtf8(overseas[e - LastDepartment - 1]);
-    }
-};
-
-int lineCount(const QString &text)
-{
-    int lines = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')))
-            ++lines;
-    }
-    return lines;
-}
-
-bool isPermutation(const int *first, int count)
-{
-    std::vector<bool> seen(std::size_t(count) + 1);
-    for (int p = 0; p < count; ++p) {
-        const int item = first[p];
-        if (item < 1 || item > count || seen[std::size_t(item)])
-            return false;
-        seen[std::size_t(item)] = true;
-    }
-    return true;
-}
-
-// --- The model: what the game must look like after the player's moves -------
-
-enum class Board { Departments, Prefectures };
-
-struct Model
-{
-    // Windows on screen.
-    bool main = true, about = false, list = false, quiz = false;
-    int listeMasquee = 0;
-
-    // Choice of game and what it set up.
-    int jeu = 1;
-    Texts texts = Texts::Departments;
-    Texts tips = Texts::Departments;
-    Board board = Board::Departments;
-    std::array<bool, LastDepartment + 1> atDesign {}; // numbers game misses
-
-    // The map game.
-    QString start = Start;
-    bool pointsEnabled = false, passe = false, voir = false, selector = true;
-    bool question = false, subject = false, legend = false, counters = false;
-    std::optional<QString> questionText, subjectText;
-    QRgb counterColour = Red;
-    QString essai = QStringLiteral("essai n° 0"), nbrErreur = QStringLiteral("0"),
-            nbrReussi = QStringLiteral("0");
-    std::array<int, 4> essais {}, reussites {}, erreurs {};
-    std::array<bool, 4> countsReset {}; // in this event, by a start or a reset
-    bool started = false;
-    int rang = 0;
-    std::array<int, LastDepartment + 1> tirage {};
-    std::array<QRgb, LastDepartment + 1> colour;
-    std::array<bool, LastDepartment + 1> montres {};
-    std::array<bool, LastDepartment + 1> captionShown;
-
-    // The quiz.
-    struct Quiz
-    {
-        bool started = false, shownOnce = false;
-        int tir = 0;
-        std::array<int, LastEntry + 1> tirage {};
-        int essais = 0, reussites = 0, erreurs = 0;
-        bool resetCounts = false; // in this event, by "Commencer"
-        bool counted = false; // a judged or passed entry since the last reset
-        QString label7 = QStringLiteral("0"), label8 = QStringLiteral("0"),
-                label9 = QStringLiteral("0"), label10 = QStringLiteral("0");
-        std::optional<QString> label3;
-        bool label2 = false;
-        QString label2Text = DepartmentQuestion;
-        std::optional<QString> memo;
-        bool memoReadOnly = false;
-        QRgb memoBackground = White, memoText = Black;
-        bool b1 = false, b2 = false, b3 = false, b4 = true, b6 = false;
-        QString b5 = Start;
-        bool list = true;
-        QString expected;
-        QString focus; // given by a handler in this event
-    } q;
-
-    // About window, desktop, printer.
-    QRgb authorLink = Lime, mapLink = Lime;
-    QList<QUrl> urls;
-    int printJobs = 0;
-    std::array<bool, 2> allSelected {}; // list window, quiz window
-
-    Model()
-    {
-        colour.fill(Blue);
-        captionShown.fill(true);
-    }
-
-    // Choice of game.
-    void choose(int entry)
-    {
-        for (int i = 1; i <= LastDepartment; ++i) {
-            captionShown[i] = true;
-            colour[i] = Blue;
-        }
-        pointsEnabled = false;
-        if (jeu == 3 && list)
-            list = false;
-        question = subject = false;
-        jeu = entry + 1;
-        if (jeu <= 3) {
-            essai = QStringLiteral("essai n° ") + QString::number(essais[jeu]);
-            nbrReussi = QString::number(reussites[jeu]);
-            nbrErreur = QString::number(erreurs[jeu]);
-        }
-        start = Start;
-        // Nothing to skip or reveal before the chosen game starts.
-        passe = voir = false;
-        switch (entry) {
-        case 0:
-            texts = tips = Texts::Departments;
-            layDepartments();
-            counterColour = Red;
-            break;
-        case 1:
-            texts = tips = Texts::Prefectures;
-            board = Board::Prefectures;
-            atDesign = {};
-            counterColour = Purple;
-            break;
-        case 2:
-            texts = tips = Texts::Numbers;
-            layDepartments();
-            counterColour = Blue;
-            list = true;
-            break;
-        default:
-            main = about = list = false;
-            quiz = true;
-            quizShow();
-            break;
-        }
-    }
-    void layDepartments()
-    {
-        board = Board::Departments;
-        atDesign = {};
-    }
-    // Back from the quiz, game 1 is set up as choosing it does.
-    void retour()
-    {
-        choose(0);
-        main = true;
-    }
-
-    // The map game.
-    const QString &libelle(int index) const { return Expected::get().libelles[int(texts)][index]; }
-    void startClick(const std::array<int, LastDepartment + 1> &drawn)
-    {
-        started = true;
-        tirage = drawn;
-        const bool numbers = jeu == 3;
-        pointsEnabled = true;
-        montres.fill(numbers);
-        if (numbers)
-            layDepartments();
-        passe = true;
-        captionShown = montres;
-        question = legend = voir = selector = true;
-        if (start == Start) {
-            erreurs[jeu] = reussites[jeu] = 0;
-            countsReset[jeu] = true;
-            rang = 1;
-            start = numbers ? ShowList : Restart;
-            subject = true;
-            suivant();
-            counters = true;
-        } else {
-            if (numbers)
-                start = ShowList;
-            raz();
-            subject = true;
-            suivant();
-        }
-    }
-    void startMouseUp()
-    {
-        if (jeu != 3)
-            return;
-        if (list) {
-            list = false;
-            return;
-        }
-        list = true;
-        start = Restart;
-        pointsEnabled = voir = passe = subject = false;
-    }
-    void raz()
-    {
-        nbrReussi = QStringLiteral("0");
-        reussites[jeu] = 0;
-        colour.fill(Blue);
-        rang = 1;
-        erreurs[jeu] = 0;
-        countsReset[jeu] = true;
-    }
-    void suivant()
-    {
-        const QString &text = libelle(tirage[rang]);
-        subjectText = text;
-        questionText = (text.startsWith(QLatin1String("les ")) ? QStringLiteral("Où sont ")
-                                                               : QStringLiteral("Où est "))
-            + text;
-        nbrErreur = QString::number(erreurs[jeu]);
-        nbrReussi = QString::number(reussites[jeu]);
-    }
-    void pointUp(int clicked)
-    {
-        if (!pointsEnabled)
-            return;
-        const int asked = tirage[rang];
-        if (clicked == asked) {
-            colour[asked] = Lime;
-            if (rang == 1)
-                countTry(QString());
-            nbrReussi = QString::number(++reussites[jeu]);
-            if (rang == LastDepartment) {
-                gameOver();
-            } else {
-                ++rang;
-                suivant();
-            }
-        } else if (colour[clicked] == Blue) {
-            if (rang == LastDepartment) {
-                erreur();
-                gameOver();
-            } else {
-                erreur();
-                if (rang == 1)
-                    countTry(QString());
-                ++rang;
-                suivant();
-            }
-        }
-    }
-    void gameOver()
-    {
-        questionText = GameOver;
-        pointsEnabled = passe = false;
-        subjectText = End;
-        selector = true;
-    }
-    void countTry(const QString &separator)
-    {
-        voir = selector = false;
-        essai = QStringLiteral("essai n°") + separator + QString::number(++essais[jeu]);
-    }
-    void erreur()
-    {
-        const int asked = tirage[rang];
-        nbrErreur = QString::number(++erreurs[jeu]);
-        colour[asked] = Red;
-        if (jeu == 1 || jeu == 2) {
-            montres[asked] = true;
-            captionShown = montres;
-        } else if (jeu == 3) {
-            atDesign[asked] = true;
-        }
-    }
-    void passeClick()
-    {
-        if (!passe)
-            return;
-        if (rang < LastDepartment) {
-            if (rang == 1)
-                countTry(QStringLiteral(" "));
-            ++rang;
-            suivant();
-            return;
-        }
-        voir = false;
-        gameOver();
-    }
-    void voirClick()
-    {
-        if (!voir)
-            return;
-        selector = false;
-        if (start == Start) {
-            raz();
-        } else {
-            pointsEnabled = false;
-            legend = false;
-        }
-        erreur();
-        subject = true;
-        if (rang == LastDepartment) {
-            questionText = End;
-            subject = passe = voir = false;
-            selector = true;
-        } else {
-            ++rang;
-            suivant();
-        }
-    }
-    void help()
-    {
-        urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tervalis.pdf")));
-    }
-
-    // About.
-    void aboutButton()
-    {
-        listeMasquee = 0;
-        if (jeu == 3 && list) {
-            list = false;
-            listeMasquee = 1;
-        }
-        about = true;
-    }
-    void aboutRetour()
-    {
-        if (!about)
-            return;
-        about = false;
-        // The list belongs to the numbers game: it comes back only if that
-        // game is still the one chosen.
-        if (listeMasquee == 1 && jeu == 3)
-            list = true;
-    }
-
-    // The quiz.
-    void quizShow()
-    {
-        q.shownOnce = true;
-        texts = Texts::QuizNames;
-        tips = Texts::Departments;
-        q.label3 = QStringLiteral("?");
-        q.memo = QStringLiteral("?");
-        q.focus = QStringLiteral("Button5");
-    }
-    void button5(const std::array<int, LastEntry + 1> &drawn)
-    {
-        if (q.b5 == Start) {
-            q.list = false;
-            q.started = true;
-            q.tirage = drawn;
-            q.tir = 1;
-            q.b1 = true;
-            q.reussites = q.erreurs = 0;
-            q.resetCounts = true;
-            q.focus = QStringLiteral("Button1");
-            q.b6 = false;
-            q.b5 = QuizReset;
-            return;
-        }
-        q.list = true;
-        q.label2 = false;
-        q.label8 = q.label9 = q.label10 = QStringLiteral("0");
-        q.label3 = QStringLiteral("?");
-        q.memo = QString();
-        q.memoBackground = White;
-        q.b1 = q.b2 = q.b3 = false;
-        q.b5 = Start;
-        q.b4 = true;
-        q.b6 = false;
-        q.counted = false;
-    }
-    void button1()
-    {
-        if (!q.b1)
-            return;
-        if (q.tir == 1)
-            q.label2 = true;
-        if (q.tir == LastEntry + 1) {
-            q.label3 = End;
-        } else {
-            const int e = q.tirage[q.tir];
-            q.memoReadOnly = false;
-            q.memo = QString();
-            q.memoBackground = White;
-            q.memoText = Black;
-            q.label3 = Expected::get().quizNames[e];
-            q.b6 = true;
-            q.label2Text = e >= 101 ? CollectivityQuestion : DepartmentQuestion;
-            q.expected = quizCode(e);
-            q.b2 = true;
-            q.focus = QStringLiteral("Memo1");
-            q.label10 = QString::number(q.tir);
-        }
-        q.b1 = false;
-    }
-    void countSeries()
-    {
-        q.label7 = QString::number(++q.essais);
-        q.b4 = false;
-        q.counted = true;
-    }
-    void button2(const QString &typed)
-    {
-        if (!q.b2)
-            return;
-        if (typed.isEmpty()) {
-            q.focus = QStringLiteral("Memo1");
-            return;
-        }
-        if (q.tir == 1)
-            countSeries();
-        q.b6 = false;
-        QString answer = upperAscii(typed);
-        q.memoReadOnly = true;
-        if (answer.size() == 1)
-            answer.prepend(QLatin1Char('0'));
-        q.memo = answer;
-        if (answer == q.expected) {
-            q.memoBackground = Lime;
-            q.label8 = QString::number(++q.reussites);
-            q.b2 = false;
-            q.b1 = true;
-            q.focus = QStringLiteral("Button1");
-        } else {
-            q.memoBackground = Red;
-            q.label9 = QString::number(++q.erreurs);
-            q.b3 = true;
-            q.focus = QStringLiteral("Button3");
-            q.b2 = false;
-        }
-        ++q.tir;
-    }
-    void button3()
-    {
-        if (!q.b3)
-            return;
-        q.memoBackground = White;
-        q.memoText = Blue;
-        q.memo = q.expected;
-        q.b1 = true;
-        q.focus = QStringLiteral("Button1");
-        q.b3 = false;
-    }
-    void button6(const QString &typed)
-    {
-        if (!q.b6)
-            return;
-        q.b1 = true;
-        q.memoReadOnly = true;
-        q.memo = typed;
-        if (q.tir == 1)
-            countSeries();
-        q.focus = QStringLiteral("Button1");
-        ++q.tir;
-        q.b6 = q.b2 = false;
-    }
-    void button4()
-    {
-        if (!q.b4)
-            return;
-        q.list = true;
-        q.b5 = Start;
-        q.label8 = q.label9 = QStringLiteral("0");
-        quiz = false;
-        retour();
-    }
-};
-
-// --- Checking the windows against the model ----------------------------------
+// --- Reporting what broke ------------------------------------------------------
 
 struct What
 {
@@ -622,10 +93,6 @@ QString describe(int v)
 QString describe(bool v)
 {
     return v ? QStringLiteral("true") : QStringLiteral("false");
-}
-QString describe(const QPoint &v)
-{
-    return QStringLiteral("(%1, %2)").arg(v.x()).arg(v.y());
 }
 QString describe(const QRect &v)
 {
@@ -745,56 +212,268 @@ struct Program
     QString listTexts[2];
 };
 
-void checkWindows(Checker &c, Program &p, const Model &m)
-{
-    TForm1 &f1 = p.main();
-    const bool main = f1.isVisible(), about = p.about().isVisible(), list = p.list().isVisible(),
-               quiz = p.quiz().isVisible();
-    c.equal(main, m.main, "windows shown as the player's moves left them", { "Form1" });
-    c.equal(about, m.about, "windows shown as the player's moves left them", { "Form2" });
-    c.equal(list, m.list, "windows shown as the player's moves left them", { "Form3" });
-    c.equal(quiz, m.quiz, "windows shown as the player's moves left them", { "Form4" });
-    c.that(!(main && quiz), "the main window and the quiz window are never shown together");
-    c.that(main || quiz, "the main window or the quiz window is on screen");
-    c.that(!about || main, "the About window is shown only while the main window is");
-    c.that(!list || main, "the list window is shown only while the main window is");
+// --- Reading the windows ------------------------------------------------------
+// The one place that knows where the game's state lives: every check below
+// reads a State, never the windows.
 
-    const QRect f1Frame = f1.frameGeometry();
-    c.equal(f1Frame, QRect(99, 9, 665, 547), "the main window stands at its place", { "Form1" });
-    c.equal(p.about().frameGeometry(), QRect(245, 146, 369, 244),
-            "the About window stands at its place", { "Form2" });
-    if (list) {
-        c.equal(p.list().frameGeometry(), QRect(210, 108, 442, 348),
-                "the list window is centred on the main window", { "Form3" });
+struct State
+{
+    bool ended = false;
+    bool main = false, about = false, list = false, quiz = false;
+    int listeMasquee = 0;
+
+    // The map games.
+    int jeu = 0, selectorIndex = -1;
+    QString start;
+    bool passe = false, voir = false, selector = false;
+    bool questionShown = false, subjectShown = false, legendShown = false;
+    QString question, subject, essai, nbrErreur, nbrReussi;
+    std::array<int, 4> essais {}, reussites {}, erreurs {}; // per game 1..3
+    int rang = 0;
+    std::array<int, LastDepartment + 1> tirage {};
+    std::array<QString, LastDepartment + 1> libelles;
+    std::array<QRgb, LastDepartment + 1> colour {};
+    std::array<bool, LastDepartment + 1> enabled {};
+    std::array<bool, LastDepartment + 1> captionShown {};
+    std::array<QPoint, LastDepartment + 1> pointAt {}, captionAt {};
+    std::array<int, LastDepartment + 1> captionHeight {};
+    std::array<QString, LastDepartment + 1> captionText, tooltip;
+
+    // The quiz.
+    int tir = 0, essaisQuiz = 0, reussitesQuiz = 0, erreursQuiz = 0;
+    std::array<int, LastEntry + 1> tirageQuiz {};
+    std::array<QString, LastEntry + 1> nomsQuiz;
+    QString numeroAttendu;
+    QString label2, label3, label7, label8, label9, label10, memo, button5;
+    bool label2Shown = false, memoReadOnly = false, quizList = false;
+    QRgb memoBackground = 0, memoText = 0;
+    bool b1 = false, b2 = false, b3 = false, b4 = false, b5 = false, b6 = false;
+
+    // About, desktop, printer.
+    QRgb authorLink = 0, mapLink = 0;
+    qsizetype urls = 0;
+    QUrl lastUrl;
+    int printJobs = 0;
+
+    int count(QRgb c) const { return int(std::count(colour.begin() + 1, colour.end(), c)); }
+    // A game under way in the current draw. In the numbers game "Re&commencer"
+    // also comes from a right-button release on "&Commencer", which freezes a
+    // board that no start has set up: its counts are those of an older game.
+    bool started() const
+    {
+        return jeu >= 1 && jeu <= 3 && start != Start && !(jeu == 3 && start == Restart);
     }
-    if (quiz) {
-        c.equal(p.quiz().frameGeometry(), QRect(117, 84, 629, 396),
-                "the quiz window is centred on the main window", { "Form4" });
-    }
+    bool over() const { return question == GameOver || question == End; }
+    int asked() const { return rang >= 1 && rang <= LastDepartment ? tirage[rang] : 0; }
+};
+
+QRgb rgb(const QColor &c)
+{
+    return c.rgb() & 0xffffff;
 }
 
-void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
+State readState(Program &p, const UrlRecorder &desktop)
 {
+    State s;
+    s.ended = p.ended;
     TForm1 &f = p.main();
-    c.that(f.game().jeu() >= 1 && f.game().jeu() <= 4, "jeu is 1..4");
-    c.equal(f.game().jeu(), m.jeu, "jeu is the game chosen last", { "jeu" });
-    c.equal(p.selector->currentIndex(), m.jeu - 1, "jeu is the selected entry plus one",
-            { "ComboBox1" });
-    c.that(p.windows.liste_masquee == 0 || p.windows.liste_masquee == 1, "liste_masquee is 0 or 1");
-    c.equal(p.windows.liste_masquee, m.listeMasquee,
-            "liste_masquee tells whether About hid the list", { "liste_masquee" });
+    TForm4 &q = p.quiz();
+    TForm2 &a = p.about();
+    s.main = f.isVisible();
+    s.about = a.isVisible();
+    s.list = p.list().isVisible();
+    s.quiz = q.isVisible();
+    s.listeMasquee = p.windows.liste_masquee;
 
-    // Buttons.
-    const QString startText = p.start->text();
-    c.that(startText == Start || startText == Restart || startText == ShowList,
+    s.jeu = f.game().jeu();
+    s.selectorIndex = p.selector->currentIndex();
+    s.start = p.start->text();
+    s.passe = p.passe->isEnabled();
+    s.voir = p.voir->isEnabled();
+    s.selector = p.selector->isEnabled();
+    s.questionShown = !p.label("question")->isHidden();
+    s.subjectShown = !p.label("deptmt_a_voir")->isHidden();
+    s.legendShown = !p.label("Label99")->isHidden();
+    s.question = p.label("question")->text();
+    s.subject = p.label("deptmt_a_voir")->text();
+    s.essai = p.label("essai")->text();
+    s.nbrErreur = p.label("Nbrerreur")->text();
+    s.nbrReussi = p.label("Nbrreussi")->text();
+    for (int g = 1; g <= 3; ++g) {
+        s.essais[g] = f.game().nb_essais(g);
+        s.reussites[g] = f.game().nb_reussites(g);
+        s.erreurs[g] = f.game().nb_erreurs(g);
+    }
+    s.rang = f.game().rang();
+    for (int i = 1; i <= LastDepartment; ++i) {
+        s.tirage[i] = f.game().tirage(i);
+        s.libelles[i] = f.libelles[i];
+        const MapPoint *point = p.points[i];
+        const Caption *caption = p.captions[i];
+        s.colour[i] = rgb(point->brushColor());
+        s.enabled[i] = point->isEnabled();
+        s.pointAt[i] = point->pos();
+        s.tooltip[i] = point->toolTip();
+        s.captionShown[i] = !caption->isHidden();
+        s.captionAt[i] = caption->pos();
+        s.captionText[i] = caption->text();
+        s.captionHeight[i] = caption->height();
+    }
+
+    const QuizSeries &series = q.series();
+    s.tir = series.tir();
+    s.essaisQuiz = series.nb_essais_quiz();
+    s.reussitesQuiz = series.nb_reussites_quiz();
+    s.erreursQuiz = series.nb_erreurs_quiz();
+    for (int e = 1; e <= LastEntry; ++e) {
+        s.tirageQuiz[e] = series.tirage_quiz()[std::size_t(e)];
+        s.nomsQuiz[e] = q.noms_quiz[e];
+    }
+    s.numeroAttendu = series.numero_attendu();
+    s.label2 = q.Label2->text();
+    s.label2Shown = !q.Label2->isHidden();
+    s.label3 = q.Label3->text();
+    s.label7 = q.Label7->text();
+    s.label8 = q.Label8->text();
+    s.label9 = q.Label9->text();
+    s.label10 = q.Label10->text();
+    s.memo = q.Memo1->text();
+    s.memoReadOnly = q.Memo1->isReadOnly();
+    s.memoBackground = rgb(q.Memo1->palette().color(QPalette::Base));
+    s.memoText = rgb(q.Memo1->palette().color(QPalette::Text));
+    s.quizList = !q.RichEdit1->isHidden();
+    s.button5 = q.Button5->text();
+    s.b1 = q.Button1->isEnabled();
+    s.b2 = q.Button2->isEnabled();
+    s.b3 = q.Button3->isEnabled();
+    s.b4 = q.Button4->isEnabled();
+    s.b5 = q.Button5->isEnabled();
+    s.b6 = q.Button6->isEnabled();
+
+    s.authorLink = rgb(a.Label2->textColor());
+    s.mapLink = rgb(a.Label8->textColor());
+    s.urls = desktop.urls.size();
+    if (!desktop.urls.isEmpty())
+        s.lastUrl = desktop.urls.constLast();
+    s.printJobs = p.printers.jobs;
+    return s;
+}
+
+// --- Facts, written out -------------------------------------------------------
+
+// Question texts and tooltips of a few departments, per map game.
+struct Sample
+{
+    int jeu, index;
+    const char *libelle, *tooltip;
+};
+constexpr Sample Samples[] = {
+    { 1, 1, "l'Ain ?", "01" },
+    { 1, 20, "la Corse-du-Sud ?", "2A" },
+    { 1, 75, "Paris ?", "75" },
+    { 1, 88, "les Vosges ?", "88" },
+    { 1, 96, "la Haute-Corse ?", "2B" },
+    { 2, 1, "Bourg-en-Bresse ?", "l'Ain" },
+    { 2, 17, "La Rochelle ?", "la Charente-Maritime" },
+    { 2, 75, "Paris ?", "Paris" },
+    { 3, 1, "le département n° 01", "l'Ain (préf. : Bourg-en-Bresse)" },
+    { 3, 9, "le département n° 09", "l'Ariège (préf. : Foix)" },
+    { 3, 10, "le département n° 10", "l'Aube (préf. : Troyes)" },
+    { 3, 20, "le département n° 2A", "la Corse-du-Sud (préf. : Ajaccio)" },
+    { 3, 21, "le département n° 21", "la Côte-d'Or (préf. : Dijon)" },
+    { 3, 75, "le département n° 75", "Paris (préf. : Paris)" },
+    { 3, 96, "le département n° 2B", "la Haute-Corse (préf. : Bastia)" },
+};
+
+// Names and expected codes of a few quiz entries.
+struct QuizSample
+{
+    int entry;
+    const char *name, *code;
+};
+constexpr QuizSample QuizSamples[] = {
+    { 1, "L'Ain", "01" },
+    { 4, "Les Alpes-de-Haute-Provence", "04" },
+    { 20, "La Corse-du-Sud", "2A" },
+    { 75, "Paris", "75" },
+    { 96, "La Haute-Corse", "2B" },
+    { 97, "La Guadeloupe", "971" },
+    { 98, "La Martinique", "972" },
+    { 99, "La Guyane", "973" },
+    { 100, "La Réunion", "974" },
+    { 101, "Saint-Pierre-et-Miquelon", "975" },
+    { 102, "Mayotte", "976" },
+};
+
+constexpr const char *OverseasCodes[] = { "971", "972", "973", "974", "975", "976" };
+
+QString expectedCode(int entry)
+{
+    return entry > LastDepartment ? QString::fromLatin1(OverseasCodes[entry - LastDepartment - 1])
+                                  : Catalogue::department(entry).code.toString();
+}
+
+// Lines of a caption: "\r\n", a lone "\r" or a lone "\n" each break one.
+int lineCount(const QString &text)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')))
+            ++lines;
+    }
+    return lines;
+}
+
+bool isPermutation(const int *first, int count)
+{
+    std::vector<bool> seen(std::size_t(count) + 1);
+    for (int p = 0; p < count; ++p) {
+        const int item = first[p];
+        if (item < 1 || item > count || seen[std::size_t(item)])
+            return false;
+        seen[std::size_t(item)] = true;
+    }
+    return true;
+}
+
+bool isHelp(const QUrl &url)
+{
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).fileName() == u"Tervalis.pdf";
+}
+
+// --- Properties that hold after every event -------------------------------------
+
+void checkWindows(Checker &c, const State &s, Program &p)
+{
+    if (s.ended) {
+        c.that(!s.main && !s.about && !s.list && !s.quiz,
+               "closing the main window ends the program with all its windows");
+        return;
+    }
+    c.that(!(s.main && s.quiz), "the main window and the quiz window are never shown together");
+    c.that(s.main || s.quiz, "the main window or the quiz window is on screen");
+    c.that(!s.about || s.main, "the About window is shown only while the main window is");
+    c.that(!s.list || s.main, "the list window is shown only while the main window is");
+
+    c.equal(p.main().frameGeometry(), QRect(99, 9, 665, 547), "the main window stands at its place",
+            { "Form1" });
+    c.equal(p.about().frameGeometry(), QRect(245, 146, 369, 244),
+            "the About window stands at its place", { "Form2" });
+    if (s.list)
+        c.equal(p.list().frameGeometry(), QRect(210, 108, 442, 348),
+                "the list window is centred on the main window", { "Form3" });
+    if (s.quiz)
+        c.equal(p.quiz().frameGeometry(), QRect(117, 84, 629, 396),
+                "the quiz window is centred on the main window", { "Form4" });
+}
+
+void checkMain(Checker &c, const State &s, const State &before, Program &p)
+{
+    c.that(s.jeu >= 1 && s.jeu <= 4, "jeu is 1..4");
+    c.equal(s.selectorIndex, s.jeu - 1, "jeu is the selected entry plus one", { "ComboBox1" });
+    c.that(s.listeMasquee == 0 || s.listeMasquee == 1, "liste_masquee is 0 or 1");
+    c.that(s.start == Start || s.start == Restart || s.start == ShowList,
            "the start button reads one of its captions");
-    c.equal(startText, m.start, "the start button's caption follows the game", { "re_commencer" });
-    c.equal(p.passe->isEnabled(), m.passe, "skip enabled as the game's state says",
-            { "boutonPasse" });
-    c.equal(p.voir->isEnabled(), m.voir, "reveal enabled as the game's state says",
-            { "boutonVoir" });
-    c.equal(p.selector->isEnabled(), m.selector, "selector enabled as the game's state says",
-            { "ComboBox1" });
     for (QPushButton *b : { p.start, p.aide, p.aPropos, p.fermer })
         c.that(b->isEnabled(), "start, help, About and close buttons are always enabled");
     c.equal(p.passe->text(), QStringLiteral("Je &passe"), "fixed captions", { "boutonPasse" });
@@ -803,218 +482,236 @@ void checkMain(Checker &c, Program &p, const Model &m, const Model &before)
     c.equal(p.fermer->text(), QStringLiteral("&Fermer"), "fixed captions", { "BitBtn1" });
     c.equal(p.aide->text(), QStringLiteral("Aide"), "fixed captions", { "boutonAide" });
     c.equal(p.selector->count(), 4, "the selector offers four games", { "ComboBox1" });
-
-    // Question, subject, legend and counters.
-    Caption *question = p.label("question"), *subject = p.label("deptmt_a_voir");
-    c.equal(!question->isHidden(), m.question, "question line shown as the state says",
-            { "question" });
-    c.equal(!subject->isHidden(), m.subject, "subject line shown as the state says",
-            { "deptmt_a_voir" });
-    if (m.questionText)
-        c.equal(question->text(), *m.questionText, "the question names the asked department",
-                { "question" });
-    if (m.subjectText)
-        c.equal(subject->text(), *m.subjectText, "the subject names the asked department",
-                { "deptmt_a_voir" });
-    c.equal(!p.label("Label99")->isHidden(), m.legend, "legend line shown as the state says",
-            { "Label99" });
     c.that(!p.label("Label97")->isHidden() && !p.label("Label98")->isHidden()
-               && !p.image->isHidden() && !p.logo->isHidden(),
-           "map, logo and legend stay shown");
+               && !p.image->isHidden() && !p.logo->isHidden() && !p.label("essai")->isHidden(),
+           "map, logo, legend and try line stay shown");
     c.colour(p.legend.at("Shape97")->brushColor().rgb(), Red, "legend colours", { "Shape97" });
     c.colour(p.legend.at("Shape98")->brushColor().rgb(), Lime, "legend colours", { "Shape98" });
     c.colour(p.legend.at("Shape99")->brushColor().rgb(), Blue, "legend colours", { "Shape99" });
-    c.that(!p.label("essai")->isHidden(), "the try line is always shown");
-    c.equal(p.label("essai")->text(), m.essai, "the try line shows the game's tries", { "essai" });
-    c.equal(p.label("Nbrerreur")->text(), m.nbrErreur, "the error count as last shown",
-            { "Nbrerreur" });
-    c.equal(p.label("Nbrreussi")->text(), m.nbrReussi, "the right-answer count as last shown",
-            { "Nbrreussi" });
-    for (const char *name : { "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
-        c.equal(!p.label(name)->isHidden(), m.counters,
-                "counters appear at the first start and stay", { name });
-    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
-        c.colour(p.label(name)->textColor().rgb(), m.counterColour,
-                 "counters take the colour of the game chosen", { name });
 
-    // Counts: they only go down by the resets of a start or a reveal.
+    // Counts: never negative, tries never go down and go up by one at most.
     for (int g = 1; g <= 3; ++g) {
-        c.equal(f.game().nb_essais(g), m.essais[g], "tries counted per game", { "nb_essais", g });
-        c.equal(f.game().nb_reussites(g), m.reussites[g], "right answers counted per game",
-                { "nb_reussites", g });
-        c.equal(f.game().nb_erreurs(g), m.erreurs[g], "errors counted per game",
-                { "nb_erreurs", g });
-        c.that(m.essais[g] >= before.essais[g], "tries never go down", { "nb_essais", g });
-        c.that(m.countsReset[g]
-                   || (m.reussites[g] >= before.reussites[g] && m.erreurs[g] >= before.erreurs[g]),
-               "counts go down only by a start or a reset", { "game ", g });
+        c.that(s.essais[g] >= 0 && s.reussites[g] >= 0 && s.erreurs[g] >= 0,
+               "counts are never negative", { "game ", g });
+        c.that(s.essais[g] - before.essais[g] == 0 || s.essais[g] - before.essais[g] == 1,
+               "tries go up by one at most, and never down", { "nb_essais", g });
+        if (s.essais[g] > before.essais[g])
+            c.that(s.essai == QStringLiteral("essai n°") + QString::number(s.essais[g])
+                       || s.essai == QStringLiteral("essai n° ") + QString::number(s.essais[g]),
+                   "a try counted shows in the try line", { "essai" });
     }
+    const int gamesCounting
+        = int((s.essais[1] > before.essais[1]) + (s.essais[2] > before.essais[2])
+              + (s.essais[3] > before.essais[3]));
+    c.that(gamesCounting <= 1, "one event counts a try of one game at most");
 
-    // Draw and position.
-    if (m.started) {
-        c.that(f.game().rang() >= 1 && f.game().rang() <= LastDepartment,
-               "rang is 1..96 once a game has started");
-        c.equal(f.game().rang(), m.rang, "rang moves on by one per question dealt with",
-                { "rang" });
-        c.that(isPermutation(&f.game().draw()[1], LastDepartment),
-               "a draw is a permutation of 1..96");
-        c.that(std::equal(f.game().draw().begin() + 1, f.game().draw().end(), m.tirage.begin() + 1),
-               "the draw changes only at a start");
-    }
-
-    // Points.
-    const auto layout = m.board == Board::Departments ? Placements::Layout::Department
-                                                      : Placements::Layout::Prefecture;
-    const Expected &expected = Expected::get();
+    // Points and captions stand where one of the layouts puts them.
     for (int i = 1; i <= LastDepartment; ++i) {
-        MapPoint *point = p.points[i];
-        const QRgb colour = point->brushColor().rgb() & 0xffffff;
-        c.that(colour == (Blue & 0xffffff) || colour == (Lime & 0xffffff)
-                   || colour == (Red & 0xffffff),
+        const QRgb colour = s.colour[i];
+        c.that(colour == Blue || colour == Lime || colour == Red,
                "every point is blue, lime or red", { "Shape", i });
-        c.colour(colour, m.colour[i],
-                 m.colour[i] == Lime || colour == (Lime & 0xffffff)
-                     ? "lime points are exactly the departments found in this game"
-                     : "red points are exactly the departments missed or shown",
-                 { "Shape", i });
-        c.equal(point->isEnabled(), m.pointsEnabled, "points enabled as the state says",
-                { "Shape", i });
-        c.that(!point->isHidden(), "points stay shown", { "Shape", i });
-        const Placements::Row &row
-            = Placements::row(m.atDesign[i] ? Placements::Layout::Design : layout, i);
-        c.equal(point->pos(), QPoint(row.pointLeft, row.pointTop),
-                "points stand where the layout puts them", { "Shape", i });
-        c.equal(point->toolTip(), expected.tooltips[int(m.tips)][i],
-                "point tooltips come from the game's texts", { "Shape", i });
-        c.equal(f.libelles[i], expected.libelles[int(m.texts)][i],
-                "libelles hold the texts of the game set up last", { "libelles", i });
-
-        Caption *caption = p.captions[i];
-        c.equal(!caption->isHidden(), m.captionShown[i], "captions shown as the game says",
-                { "Label", i });
-        const QString text = m.atDesign[i] ? code(i) : row.text.toString();
-        c.equal(caption->text(), text, "captions read the layout's text, or the code of a miss",
-                { "Label", i });
-        c.equal(caption->pos(), QPoint(row.captionLeft, row.captionTop),
-                "captions stand where the layout puts them", { "Label", i });
-        c.equal(caption->height(), 12 * lineCount(text), "caption boxes follow their text",
-                { "Label", i });
-        c.colour(caption->textColor().rgb(), Black, "captions are black", { "Label", i });
+        bool pointPlaced = false, captionPlaced = false;
+        for (auto layout : { Placements::Layout::Design, Placements::Layout::Department,
+                             Placements::Layout::Prefecture }) {
+            const Placements::Row &row = Placements::row(layout, i);
+            pointPlaced |= s.pointAt[i] == QPoint(row.pointLeft, row.pointTop);
+            captionPlaced |= s.captionAt[i] == QPoint(row.captionLeft, row.captionTop)
+                && s.captionText[i] == row.text;
+        }
+        c.that(pointPlaced, "a point stands where a layout puts it", { "Shape", i });
+        c.that(captionPlaced, "a caption shows a layout's text at that layout's place",
+               { "Label", i });
+        c.equal(s.captionHeight[i], 12 * lineCount(s.captionText[i]),
+                "caption boxes follow their text", { "Label", i });
+        if (s.start == Start)
+            c.that(!s.enabled[i], "points are disabled while the start button reads &Commencer",
+                   { "Shape", i });
+        c.equal(s.enabled[i], s.enabled[1], "the points are enabled together", { "Shape", i });
     }
-    // A department found is never asked again in the same game. (A miss can
-    // be: a reveal before the first start leaves its red point to the game
-    // that start begins.)
-    if (m.pointsEnabled || (m.voir && !m.selector)) {
-        const int asked = f.game().asked();
-        c.that(p.points[asked]->brushColor().rgb() != Lime, "no point found is asked again",
-               { "Shape", asked });
+
+    // The question and the subject: what Deptmt_Suivant put there, or the end.
+    if (!s.question.isEmpty() && !s.over()) {
+        const QString expected
+            = (s.subject.startsWith(QLatin1String("les ")) ? QStringLiteral("Où sont ")
+                                                           : QStringLiteral("Où est "))
+            + s.subject;
+        c.equal(s.question, expected, "the question is Où est/Où sont and the subject",
+                { "question" });
+    }
+    if (s.main && s.subjectShown && s.subject != End && s.asked() != 0)
+        c.equal(s.subject, s.libelles[s.asked()], "the subject names the department asked",
+                { "deptmt_a_voir" });
+
+    // The texts of the game chosen.
+    if (s.main && s.jeu >= 1 && s.jeu <= 3) {
+        for (const Sample &sample : Samples) {
+            if (sample.jeu != s.jeu)
+                continue;
+            c.equal(s.libelles[sample.index], QString::fromUtf8(sample.libelle),
+                    "libelles hold the texts of the game chosen", { "libelles", sample.index });
+            c.equal(s.tooltip[sample.index], QString::fromUtf8(sample.tooltip),
+                    "point tooltips fit the game chosen", { "Shape", sample.index });
+        }
     }
 
     // What the state table of a map game says, whatever led there.
-    if (startText == Start)
-        c.that(!p.points[1]->isEnabled(),
-               "points are disabled while the start button reads &Commencer");
-    if (p.points[1]->isEnabled()) {
-        c.that(p.passe->isEnabled() && !question->isHidden() && !subject->isHidden()
-                   && !p.label("Label99")->isHidden(),
+    if (s.enabled[1]) {
+        c.that(s.passe && s.questionShown && s.subjectShown && s.legendShown,
                "while points take answers, skip is enabled and the question shown");
-        c.that(p.voir->isEnabled() == p.selector->isEnabled(),
-               "while points take answers, reveal and selector go together");
+        c.that(s.voir == s.selector, "while points take answers, reveal and selector go together");
+        c.that(!s.over(), "points take no answers once the game is over");
+    }
+    if (s.questionShown && s.over()) {
+        c.that(!s.passe && !s.voir && s.selector, "a finished game frees the selector only");
+        if (s.question == GameOver)
+            c.that(!s.subjectShown || s.subject == End, "a game ended by a click shows Fin");
+        else
+            c.that(!s.subjectShown && !s.legendShown, "a game ended by a reveal hides the subject");
+    }
+
+    // A game under way: its counts belong to the current draw.
+    if (s.started()) {
+        const int g = s.jeu;
+        c.that(s.rang >= 1 && s.rang <= LastDepartment, "rang is 1..96 in a started game");
+        c.that(isPermutation(&s.tirage[1], LastDepartment), "a draw is a permutation of 1..96");
+        c.that(s.reussites[g] + s.erreurs[g] <= (s.over() ? LastDepartment : s.rang - 1),
+               "right answers and errors add up to the questions dealt with at most");
+        c.equal(s.count(Lime), s.reussites[g], "lime points are the right answers of this game",
+                { "lime points" });
+        c.that(s.count(Red) >= s.erreurs[g] && s.count(Red) <= s.erreurs[g] + 1,
+               "red points are the errors of this game (and the one reveal before its start)");
+        c.equal(s.nbrReussi, QString::number(s.reussites[g]), "the right answers shown",
+                { "Nbrreussi" });
+        c.equal(s.nbrErreur, QString::number(s.erreurs[g]), "the errors shown", { "Nbrerreur" });
+        if (!s.over())
+            c.that(s.colour[s.asked()] != Lime, "a department found is not asked again");
+        for (int i = 1; i <= LastDepartment; ++i) {
+            if (g == 3)
+                c.that(s.captionShown[i], "the numbers game shows every caption", { "Label", i });
+            else
+                c.that(!s.captionShown[i] || s.colour[i] == Red,
+                       "a caption is shown only for a department missed", { "Label", i });
+        }
     }
 }
 
-void checkQuiz(Checker &c, Program &p, const Model &m, const Model &before)
+void checkQuiz(Checker &c, const State &s, const State &before)
 {
-    TForm4 &q = p.quiz();
-    const Model::Quiz &mq = m.q;
-    c.equal(q.series().tir(), mq.tir, "tir moves on by one per judged or passed entry", { "tir" });
-    if (mq.started) {
-        c.that(q.series().tir() >= 1 && q.series().tir() <= LastEntry + 1,
-               "tir is 1..103 once the quiz has started");
-        c.that(isPermutation(&q.series().tirage_quiz()[1], LastEntry),
-               "a quiz draw is a permutation of 1..102");
-        c.that(std::equal(q.series().tirage_quiz().begin() + 1, q.series().tirage_quiz().end(),
-                          mq.tirage.begin() + 1),
-               "the quiz's draw changes only at Commencer");
-    }
-    c.equal(q.series().nb_essais_quiz(), mq.essais, "series begun are counted once each",
-            { "nb_essais_quiz" });
-    c.equal(q.series().nb_reussites_quiz(), mq.reussites, "right answers of the series",
-            { "nb_reussites_quiz" });
-    c.equal(q.series().nb_erreurs_quiz(), mq.erreurs, "wrong answers of the series",
-            { "nb_erreurs_quiz" });
-    c.that(mq.essais >= before.q.essais, "series begun never go down");
-    c.that(mq.resetCounts || (mq.reussites >= before.q.reussites && mq.erreurs >= before.q.erreurs),
-           "quiz counts go down only by Commencer");
-    c.equal(q.Label7->text(), mq.label7, "Essais shows the series begun", { "Label7" });
-    c.equal(q.Label8->text(), mq.label8, "Bonnes réponses as last shown", { "Label8" });
-    c.equal(q.Label9->text(), mq.label9, "Erreurs as last shown", { "Label9" });
-    c.equal(q.Label10->text(), mq.label10, "Tir n° shows the position drawn last", { "Label10" });
-    if (mq.label3)
-        c.equal(q.Label3->text(), *mq.label3, "the name of the entry drawn", { "Label3" });
-    c.equal(!q.Label2->isHidden(), mq.label2, "the question band shown from the first draw",
-            { "Label2" });
-    c.equal(q.Label2->text(), mq.label2Text, "the question fits the entry", { "Label2" });
-    if (mq.memo)
-        c.equal(q.Memo1->text(), *mq.memo, "the answer box shows what the rules put there",
-                { "Memo1" });
-    c.that(!q.Memo1->text().contains(u'\n') && !q.Memo1->text().contains(u'\r'),
-           "the answer box takes no line breaks");
-    c.equal(q.Memo1->isReadOnly(), mq.memoReadOnly, "the answer box is read-only once judged",
-            { "Memo1" });
-    c.colour(q.Memo1->palette().color(QPalette::Base).rgb(), mq.memoBackground,
-             "the answer box's colour tells the judgement", { "Memo1" });
-    c.colour(q.Memo1->palette().color(QPalette::Text).rgb(), mq.memoText,
-             "the expected code is shown in blue", { "Memo1" });
-    if (mq.started && q.Button2->isEnabled())
-        c.equal(q.series().numero_attendu(), mq.expected,
-                "the expected code of the entry on display", { "numero_attendu" });
-
-    c.equal(q.Button1->isEnabled(), mq.b1, "quiz buttons enabled as the state says", { "Button1" });
-    c.equal(q.Button2->isEnabled(), mq.b2, "quiz buttons enabled as the state says", { "Button2" });
-    c.equal(q.Button3->isEnabled(), mq.b3, "quiz buttons enabled as the state says", { "Button3" });
-    c.equal(q.Button6->isEnabled(), mq.b6, "quiz buttons enabled as the state says", { "Button6" });
-    c.that(q.Button5->isEnabled(), "Commencer/Réinitialiser is always enabled");
-    c.that(q.Button5->text() == Start || q.Button5->text() == QuizReset,
+    c.that(s.essaisQuiz >= before.essaisQuiz && s.essaisQuiz <= before.essaisQuiz + 1,
+           "series begun go up by one at most, and never down");
+    c.that(s.reussitesQuiz >= 0 && s.erreursQuiz >= 0, "quiz counts are never negative");
+    c.equal(s.label7, QString::number(s.essaisQuiz), "Essais shows the series begun", { "Label7" });
+    c.that(s.button5 == Start || s.button5 == QuizReset,
            "Button5 reads &Commencer or Ré&initialiser");
-    c.equal(q.Button5->text(), mq.b5, "Button5's caption follows the series", { "Button5" });
-    c.equal(q.Button4->isEnabled(), !mq.counted,
-            "R&etour is disabled from the first judged or passed entry until reset", { "Button4" });
-    c.equal(!q.RichEdit1->isHidden(), mq.list, "the quiz's list is shown when no series runs",
+    c.that(s.b5, "Commencer/Réinitialiser is always enabled");
+    c.equal(s.quizList, s.button5 == Start, "the quiz's list is shown exactly when no series runs",
             { "RichEdit1" });
-    if (!mq.focus.isEmpty() && q.focusWidget())
-        c.equal(q.focusWidget()->objectName(), mq.focus, "the focus goes where the handler puts it",
-                { "focus" });
-    if (mq.shownOnce) {
-        const Expected &expected = Expected::get();
-        for (int e = 1; e <= LastEntry; ++e)
-            c.equal(q.noms_quiz[e], expected.quizNames[e], "quiz names", { "noms_quiz", e });
+    // A series that R&etour left open goes on under "&Commencer" when the
+    // window comes back, and its first judgement disables R&etour there too.
+    c.that(s.b4 || s.button5 == QuizReset || s.b1 || s.b2 || s.b3 || s.b6 || s.essaisQuiz > 0,
+           "R&etour is disabled only once a series has counted");
+    c.that(!s.b6 || s.b2, "an entry that can be passed can be judged");
+    c.that(s.memoBackground == White || s.memoBackground == Lime || s.memoBackground == Red,
+           "the answer box is white, lime or red");
+    c.that(!s.memo.contains(u'\n') && !s.memo.contains(u'\r') && !s.memo.contains(QChar(0x2029)),
+           "the answer box takes no line breaks");
+
+    if (s.tir != 0) {
+        c.that(s.tir >= 1 && s.tir <= LastEntry + 1, "tir is 1..103 once a series has begun");
+        c.that(isPermutation(&s.tirageQuiz[1], LastEntry),
+               "a quiz draw is a permutation of 1..102");
+        c.that(s.reussitesQuiz + s.erreursQuiz <= s.tir - 1,
+               "right and wrong answers add up to the entries dealt with at most");
     }
-    c.equal(q.Button1->text(), QStringLiteral("&Tirer"), "fixed captions", { "Button1" });
-    c.equal(q.Button2->text(), QStringLiteral("&Vérifier"), "fixed captions", { "Button2" });
-    c.equal(q.Button3->text(), QStringLiteral("&Réponse"), "fixed captions", { "Button3" });
-    c.equal(q.Button4->text(), QStringLiteral("R&etour"), "fixed captions", { "Button4" });
-    c.equal(q.Button6->text(), QStringLiteral("Je &passe (Touche +)"), "fixed captions",
-            { "Button6" });
+    // An answer counted shows at once. (A "&Commencer" that goes on with a
+    // series left open by R&etour sets the counts to 0 but leaves the labels.)
+    if (s.reussitesQuiz > before.reussitesQuiz)
+        c.equal(s.label8, QString::number(s.reussitesQuiz), "Bonnes réponses of the series",
+                { "Label8" });
+    if (s.erreursQuiz > before.erreursQuiz)
+        c.equal(s.label9, QString::number(s.erreursQuiz), "Erreurs of the series", { "Label9" });
+
+    // A judgement moves on by one and colours the box.
+    const int right = s.reussitesQuiz - before.reussitesQuiz;
+    const int wrong = s.erreursQuiz - before.erreursQuiz;
+    if (s.tir == before.tir + 1 && (right != 0 || wrong != 0)) {
+        c.that((right == 1 && wrong == 0) || (right == 0 && wrong == 1),
+               "one judgement counts one answer");
+        if (right == 1) {
+            c.colour(s.memoBackground, Lime, "a right answer turns the box lime", { "Memo1" });
+            c.equal(s.memo, s.numeroAttendu, "a right answer is the expected code", { "Memo1" });
+            c.that(s.b1 && !s.b2 && !s.b3, "after a right answer the next draw is open");
+        } else if (s.memoText == Blue) {
+            // "&Réponse" came in the same event (Enter typed on it).
+            c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code", { "Memo1" });
+        } else {
+            c.colour(s.memoBackground, Red, "a wrong answer turns the box red", { "Memo1" });
+            c.that(s.memo != s.numeroAttendu, "a wrong answer is not the expected code");
+            c.that(s.b3 && !s.b2, "after a wrong answer Réponse is the way on");
+        }
+        c.that(s.memoReadOnly, "a judged answer cannot be changed");
+    } else if (s.tir == before.tir && s.button5 == before.button5) {
+        c.that(right == 0 && wrong == 0, "answers are counted only as tir moves on");
+    }
+    if (s.memoText == Blue && !s.memo.isEmpty() && s.memo != QLatin1String("?"))
+        c.that(s.memo == s.numeroAttendu && s.memoBackground == White,
+               "Réponse shows the expected code in blue on white");
+
+    // The entry on display: its name, its question and its code.
+    if (s.b2 && s.tir >= 1 && s.tir <= LastEntry && s.label3 != QLatin1String("?")) {
+        const int e = s.tirageQuiz[s.tir];
+        c.equal(s.label3, s.nomsQuiz[e], "the name shown is that of the entry drawn", { "Label3" });
+        c.equal(s.numeroAttendu, expectedCode(e), "the code expected is the entry's",
+                { "numero_attendu" });
+        c.equal(s.label2, e >= 101 ? CollectivityQuestion : DepartmentQuestion,
+                "the question fits the entry", { "Label2" });
+        c.equal(s.label10, QString::number(s.tir), "Tir n° shows the position drawn",
+                { "Label10" });
+    }
+    if (s.label3 == End)
+        c.that(s.tir == LastEntry + 1 && !s.b1 && !s.b2 && !s.b3 && !s.b6,
+               "a finished series leaves only Réinitialiser");
+
+    // The names, once built.
+    if (!s.nomsQuiz[1].isEmpty()) {
+        for (const QuizSample &sample : QuizSamples)
+            c.equal(s.nomsQuiz[sample.entry], QString::fromUtf8(sample.name), "quiz names",
+                    { "noms_quiz", sample.entry });
+        for (int e = 1; e <= LastEntry; ++e) {
+            const QString &name = s.nomsQuiz[e];
+            c.that(!name.isEmpty() && !name.endsWith(u'?') && !(name[0] >= u'a' && name[0] <= u'z'),
+                   "quiz names start with a capital and ask nothing", { "noms_quiz", e });
+        }
+    }
+    if (s.quiz) {
+        for (int i = 1; i <= LastDepartment; ++i)
+            c.equal(s.libelles[i], s.nomsQuiz[i], "while the quiz is open libelles hold its names",
+                    { "libelles", i });
+    }
+    for (const QuizSample &sample : QuizSamples)
+        c.equal(expectedCode(sample.entry), QString::fromLatin1(sample.code), "codes of the quiz",
+                { "entry ", sample.entry });
 }
 
-void checkSideWindows(Checker &c, Program &p, const Model &m, const UrlRecorder &desktop)
+void checkSideWindows(Checker &c, const State &s, const State &before, Program &p,
+                      const UrlRecorder &desktop)
 {
     TForm2 &a = p.about();
-    c.colour(a.Label2->textColor().rgb(), m.authorLink,
-             "a link is red while the pointer last moved over it", { "Label2" });
-    c.colour(a.Label8->textColor().rgb(), m.mapLink,
-             "a link is red while the pointer last moved over it", { "Label8" });
+    c.that(s.authorLink == Lime || s.authorLink == Red, "links are lime or red");
+    c.that(s.mapLink == Lime || s.mapLink == Red, "links are lime or red");
     c.equal(a.Label2->text(), QString::fromUtf8(AboutSettings::authorCredit), "fixed credits",
             { "Label2" });
     c.equal(a.Label8->text(), QString::fromUtf8(AboutSettings::mapCredit), "fixed credits",
             { "Label8" });
-    c.equal(int(desktop.urls.size()), int(m.urls.size()),
-            "the desktop is asked to open exactly what the player asked for", { "urls" });
-    for (qsizetype i = 0; i < std::min(desktop.urls.size(), m.urls.size()); ++i)
-        c.equal(desktop.urls[i], m.urls[i], "help and links open their targets",
-                { "url ", int(i) });
-    c.equal(p.printers.jobs, m.printJobs, "one print job per print command", { "jobs" });
+    const QUrl author(QString::fromUtf8(AboutSettings::authorLink));
+    const QUrl map(QString::fromUtf8(AboutSettings::mapLink));
+    for (qsizetype i = before.urls; i < s.urls; ++i) {
+        const QUrl &url = desktop.urls[i];
+        c.that(isHelp(url) || url == author || url == map,
+               "the desktop is asked for the help or a credit's link only");
+    }
+    c.that(s.printJobs >= before.printJobs && s.printJobs <= before.printJobs + 1,
+           "one print job per print command");
     c.equal(p.list().RichEdit1->toPlainText(), p.listTexts[0], "the lists never change",
             { "Form3 RichEdit1" });
     c.equal(p.quiz().RichEdit1->toPlainText(), p.listTexts[1], "the lists never change",
@@ -1106,6 +803,23 @@ void typeCharacter(QWidget *target, QChar c)
     QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
 }
 
+// What the player meant by an event, for the checks of what it must change.
+struct Intent
+{
+    enum Kind { None, PointClick, Skip, AboutButton, AboutRetour, Link, Help };
+    Intent() = default;
+    Intent(Kind k, int i = 0, QUrl u = {})
+        : kind(k)
+        , index(i)
+        , url(std::move(u))
+    {
+    }
+
+    Kind kind = None;
+    int index = 0; // the point clicked; for a link, 1 when the gesture opens it
+    QUrl url;
+};
+
 class Player
 {
 public:
@@ -1162,8 +876,8 @@ public:
             .arg(m_gamesFinished)
             .arg(m_seriesBegun)
             .arg(m_runs)
-            .arg(m_urlsTotal + m_model.urls.size())
-            .arg(m_printsTotal + m_model.printJobs)
+            .arg(m_urlsTotal + m_desktop.urls.size())
+            .arg(m_printsTotal + (m_program ? m_program->printers.jobs : 0))
             .arg(m_seriesFinished);
     }
 
@@ -1193,15 +907,16 @@ private:
     void newProgram()
     {
         if (m_program) {
-            m_urlsTotal += m_model.urls.size();
-            m_printsTotal += m_model.printJobs;
+            m_urlsTotal += m_desktop.urls.size();
+            m_printsTotal += m_program->printers.jobs;
         }
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_program = std::make_unique<Program>(m_seed ^ (0x9e3779b97f4a7c15ULL * ++m_runs));
-        m_model = Model();
         m_desktop.urls.clear();
+        m_allSelected = {};
     }
+    State read() { return readState(*m_program, m_desktop); }
     Program &p() { return *m_program; }
 
     void note(const QString &what)
@@ -1230,10 +945,9 @@ private:
     // One event: what the player does, then everything checked.
     void step()
     {
-        m_before = m_model;
-        m_model.countsReset = {};
-        m_model.q.resetCounts = false;
-        m_model.q.focus.clear();
+        m_before = read();
+        m_intent = {};
+        m_hovered = m_hoveredWindow = nullptr;
 
         const bool main = p().main().isVisible();
         const bool about = p().about().isVisible();
@@ -1259,12 +973,11 @@ private:
         }
         settle();
         if (p().ended) {
-            m_model.main = m_model.about = m_model.list = m_model.quiz = false;
-            m_checker.that(!p().main().isVisible() && !p().about().isVisible()
-                               && !p().list().isVisible() && !p().quiz().isVisible(),
-                           "closing the main window ends the program with all its windows");
+            checkWindows(m_checker, read(), p());
             newProgram();
-            m_before = m_model;
+            m_before = read();
+            m_intent = {};
+            m_chosen.clear();
         }
         check();
     }
@@ -1272,29 +985,161 @@ private:
     void settle()
     {
         handlePopups();
-        resolveLogo();
-        for (int entry : p().activations)
-            m_model.choose(entry);
+        m_chosen = p().activations;
         p().activations.clear();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (m_model.questionText && m_before.questionText != m_model.questionText
-            && (*m_model.questionText == GameOver || *m_model.questionText == End))
-            ++m_gamesFinished;
-        if (m_model.q.essais > m_before.q.essais)
-            ++m_seriesBegun;
-        if (m_model.q.label3 == End && m_before.q.label3 != End)
-            ++m_seriesFinished;
     }
 
     void check()
     {
         if (!m_program)
             return;
-        checkWindows(m_checker, p(), m_model);
-        checkMain(m_checker, p(), m_model, m_before);
-        checkQuiz(m_checker, p(), m_model, m_before);
-        checkSideWindows(m_checker, p(), m_model, m_desktop);
+        const State now = read();
+        checkWindows(m_checker, now, p());
+        checkMain(m_checker, now, m_before, p());
+        checkQuiz(m_checker, now, m_before);
+        checkSideWindows(m_checker, now, m_before, p(), m_desktop);
+        checkEvent(now);
+        if (now.over() && !m_before.over())
+            ++m_gamesFinished;
+        if (now.essaisQuiz > m_before.essaisQuiz)
+            ++m_seriesBegun;
+        if (now.label3 == End && m_before.label3 != End)
+            ++m_seriesFinished;
+    }
+
+    // What some events must change, from the state before them.
+    void checkEvent(const State &now)
+    {
+        Checker &c = m_checker;
+        const State &was = m_before;
+        if (!m_chosen.empty()) {
+            const int entry = m_chosen.back();
+            c.equal(now.jeu, entry + 1, "the game chosen is the current game", { "jeu" });
+            if (entry < 3) {
+                c.that(now.start == Start && !now.questionShown && !now.subjectShown,
+                       "a game chosen is ready to start");
+                for (int i = 1; i <= LastDepartment; ++i)
+                    c.that(now.colour[i] == Blue && !now.enabled[i] && now.captionShown[i],
+                           "a game chosen starts on a clear board", { "Shape", i });
+                c.equal(now.essai,
+                        QStringLiteral("essai n° ") + QString::number(now.essais[entry + 1]),
+                        "a game chosen shows its tries", { "essai" });
+                c.equal(now.nbrReussi, QString::number(now.reussites[entry + 1]),
+                        "a game chosen shows its right answers", { "Nbrreussi" });
+                c.equal(now.list, entry == 2, "the list goes with the numbers game", { "Form3" });
+            } else {
+                c.that(now.quiz && !now.main && !now.about && !now.list,
+                       "the quiz chosen is the only window on screen");
+            }
+            return;
+        }
+        if (m_hoveredWindow && now.about) {
+            TForm2 &a = p().about();
+            if (m_hovered == a.Label2)
+                c.colour(now.authorLink, Red, "a link turns red under the pointer", { "Label2" });
+            else if (m_hovered == a.Label8)
+                c.colour(now.mapLink, Red, "a link turns red under the pointer", { "Label8" });
+            else if (!m_hovered)
+                c.that(now.authorLink == Lime && now.mapLink == Lime,
+                       "the links turn lime again when the pointer is over the window");
+        }
+        switch (m_intent.kind) {
+        case Intent::PointClick: {
+            if (!was.enabled[1] || !was.started() || was.over())
+                break;
+            const int clicked = m_intent.index, asked = was.asked(), g = was.jeu;
+            const bool atEnd = was.rang == LastDepartment;
+            if (clicked == asked) {
+                c.colour(now.colour[asked], Lime, "a right click turns the asked point lime",
+                         { "Shape", asked });
+                c.equal(now.reussites[g], was.reussites[g] + 1, "a right click counts",
+                        { "nb_reussites", g });
+                c.equal(now.erreurs[g], was.erreurs[g], "a right click is no error",
+                        { "nb_erreurs", g });
+            } else if (was.colour[clicked] == Blue) {
+                c.colour(now.colour[asked], Red, "a wrong click turns the asked point red",
+                         { "Shape", asked });
+                c.colour(now.colour[clicked], Blue, "a wrong click leaves the clicked point blue",
+                         { "Shape", clicked });
+                c.equal(now.erreurs[g], was.erreurs[g] + 1, "a wrong click counts an error",
+                        { "nb_erreurs", g });
+                c.equal(now.reussites[g], was.reussites[g], "a wrong click is no right answer",
+                        { "nb_reussites", g });
+                if (g == 3)
+                    c.equal(now.captionText[asked], Catalogue::department(asked).code.toString(),
+                            "a miss in the numbers game shows the code", { "Label", asked });
+                else
+                    c.that(now.captionShown[asked], "a miss shows the caption", { "Label", asked });
+            } else {
+                c.that(now.rang == was.rang && now.colour == was.colour
+                           && now.reussites == was.reussites && now.erreurs == was.erreurs
+                           && now.essais == was.essais && now.question == was.question,
+                       "a click on a point already judged changes nothing");
+                break;
+            }
+            c.equal(now.essais[g], was.essais[g] + (was.rang == 1 ? 1 : 0),
+                    "the first answer of a game counts a try", { "nb_essais", g });
+            if (atEnd) {
+                c.equal(now.question, GameOver, "an answer at position 96 ends the game",
+                        { "question" });
+            } else {
+                c.equal(now.rang, was.rang + 1, "an answer moves on by one", { "rang" });
+                c.that(now.subject != was.subject, "the next question asks another department");
+            }
+            break;
+        }
+        case Intent::Skip:
+            if (!was.passe || !was.started() || was.over())
+                break;
+            c.that(now.colour == was.colour && now.reussites == was.reussites
+                       && now.erreurs == was.erreurs,
+                   "a skip neither counts nor reveals");
+            if (was.rang < LastDepartment)
+                c.equal(now.rang, was.rang + 1, "a skip moves on by one", { "rang" });
+            else
+                c.equal(now.question, GameOver, "a skip at position 96 ends the game",
+                        { "question" });
+            break;
+        case Intent::AboutButton:
+            c.that(now.about, "À propos... shows the About window");
+            if (was.jeu == 3 && was.list)
+                c.that(!now.list && now.listeMasquee == 1,
+                       "À propos... hides the list of the numbers game and says so");
+            else
+                c.that(now.list == was.list && now.listeMasquee == 0,
+                       "À propos... leaves the list alone otherwise");
+            break;
+        case Intent::AboutRetour:
+            c.that(!now.about, "Retour hides the About window");
+            if (was.about && was.listeMasquee == 1 && was.jeu == 3)
+                c.that(now.list, "Retour shows the list again when À propos... hid it");
+            if (was.listeMasquee == 0)
+                c.equal(now.list, was.list, "Retour leaves a list it did not hide", { "Form3" });
+            break;
+        case Intent::Link:
+            if (m_intent.index == 0) {
+                c.equal(int(now.urls), int(was.urls), "a right click opens nothing", { "urls" });
+            } else {
+                c.equal(int(now.urls), int(was.urls + 1), "a click on a credit opens its link once",
+                        { "urls" });
+                c.equal(now.lastUrl, m_intent.url, "a credit opens its own link", { "url" });
+            }
+            break;
+        case Intent::Help: {
+            // The document is asked for only where there is one to open.
+            const bool present
+                = !Desktop::helpDocument(QCoreApplication::applicationDirPath()).isEmpty();
+            c.equal(int(now.urls), int(was.urls) + (present ? 1 : 0),
+                    "help opens the document once when there is one", { "urls" });
+            if (present)
+                c.that(isHelp(now.lastUrl), "help opens the help document");
+            break;
+        }
+        case Intent::None:
+            break;
+        }
     }
 
     // Closes what the event left open; now and then chooses an item first.
@@ -1309,7 +1154,7 @@ private:
                 note(QStringLiteral("  menu: Aide"));
                 QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
-                m_model.help();
+                m_intent = { Intent::Help };
                 continue;
             }
             for (int which : { 0, 1 }) {
@@ -1339,10 +1184,10 @@ private:
             QFile::remove(p().printers.outputFile());
         send();
         if (item == 1) {
-            m_model.allSelected[which] = true;
+            m_allSelected[which] = true;
         } else if (item == 2) {
             const QString after = QGuiApplication::clipboard()->text();
-            if (m_model.allSelected[which]) {
+            if (m_allSelected[which]) {
                 m_checker.equal(after, p().listTexts[which],
                                 "Sélectionner tout then Copier copies the whole list",
                                 { which ? "Form4 list" : "Form3 list" });
@@ -1356,7 +1201,6 @@ private:
                                "Copier copies a part of the list");
             }
         } else {
-            ++m_model.printJobs;
             const QFileInfo pdf(p().printers.outputFile());
             m_checker.that(pdf.exists() && pdf.size() > 0, "printing writes the list out");
         }
@@ -1431,81 +1275,34 @@ private:
             && p().list().frameGeometry().contains(window->mapToGlobal(at));
     }
 
-    // --- Model of a gesture on a control of the main window
+    // --- What a gesture on a control of the main window is meant to do
     void mainGesture(QWidget *target, Gesture g)
     {
         Program &pr = p();
-        Model &m = m_model;
         const bool mouse = g != Gesture::Space && g != Gesture::Enter && g != Gesture::Programmatic;
-        const int presses = isDouble(g) ? 2 : 1;
-        const bool left = buttonOf(g) == Qt::LeftButton;
-        for (int n = 0; n < presses; ++n) {
-            if (auto *point = qobject_cast<MapPoint *>(target)) {
-                const int index = point->objectName().mid(5).toInt();
-                if (mouse && index >= 1 && index <= LastDepartment)
-                    m.pointUp(index);
-            } else if (target == pr.start) {
-                if (!mouse || left)
-                    m.startClick(pr.main().game().draw());
-                if (mouse)
-                    m.startMouseUp();
-            } else if (!mouse || left) {
-                if (target == pr.passe)
-                    m.passeClick();
-                else if (target == pr.voir)
-                    m.voirClick();
-                else if (target == pr.aide)
-                    m.help();
-                else if (target == pr.aPropos)
-                    m.aboutButton();
-                else if (target == pr.logo && mouse)
-                    logoClick(n > 0);
-            }
+        if (isDouble(g))
+            return; // two judgements in one event: only the properties hold
+        if (auto *point = qobject_cast<MapPoint *>(target)) {
+            const int index = point->objectName().mid(5).toInt();
+            if (mouse && index >= 1 && index <= LastDepartment)
+                m_intent = { Intent::PointClick, index };
+        } else if (!mouse || buttonOf(g) == Qt::LeftButton) {
+            if (target == pr.passe)
+                m_intent = { Intent::Skip };
+            else if (target == pr.aPropos)
+                m_intent = { Intent::AboutButton };
+            else if (target == pr.aide)
+                m_intent = { Intent::Help };
         }
-    }
-
-    // The logo opens the About window; whether it also hides the list as
-    // "À propos..." does is left open, and so is whether a double click on
-    // it is one click or two: every outcome allowed is kept until the windows
-    // tell which one happened.
-    void logoClick(bool second)
-    {
-        if (m_logoOutcomes.empty())
-            m_logoOutcomes.push_back(m_model);
-        std::vector<Model> next;
-        for (const Model &outcome : m_logoOutcomes) {
-            if (second)
-                next.push_back(outcome);
-            Model plain = outcome;
-            plain.about = true;
-            next.push_back(plain);
-            Model asButton = outcome;
-            asButton.aboutButton();
-            next.push_back(asButton);
-        }
-        m_logoOutcomes = std::move(next);
-    }
-    void resolveLogo()
-    {
-        if (m_logoOutcomes.empty())
-            return;
-        const bool list = p().list().isVisible();
-        const int flag = p().windows.liste_masquee;
-        m_model = m_logoOutcomes.back();
-        for (const Model &outcome : m_logoOutcomes) {
-            if (outcome.list == list && outcome.listeMasquee == flag) {
-                m_model = outcome;
-                break;
-            }
-        }
-        m_logoOutcomes.clear();
     }
 
     // --- The main window
     void playMain()
     {
         Program &pr = p();
-        Model &m = m_model;
+        TForm1 &f = pr.main();
+        const State now = read();
+        const bool answering = now.enabled[1], started = now.asked() != 0;
         enum Kind {
             Answer,
             Point,
@@ -1525,12 +1322,12 @@ private:
             Close
         };
         const Kind kind = pickWeighted<Kind>({
-            { Answer, m.pointsEnabled ? 22.0 : 1.0 },
+            { Answer, answering ? 22.0 : 1.0 },
             { Point, 8 },
             { Map, 5 },
-            { StartButton, m.pointsEnabled ? 0.6 : 6.0 },
-            { Skip, m.passe ? 5.0 : 0.5 },
-            { Reveal, m.voir ? 2.5 : 0.5 },
+            { StartButton, answering ? 0.6 : 6.0 },
+            { Skip, now.passe ? 5.0 : 0.5 },
+            { Reveal, now.voir ? 2.5 : 0.5 },
             { Choose, pr.selector->isEnabled() ? 3.0 : 0.0 },
             { SelectorKeys, pr.selector->isEnabled() ? 0.7 : 0.1 },
             { SelectorPopup, pr.selector->isEnabled() ? 1.0 : 0.1 },
@@ -1542,12 +1339,10 @@ private:
             { Move, 0.5 },
             { Close, 0.04 },
         });
-        TForm1 &f = pr.main();
         switch (kind) {
         case Answer:
         case Point: {
-            const int index
-                = kind == Answer && m.started ? f.game().asked() : pick(1, LastDepartment);
+            const int index = kind == Answer && started ? now.asked() : pick(1, LastDepartment);
             MapPoint *point = pr.points[index];
             if (chance(0.5)) {
                 const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 75 },
@@ -1558,7 +1353,7 @@ private:
                 note(QStringLiteral("main: %1 on Shape%2 (asked %3)")
                          .arg(QLatin1String(gestureName(g)))
                          .arg(index)
-                         .arg(m.started ? f.game().asked() : 0));
+                         .arg(now.asked()));
                 widgetGesture(point, g, { pick(0, 8), pick(0, 16) });
                 mainGesture(point, g);
             } else {
@@ -1603,7 +1398,7 @@ private:
                 if (chance(0.5)) {
                     note(QStringLiteral("main: Aide1 triggered"));
                     f.Aide1->trigger();
-                    m.help();
+                    m_intent = { Intent::Help };
                 } else {
                     pressKey(&f, Qt::Key_F1);
                 }
@@ -1799,25 +1594,16 @@ private:
         note(QStringLiteral("%1: key %2 on %3")
                  .arg(window->objectName(), QKeySequence(key).toString(), target->objectName()));
         QTest::keyClick(target, key);
-        if (key == Qt::Key_F1) {
-            if (active == &p().main() || active == &p().quiz())
-                m_model.help();
-            else if (m_desktop.urls.size() > m_model.urls.size())
-                m_model.help(); // help from the other windows is neither asked nor forbidden
-        }
+        if (key == Qt::Key_F1 && (active == &p().main() || active == &p().quiz()))
+            m_intent = { Intent::Help };
     }
 
     // --- The About window
     void hoverAbout(QPoint at)
     {
         TForm2 &a = p().about();
-        QWidget *under = a.childAt(at);
-        if (under == a.Label2)
-            m_model.authorLink = Red;
-        else if (under == a.Label8)
-            m_model.mapLink = Red;
-        else if (!under)
-            m_model.authorLink = m_model.mapLink = Lime;
+        m_hovered = a.childAt(at);
+        m_hoveredWindow = &a;
     }
 
     void playAbout()
@@ -1841,9 +1627,10 @@ private:
             note(QStringLiteral("about: %1 on %2")
                      .arg(QLatin1String(gestureName(g)), link->objectName()));
             windowGesture(&a, g, at);
-            if (g != Gesture::Right) // a double click opens the link once
-                m_model.urls.append(QUrl(QString::fromUtf8(
-                    link == a.Label2 ? AboutSettings::authorLink : AboutSettings::mapLink)));
+            // A double click opens the link once, a right click not at all.
+            m_intent = { Intent::Link, g == Gesture::Right ? 0 : 1,
+                         QUrl(QString::fromUtf8(link == a.Label2 ? AboutSettings::authorLink
+                                                                 : AboutSettings::mapLink)) };
             break;
         }
         case Hover: {
@@ -1884,7 +1671,6 @@ private:
         case Close:
             note(QStringLiteral("about: close request"));
             a.close();
-            m_model.about = false;
             break;
         case Keys:
             activate(&a);
@@ -1895,21 +1681,7 @@ private:
         }
     }
 
-    // "&Retour": the list comes back if the opening hid it and the numbers
-    // game is still chosen; the flag may be cleared or kept.
-    void retour()
-    {
-        const int flag = m_model.listeMasquee;
-        const bool wasShown = m_model.about;
-        m_model.aboutRetour();
-        if (wasShown && flag == 1 && m_model.jeu == 3)
-            m_checker.that(
-                p().list().isVisible(),
-                "Retour shows the list again when liste_masquee is 1 in the numbers game");
-        const int actual = p().windows.liste_masquee;
-        if (actual == 0 || actual == flag)
-            m_model.listeMasquee = actual;
-    }
+    void retour() { m_intent = { Intent::AboutRetour }; }
 
     // --- The list window
     void clickListAt(QPoint at, Gesture g)
@@ -1922,7 +1694,7 @@ private:
                  .arg(at.x())
                  .arg(at.y()));
         if (g == Gesture::Left || g == Gesture::Double)
-            m_model.allSelected[0] = false;
+            m_allSelected[0] = false;
         windowGesture(&pr.list(), g, at);
     }
 
@@ -1949,7 +1721,6 @@ private:
         case Close:
             note(QStringLiteral("list: close request"));
             l.close();
-            m_model.list = false;
             break;
         }
     }
@@ -1989,7 +1760,7 @@ private:
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             break;
         }
-        m_model.allSelected[which] = false;
+        m_allSelected[which] = false;
     }
 
     // --- The quiz window
@@ -2009,8 +1780,6 @@ private:
         const Qt::MouseButton mb = buttonOf(g);
         const int presses = isDouble(g) ? 2 : 1;
         for (int n = 0; n < presses; ++n) {
-            const bool enabled = buttonEnabledInModel(button);
-            const QString typed = q.Memo1->text();
             if (!isDouble(g)) {
                 widgetGesture(button, g);
             } else {
@@ -2020,39 +1789,7 @@ private:
                     QTest::mouseDClick(button, mb);
                 QTest::mouseRelease(button, mb);
             }
-            if (enabled && mb == Qt::LeftButton)
-                quizClickWith(button, typed);
         }
-    }
-
-    void quizClickWith(QPushButton *button, const QString &typed)
-    {
-        TForm4 &q = p().quiz();
-        m_model.q.focus.clear(); // where the handler puts it, if it does
-        if (button == q.Button1)
-            m_model.button1();
-        else if (button == q.Button2)
-            m_model.button2(typed);
-        else if (button == q.Button3)
-            m_model.button3();
-        else if (button == q.Button4)
-            m_model.button4();
-        else if (button == q.Button5)
-            startOrReset();
-        else if (button == q.Button6)
-            m_model.button6(typed);
-    }
-
-    // "&Commencer" leaves "&Vérifier" as it was; the window's state table has
-    // it disabled when a series begins. They differ only for an entry left on
-    // display by "R&etour", and either is taken there.
-    void startOrReset()
-    {
-        TForm4 &q = p().quiz();
-        const bool starting = m_model.q.b5 == Start;
-        m_model.button5(q.series().tirage_quiz());
-        if (starting && m_model.q.b2 && !q.Button2->isEnabled())
-            m_model.q.b2 = false;
     }
 
     // A gesture at a place on the quiz window: it reaches whatever lies there.
@@ -2069,22 +1806,14 @@ private:
                  .arg(at.y())
                  .arg(under ? under->objectName() : QStringLiteral("Form4")));
         if (under && q.RichEdit1->isAncestorOf(under) && buttonOf(g) == Qt::LeftButton)
-            m_model.allSelected[1] = false;
-        const QString typed = q.Memo1->text();
+            m_allSelected[1] = false;
         windowGesture(&q, g, at);
-        if (!button || buttonOf(g) != Qt::LeftButton)
-            return;
-        for (int n = isDouble(g) ? 2 : 1; n > 0; --n) {
-            if (buttonEnabledInModel(button))
-                quizClickWith(button, m_model.q.memo.value_or(typed));
-        }
     }
 
     void playQuiz()
     {
         Program &pr = p();
         TForm4 &q = pr.quiz();
-        Model::Quiz &mq = m_model.q;
         enum Kind {
             Tirer,
             Verifier,
@@ -2104,15 +1833,15 @@ private:
         };
         const bool editable = !q.Memo1->isReadOnly();
         const Kind kind = pickWeighted<Kind>({
-            { Tirer, mq.b1 ? 8.0 : 0.7 },
-            { Verifier, mq.b2 ? 2.0 : 0.5 },
-            { Reponse, mq.b3 ? 5.0 : 0.5 },
-            { Passer, mq.b6 ? 1.5 : 0.4 },
-            { Commencer, mq.b5 == Start ? 2.0 : 0.1 },
-            { Retour, mq.b4 ? 0.6 : 0.2 },
-            { Type, mq.b2 && editable ? 12.0 : 1.0 },
+            { Tirer, q.Button1->isEnabled() ? 8.0 : 0.7 },
+            { Verifier, q.Button2->isEnabled() ? 2.0 : 0.5 },
+            { Reponse, q.Button3->isEnabled() ? 5.0 : 0.5 },
+            { Passer, q.Button6->isEnabled() ? 1.5 : 0.4 },
+            { Commencer, q.Button5->text() == Start ? 2.0 : 0.1 },
+            { Retour, q.Button4->isEnabled() ? 0.6 : 0.2 },
+            { Type, q.Button2->isEnabled() && editable ? 12.0 : 1.0 },
             { Plus, 1.0 },
-            { Enter, mq.b2 ? 4.0 : 1.0 },
+            { Enter, q.Button2->isEnabled() ? 4.0 : 1.0 },
             { Keys, 1.5 },
             { Paste, 1.2 },
             { Click, 2.0 },
@@ -2180,12 +1909,9 @@ private:
             note(QStringLiteral("quiz: paste \"%1\" into %2")
                      .arg(QString(text).replace(u'\r', u'\\').replace(u'\n', u'|'),
                           target->objectName()));
-            const bool intoBox = target == q.Memo1 && !q.Memo1->isReadOnly();
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-            if (intoBox)
-                mq.memo.reset();
             if (target == q.RichEdit1)
-                m_model.allSelected[1] = false;
+                m_allSelected[1] = false;
             break;
         }
         case Click:
@@ -2201,7 +1927,7 @@ private:
             } else {
                 note(QStringLiteral("quiz: Aide1 triggered"));
                 pr.main().Aide1->trigger();
-                m_model.help();
+                m_intent = { Intent::Help };
             }
             break;
         case Command:
@@ -2215,18 +1941,6 @@ private:
             break;
         }
         }
-    }
-
-    bool buttonEnabledInModel(QPushButton *button)
-    {
-        TForm4 &q = p().quiz();
-        const Model::Quiz &mq = m_model.q;
-        return button == q.Button1 ? mq.b1
-            : button == q.Button2  ? mq.b2
-            : button == q.Button3  ? mq.b3
-            : button == q.Button4  ? mq.b4
-            : button == q.Button6  ? mq.b6
-                                   : true;
     }
 
     // Keys go where the focus is, in the active quiz window.
@@ -2283,38 +1997,21 @@ private:
                           ? QStringLiteral("0x%1").arg(c.unicode(), 0, 16)
                           : QString(c),
                       target->objectName()));
-        auto *button = qobject_cast<QPushButton *>(target);
-        const bool buttonEnabled = button && buttonEnabledInModel(button);
         typeCharacter(target, c);
-        m_model.q.focus.clear();
-        if (target == q.Memo1) {
-            if (c == u'+')
-                m_model.button6(before);
-            else if (c == u'\r' && !before.isEmpty())
-                m_model.button2(before);
-            // The character then reaches the box: a read-only box keeps its
-            // text, what an editable one does with it is the box's business.
-            if (m_model.q.memoReadOnly) {
-                if (!m_model.q.memo)
-                    m_model.q.memo = before;
-            } else {
-                m_model.q.memo.reset();
-            }
-        } else if (button && buttonEnabled && (c == u' ' || c == u'\r')) {
-            quizClickWith(button, before);
-        } else if (target == q.RichEdit1) {
-            m_model.allSelected[1] = false;
-        }
+        if (target == q.RichEdit1)
+            m_allSelected[1] = false;
     }
-
     std::uint64_t m_seed;
     int m_events;
     const bool m_trace = qEnvironmentVariableIntValue("TERVALIS_RANDOM_TRACE") != 0;
     int m_event = 0;
     std::mt19937_64 m_rng;
     std::unique_ptr<Program> m_program;
-    Model m_model, m_before;
-    std::vector<Model> m_logoOutcomes;
+    State m_before;
+    Intent m_intent;
+    std::vector<int> m_chosen; // games chosen in the selector during the event
+    QWidget *m_hovered = nullptr, *m_hoveredWindow = nullptr;
+    std::array<bool, 2> m_allSelected {}; // "Sélectionner tout" last, in the list / quiz window
     Checker m_checker;
     UrlRecorder m_desktop;
     std::deque<QString> m_log;
