@@ -123,17 +123,14 @@ void WindowSet::returnFromQuiz()
 
 QStringList WindowSet::quizNames()
 {
-    // The main window's article phrases, without their " ?" and with a capital
-    // first letter; written back into its question texts, which its return
-    // from the quiz fills again.
+    // The main window's texts are its department texts again (its points'
+    // tooltips among them), and its question texts hold the quiz's names
+    // while the quiz is shown; its return from the quiz fills them again.
     Form1->InitialiseDept();
     QStringList names;
     for (int i = 1; i <= Catalogue::DepartmentCount; ++i) {
-        QString &name = Form1->libelles[std::size_t(i)];
-        name.chop(2);
-        if (!name.isEmpty())
-            name[0] = Catalogue::upperAscii(QStringView(name).first(1)).at(0);
-        names.append(name);
+        Form1->libelles[std::size_t(i)] = Catalogue::quizText(i);
+        names.append(Catalogue::quizText(i));
     }
     return names;
 }

@@ -546,7 +546,7 @@ void TForm1::InitialisePref()
 {
     InitialiseDept();
     for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(libelles[std::size_t(i)].chopped(2));
+        point(i)->setToolTip(Catalogue::bareArticlePhrase(i));
         libelles[std::size_t(i)] = Catalogue::department(i).prefecturePhrase.toString();
     }
 }
@@ -556,9 +556,7 @@ void TForm1::InitialiseNum()
     InitialiseDept();
     InitialisePref();
     for (int i = 1; i <= Departments; ++i) {
-        const QString prefecture = libelles[std::size_t(i)].chopped(2);
-        point(i)->setToolTip(point(i)->toolTip() + QStringLiteral(" (préf. : ") + prefecture
-                             + QLatin1Char(')'));
+        point(i)->setToolTip(Catalogue::numbersTooltip(i));
         libelles[std::size_t(i)] = Catalogue::numberPhrase(i);
     }
 }

@@ -6,7 +6,7 @@ namespace Placements {
 
 const Row &row(Layout layout, int index)
 {
-    Q_ASSERT(index >= 1 && index <= 96);
+    Q_ASSERT(index >= 1 && index <= Catalogue::DepartmentCount);
     switch (layout) {
     case Layout::Design:
         return designPlacement[index - 1];

@@ -3,6 +3,8 @@
 // geographic data by tools/mapgen (see placements_table.cpp).
 #pragma once
 
+#include "catalogue.h"
+
 #include <QStringView>
 
 #include <array>
@@ -28,7 +30,7 @@ inline constexpr int PointHeight = 17;
 inline constexpr int MapWidth = 533;
 inline constexpr int MapHeight = 527;
 
-using Table = std::array<Row, 96>;
+using Table = std::array<Row, Catalogue::DepartmentCount>;
 
 extern const Table designPlacement;
 extern const Table departmentLayout;

@@ -1,6 +1,7 @@
 #include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "tools/mapgen/fixedrows.h"
 #include "requirefaces.h"
 
 #include <QFile>
@@ -34,10 +35,9 @@ QRect captionBox(const Row &row)
 }
 
 // The departments whose rows are fixed rather than computed from the map data.
-const QSet<int> &fixedIndexes()
+bool isFixed(int index)
 {
-    static const QSet<int> indexes { 1, 4, 13, 20, 55, 59, 75, 90, 92, 93, 94, 96 };
-    return indexes;
+    return Mapgen::fixedRow(index) != nullptr;
 }
 
 void addLayoutRows()
@@ -120,11 +120,13 @@ void TestPlacements::captionBoxesFitTheirText()
         // Every break holds a carriage return, alone or before a line feed.
         QCOMPARE(row.captionHeight, CaptionText::LineHeight * (int(text.count(u'\r')) + 1));
         // Fixed rows keep the widths they were given.
-        if (!fixedIndexes().contains(index))
+        if (!isFixed(index))
             QCOMPARE(row.captionWidth, CaptionText::extent(text, CaptionText::font()).width());
     }
 }
 
+// The rows the generator is given, read from its own table: the picture and
+// every computed row were made around them.
 void TestPlacements::fixedRows_data()
 {
     QTest::addColumn<Layout>("layout");
@@ -133,50 +135,15 @@ void TestPlacements::fixedRows_data()
     QTest::addColumn<QRect>("caption");
     QTest::addColumn<QPoint>("point");
 
-    const auto add = [](const char *code, Layout layout, int index, const char16_t *text,
-                        QRect caption, QPoint point) {
-        static const char *names[] = { "design", "department", "prefecture" };
-        QTest::addRow("%s %s", code, names[int(layout)])
-            << layout << index << QString::fromUtf16(text) << caption << point;
-    };
-    add("01", Layout::Design, 1, u"01", { 395, 281, 14, 12 }, { 394, 292 });
-    add("01", Layout::Department, 1, u"Ain", { 394, 282, 17, 12 }, { 397, 290 });
-    add("01", Layout::Prefecture, 1, u"Bourg-en-\r\nBresse", { 397, 278, 51, 24 }, { 390, 282 });
-    add("04", Layout::Design, 4, u"04", { 435, 400, 14, 12 }, { 436, 409 });
-    add("04", Layout::Department, 4, u"Alpes-de-\r\nHaute-\r\nProvence", { 420, 400, 51, 36 },
-        { 445, 393 });
-    add("04", Layout::Prefecture, 4, u"Digne", { 433, 397, 29, 12 }, { 443, 406 });
-    add("13", Layout::Design, 13, u"13", { 381, 435, 14, 12 }, { 397, 434 });
-    add("13", Layout::Department, 13, u"Bouches-\rdu-Rhône", { 373, 442, 48, 24 }, { 390, 432 });
-    add("13", Layout::Prefecture, 13, u"Marseille", { 374, 442, 46, 12 }, { 407, 450 });
-    add("2A", Layout::Design, 20, u"2A", { 475, 487, 15, 12 }, { 486, 478 });
-    add("2A", Layout::Department, 20, u"Corse-\r\ndu-\r\nSud", { 473, 477, 35, 36 }, { 500, 485 });
-    add("2A", Layout::Prefecture, 20, u"Ajaccio", { 475, 487, 38, 12 }, { 486, 478 });
-    add("55", Layout::Design, 55, u"55", { 394, 118, 14, 12 }, { 397, 128 });
-    add("55", Layout::Department, 55, u"Meuse", { 383, 111, 33, 12 }, { 392, 118 });
-    add("55", Layout::Prefecture, 55, u"Bar-\r\nle-\r\nDuc", { 396, 122, 22, 36 }, { 391, 132 });
-    add("59", Layout::Design, 59, u"59", { 311, 38, 14, 12 }, { 308, 27 });
-    add("59", Layout::Department, 59, u"Nord", { 311, 38, 24, 12 }, { 308, 27 });
-    add("59", Layout::Prefecture, 59, u"Lille", { 311, 38, 21, 12 }, { 308, 27 });
-    add("75", Layout::Design, 75, u"75", { 43, 64, 14, 12 }, { 52, 55 });
-    add("75", Layout::Department, 75, u"Paris", { 43, 64, 26, 12 }, { 52, 55 });
-    add("75", Layout::Prefecture, 75, u"Paris", { 43, 64, 26, 12 }, { 52, 55 });
-    add("90", Layout::Design, 90, u"90", { 456, 209, 14, 12 }, { 458, 196 });
-    add("90", Layout::Department, 90, u"Territoire\r\nde Belfort", { 467, 200, 48, 24 },
-        { 460, 199 });
-    add("90", Layout::Prefecture, 90, u"Belfort", { 466, 203, 33, 12 }, { 458, 196 });
-    add("92", Layout::Design, 92, u"92", { 31, 47, 14, 12 }, { 29, 56 });
-    add("92", Layout::Department, 92, u"Hauts-\r\nde-Seine", { 5, 71, 45, 24 }, { 29, 56 });
-    add("92", Layout::Prefecture, 92, u"Nanterre", { 7, 40, 44, 12 }, { 31, 49 });
-    add("93", Layout::Design, 93, u"93", { 77, 40, 14, 12 }, { 70, 46 });
-    add("93", Layout::Department, 93, u"Seine-\r\nSaint-Denis", { 71, 42, 60, 24 }, { 71, 44 });
-    add("93", Layout::Prefecture, 93, u"Bobigny", { 64, 36, 40, 12 }, { 71, 44 });
-    add("94", Layout::Design, 94, u"94", { 60, 85, 14, 12 }, { 74, 75 });
-    add("94", Layout::Department, 94, u"Val-de-\r\nMarne", { 72, 74, 39, 24 }, { 68, 79 });
-    add("94", Layout::Prefecture, 94, u"Créteil", { 60, 90, 34, 12 }, { 68, 79 });
-    add("2B", Layout::Design, 96, u"2B", { 499, 449, 14, 12 }, { 515, 438 });
-    add("2B", Layout::Department, 96, u"Haute-\r\nCorse", { 515, 448, 35, 24 }, { 506, 453 });
-    add("2B", Layout::Prefecture, 96, u"Bastia", { 499, 449, 32, 12 }, { 515, 438 });
+    static const char *names[] = { "design", "department", "prefecture" };
+    for (const Mapgen::FixedRow &fixed : Mapgen::fixedRows()) {
+        for (int p = 0; p < Mapgen::PlacementCount; ++p) {
+            const Mapgen::FixedPlacement &placement = fixed.placements[std::size_t(p)];
+            QTest::addRow("%s %s", qPrintable(Catalogue::code(fixed.index)), names[p])
+                << Layout(p) << fixed.index << placement.text.toString() << placement.caption
+                << placement.point;
+        }
+    }
 }
 
 void TestPlacements::fixedRows()
@@ -252,7 +219,7 @@ void TestPlacements::pointsOfADepartmentShareItsColour()
     // department show its fill; a point astray in another region would not.
     const QImage map = mapPicture();
     for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
-        if (fixedIndexes().contains(index))
+        if (isFixed(index))
             continue;
         QSet<QRgb> colours;
         for (Layout layout : { Layout::Design, Layout::Department, Layout::Prefecture }) {

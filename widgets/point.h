@@ -3,6 +3,8 @@
 // whether the point was judged. The whole box takes the mouse.
 #pragma once
 
+#include "data/placements.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,8 +14,8 @@ class MapPoint : public QWidget
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
 
 public:
-    static constexpr int BoxWidth = 9;
-    static constexpr int BoxHeight = 17;
+    static constexpr int BoxWidth = Placements::PointWidth;
+    static constexpr int BoxHeight = Placements::PointHeight;
 
     explicit MapPoint(QWidget *parent = nullptr);
 

@@ -59,9 +59,9 @@ void readGeometry(const QJsonObject &geometry, QList<Ring> &rings)
 int indexOfCode(const QString &code)
 {
     if (code == u"2A")
-        return 20;
+        return Catalogue::Corse2A;
     if (code == u"2B")
-        return 96;
+        return Catalogue::Corse2B;
     bool ok = false;
     const int number = code.toInt(&ok);
     if (!ok || code.size() != 2 || number < 1 || number > 95 || number == 20)

@@ -2,6 +2,8 @@
 // data, projected to Lambert-93, and the fits that place them on the picture.
 #pragma once
 
+#include "catalogue.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -11,7 +13,7 @@
 
 namespace Mapgen {
 
-inline constexpr int DepartmentCount = 96;
+inline constexpr int DepartmentCount = Catalogue::DepartmentCount;
 
 using Ring = QList<QPointF>;
 

@@ -1,5 +1,6 @@
 #include "mapdrawing.h"
 
+#include "catalogue.h"
 #include "fixedrows.h"
 #include "pixelfont.h"
 
@@ -42,8 +43,8 @@ const QList<QRgb> &palette()
     return colours;
 }
 
-constexpr int CorsicaIndex2A = 20;
-constexpr int CorsicaIndex2B = 96;
+constexpr int CorsicaIndex2A = Catalogue::Corse2A;
+constexpr int CorsicaIndex2B = Catalogue::Corse2B;
 constexpr double CorsicaMeridian = 9.0; // degrees east, through the middle of the island
 const QString CorsicaRegion = QStringLiteral("94");
 const QString IleDeFranceRegion = QStringLiteral("11");

@@ -5,6 +5,7 @@
 #include "fixedrows.h"
 #include "geodata.h"
 #include "mapdrawing.h"
+#include "placements.h"
 
 #include <QRect>
 #include <QString>
@@ -26,8 +27,8 @@ struct Spot
 using Table = std::array<Spot, DepartmentCount>;
 using Tables = std::array<Table, PlacementCount>;
 
-inline constexpr int PointWidth = 9;
-inline constexpr int PointHeight = 17;
+inline constexpr int PointWidth = Placements::PointWidth;
+inline constexpr int PointHeight = Placements::PointHeight;
 
 inline QRect pointBox(QPoint topLeft)
 {
