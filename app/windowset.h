@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four windows of the game, created once in a fixed order and afterwards
 // only shown and hidden. The set is the one place that knows them all: the
 // windows ask it for what concerns another window, and the rules between two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up against a bare window, a change of game, and a whole game of right
 // answers driven through the handlers. Prints medians and ratios.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Soak: one process plays a thousand whole games of each map game and a
 // hundred quiz series through the windows' handlers, and watches its resident
 // memory. A round is one whole game of each map game; every tenth round also

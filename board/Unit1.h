@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the map board and the three map games around it. The
 // games' rules are MapGame's; this window shows its state and turns the
 // player's clicks into its calls.

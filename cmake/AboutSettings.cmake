@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The About window's two credits and their links, fixed when the program is built:
 #
 #   cmake -DTERVALIS_AUTHOR_CREDIT="…" -DTERVALIS_AUTHOR_LINK=mailto:… \

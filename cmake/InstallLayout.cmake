@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the game goes once installed, from GNUInstallDirs: the program in bin/, its help
 # document in its own data folder, the desktop's files under share/.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Map captions break their lines at "\r\n" and also at a lone "\r"; this is the
 // one place that knows how they are split and measured, shared by the caption
 // widget and the map generator.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed catalogue of the 96 metropolitan departments and the six overseas
 // entries of the number quiz. Read-only; every text that names a department
 // comes from here.

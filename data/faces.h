@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces the game draws with. Its windows were designed in three fonts that
 // free desktops do not have; asked for by those names, fontconfig serves
 // whatever it finds, and the layout then moves with what else is installed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where each department's point and caption stand on the map, in the design
 // placement and in the two game layouts. The rows are generated from open
 // geographic data by tools/mapgen (see placements_table.cpp).

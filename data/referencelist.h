@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference list of department numbers and names, with the overseas
 // departments, territories and collectivities. The list window shows it on 115
 // lines; the quiz window's narrower box splits one long line, giving 116.

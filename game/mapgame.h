@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the three map games: the draw, the position in it, the counts
 // kept per game and how each point was judged. The main window shows this
 // state and turns the player's clicks into calls; nothing here knows a control.

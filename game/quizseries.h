@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the number quiz: a series draws the 96 departments and the six
 // overseas entries once each, in random order, and judges the code typed for
 // each one. No widgets: the quiz window shows this state and turns the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Requests to the desktop: the help document and the About window's links.
 // The result is not looked at: a missing viewer is the desktop's business.
 // Tests capture the requests with QDesktopServices::setUrlHandler.

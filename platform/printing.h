@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the print commands print. The real source is the current printer;
 // tests print into a PDF file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw orders of the games. A fresh seed is taken at every start; tests
 // give a fixed seed so that a game can be replayed.
 #pragma once

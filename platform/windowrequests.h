@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a window may ask of the others. The window set answers: it alone knows
 // the four windows, and it keeps the rules that span two of them, so that no
 // window includes another's header. The seams every window uses, chance and

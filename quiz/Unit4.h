@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number quiz window: shows a series of the quiz (game/quizseries.h) and
 // turns the player's presses and keys into its calls. The rules and the
 // series' state live there; the window keeps what it shows and which buttons

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds tools/mapgen and runs it: redraws assets/map.png, the logo and the
 # application icons (the map and the logo also at 2x and 3x for high-density
 # screens), and regenerates data/placements_table.cpp.

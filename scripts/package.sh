@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the game, tervalis_<version>_<arch>.deb, in
 # build-package/, and checks it with lintian. Install it with
 #

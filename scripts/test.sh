@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests headless:
 # once as built for players (with the benchmarks built too), once with
 # AddressSanitizer, UndefinedBehaviorSanitizer and assertions on; then builds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for the game in the installed-tree test: copied beside the
 // installed program and started from another folder, it asks for the help as
 // the "Aide" button does and prints what the desktop was asked to open.

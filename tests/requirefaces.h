@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests measure and draw with the game's chosen faces. Without one
 // of them every layout check would fail in its own obscure way, so a test
 // program stops at once, with one line that says what to install.

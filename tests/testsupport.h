@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a fresh window set per test with a fixed seed,
 // a printer that writes a PDF, and a recorder for requests to the desktop.
 #pragma once

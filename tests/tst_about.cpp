@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: opening it from the main window, what "&Retour" gives
 // back, the links and their hover colours.
 #include "aboutsettings.h"

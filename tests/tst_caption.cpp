@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Captions: how their lines break and how their box follows the text.
 #include "data/captiontext.h"
 #include "widgets/caption.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map and the logo on screens of any density: run once at a device pixel
 // ratio of 1 and once at 2 (QT_SCALE_FACTOR, set by CTest), the main window
 // must show, pixel for pixel, the picture drawn for its ratio, never the 1x

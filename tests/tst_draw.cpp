@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw orders of the map games and the quiz.
 #include "platform/random.h"
 
@@ -15,7 +18,7 @@ private slots:
     void everyDrawIsAPermutation();
     void positionsAreEvenlyUsed();
     void aFixedSeedReplaysTheSameOrder();
-    void theClockSeedsEveryStartAfresh();
+    void everyStartTakesANewSeedFromTheClock();
 };
 
 void TestDraw::everyDrawIsAPermutation_data()
@@ -62,15 +65,28 @@ void TestDraw::aFixedSeedReplaysTheSameOrder()
     QCOMPARE(drawOrder(one, 102), drawOrder(two, 102));
 }
 
-void TestDraw::theClockSeedsEveryStartAfresh()
+// The game's own source takes its seed from the clock at every start: two
+// starts in a row draw different orders. And a reseed asks for a new seed
+// each time, the seed alone deciding the order.
+void TestDraw::everyStartTakesANewSeedFromTheClock()
 {
-    std::uint64_t next = 1;
-    SeededRandom random([&next] { return next++; });
-    random.reseed();
-    const std::vector<int> first = drawOrder(random, 96);
-    random.reseed();
-    QVERIFY(drawOrder(random, 96) != first);
-    QVERIFY(SeededRandom::clockSeed() != 0);
+    SeededRandom clock;
+    clock.reseed();
+    const std::vector<int> first = drawOrder(clock, 96);
+    clock.reseed();
+    QVERIFY(drawOrder(clock, 96) != first);
+
+    int asked = 0;
+    SeededRandom fixed([&asked] {
+        ++asked;
+        return std::uint64_t(42);
+    });
+    asked = 0;
+    fixed.reseed();
+    const std::vector<int> once = drawOrder(fixed, 96);
+    fixed.reseed();
+    QCOMPARE(drawOrder(fixed, 96), once);
+    QCOMPARE(asked, 2);
 }
 
 QTEST_APPLESS_MAIN(TestDraw)

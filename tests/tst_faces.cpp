@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces chosen for the design fonts: installed, really served, and as wide
 // as the design's texts where the layout counts on it.
 #include "data/faces.h"

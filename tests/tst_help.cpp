@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help document the "Aide" button opens: built beside the game, and a
 // real help that speaks of every game, key and command.
 #include <QFile>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which "Tervalis.pdf" the help opens: the current directory's first, then the
 // copy beside the program (a build folder), then the one in the data folder of
 // an installed tree, found from the program's folder whatever the prefix.

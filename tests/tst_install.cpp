@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed game: "cmake --install" into a staging folder under more than
 // one prefix puts every file where the desktop looks for it, the desktop's
 // validators accept the menu entry and the metainfo, and the installed program

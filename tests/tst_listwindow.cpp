@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference list in both windows that hold it: its pop-up menu, copying
 // to the clipboard and printing; and where the list window stands.
 #include "board/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its controls, the set-up of each game, the layouts, the
 // pop-up menu and help, and the order in which a click's handlers run.
 #include "board/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
 #include "board/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map games' rules on their own, with draws known in advance: positions,
 // tries, successes and errors after scripted play, judgements and captions.
 #include "game/mapgame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz's rules without its window: what a typed answer is judged to be,
 // what each entry expects, and how a series counts its tries, right answers
 // and errors through passes, resets and returns.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play: long runs of what a player can do with mouse and keyboard, on
 // the real windows. After every event the windows are checked against
 // properties that hold whatever the player did (counts never negative, only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window set: what exists and what is shown after start-up, and how the
 // program ends.
 #include "board/Unit1.h"

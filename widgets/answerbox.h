@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz's answer box: one line, large, centred, coloured by the judgement.
 #pragma once
 

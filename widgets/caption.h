@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label whose box follows its text: whenever the text changes the box takes
 // the width of the longest line and the height of its lines, keeping its top
 // left corner. Lines break at "\r\n" and at a lone "\r", which QLabel would

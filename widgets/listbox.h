@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference list box with its pop-up menu ("Sélectionner tout", "Copier",
 // "Imprimer"). The list window and the quiz window each hold one; the commands
 // act on the box they belong to.

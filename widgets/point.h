@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A department's point on the map: a 9 x 17 box holding a 9-pixel disc with a
-// black outline, filled with a brush colour that the games read back to know
-// whether the point was judged. The whole box takes the mouse.
+// black outline, filled with its brush colour (blue, lime or red as the game
+// judged it). The whole box takes the mouse.
 #pragma once
 
 #include "data/placements.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The named colours of the widget toolkit the game's windows were first drawn
 // with, and the windows' own font (its face is chosen in data/faces.h).
 #pragma once

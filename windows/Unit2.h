@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the author credit and the map credit, each a link that
 // the desktop opens. A link turns red while the pointer has last moved over
 // it and lime again once the pointer moves over the window's own surface.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list window: the reference list of department numbers and names, shown
 // over the main window in the numbers game. It has nothing with which the
 // player could move or close it; the main window and the About window show

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the help document from its HTML source into a PDF file.
 //
 // Usage: renderhelp <input.html> <output.pdf>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Verifies the generated placements against the drawn map before anything is
 // written, so a bad run never reaches the repository.
 #pragma once

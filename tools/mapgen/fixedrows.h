@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twelve departments whose positions are given rather than computed: they
 // anchor the projection and the two insets, and the generator must reproduce
 // them exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Department boundaries and prefecture towns read from the open geographic
 // data, projected to Lambert-93, and the fits that place them on the picture.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mapgen: draws the map picture and the icons from open geographic data and
 // computes the placement tables that go with the picture.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the map picture from the projected departments and records, pixel by
 // pixel, which department each part of the picture shows, for the placer and
 // the checks.

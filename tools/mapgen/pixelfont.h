@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A few hand-made pixel glyphs, so the map's lettering and the logo look the
 // same on every machine, whatever fonts it has.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Computes where every point and caption stands in the three placements, on
 // the drawn map, keeping the fixed rows as they are.
 #pragma once
