@@ -106,6 +106,7 @@ private slots:
     void captionsInDepartmentAndPrefectureGames();
     void numbersGameMissGoesBackToTheDesignPlace();
     void numbersGameListCycle();
+    void listBeforeAnyStartMakesTheNextStartARestart();
     void gameChosenWhileStartedWaitsForAStart();
     void hurriedPlayer();
     void everyDepartmentAskedOnce();
@@ -493,6 +494,33 @@ void TestMapGame::numbersGameListCycle()
     QVERIFY(list->isVisible());
     QCOMPARE(player.form->game().rang(), rang);
     player.form->PopupMenu1->close();
+}
+
+// The list shown from the start button before any start of the numbers game
+// leaves the button reading "Re&commencer", and the next start is a restart:
+// it asks a question, but the counters, which only a first start shows, stay
+// hidden.
+void TestMapGame::listBeforeAnyStartMakesTheNextStartARestart()
+{
+    Game game;
+    Player player(game);
+    TForm3 *list = game.windows.Form3.get();
+    auto *start = player.get<QPushButton>("re_commencer");
+    player.choose(2);
+    QTest::mouseClick(start, Qt::RightButton); // hides the list shown with the game
+    player.form->PopupMenu1->close();
+    QTest::mouseClick(start, Qt::RightButton); // shows it again and stops the board
+    player.form->PopupMenu1->close();
+    QVERIFY(list->isVisible());
+    QCOMPARE(start->text(), QStringLiteral("Re&commencer"));
+
+    player.start();
+    QVERIFY(!list->isVisible());
+    QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
+    QVERIFY(player.get("deptmt_a_voir")->isVisible());
+    QVERIFY(player.form->point(1)->isEnabled());
+    for (const char *counter : { "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
+        QVERIFY2(!player.get(counter)->isVisible(), counter);
 }
 
 // Choosing a game in the middle of another leaves nothing to skip or reveal
