@@ -63,17 +63,12 @@ struct BannerItem
     bool visible;
 };
 
+// clang-format off
 const BannerItem banners[] = {
-    { &TForm4::Label2,
-      "Label2",
-      { 0, 0, 629, 23 },
-      "Quel est le numéro de ce département ?",
-      16,
-      clLime,
-      clPurple,
-      false },
+    { &TForm4::Label2, "Label2", { 0, 0, 629, 23 }, "Quel est le numéro de ce département ?", 16, clLime, clPurple, false },
     { &TForm4::Label3, "Label3", { 87, 27, 455, 32 }, "", 27, clBlue, qRgba(0, 0, 0, 0), true },
 };
+// clang-format on
 
 struct ButtonItem
 {
@@ -85,29 +80,16 @@ struct ButtonItem
     void (TForm4::*handler)();
 };
 
+// clang-format off
 const ButtonItem buttons[] = {
-    { &TForm4::Button6,
-      "Button6",
-      "Je &passe (Touche +)",
-      { 259, 114, 110, 20 },
-      false,
-      &TForm4::Button6Click },
-    { &TForm4::Button1, "Button1", "&Tirer", { 162, 145, 75, 25 }, false, &TForm4::Button1Click },
-    { &TForm4::Button2,
-      "Button2",
-      "&Vérifier",
-      { 278, 145, 75, 25 },
-      false,
-      &TForm4::Button2Click },
-    { &TForm4::Button3, "Button3", "&Réponse", { 393, 145, 75, 25 }, false, &TForm4::Button3Click },
-    { &TForm4::Button5,
-      "Button5",
-      "&Commencer",
-      { 162, 185, 75, 25 },
-      true,
-      &TForm4::Button5Click },
-    { &TForm4::Button4, "Button4", "R&etour", { 393, 185, 75, 25 }, true, &TForm4::Button4Click },
+    { &TForm4::Button6, "Button6", "Je &passe (Touche +)", { 259, 114, 110, 20 }, false, &TForm4::Button6Click },
+    { &TForm4::Button1, "Button1", "&Tirer",               { 162, 145, 75, 25 },  false, &TForm4::Button1Click },
+    { &TForm4::Button2, "Button2", "&Vérifier",            { 278, 145, 75, 25 },  false, &TForm4::Button2Click },
+    { &TForm4::Button3, "Button3", "&Réponse",             { 393, 145, 75, 25 },  false, &TForm4::Button3Click },
+    { &TForm4::Button5, "Button5", "&Commencer",           { 162, 185, 75, 25 },  true,  &TForm4::Button5Click },
+    { &TForm4::Button4, "Button4", "R&etour",              { 393, 185, 75, 25 },  true,  &TForm4::Button4Click },
 };
+// clang-format on
 
 // Blue text on the window's colour.
 struct CaptionItem

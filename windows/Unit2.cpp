@@ -25,6 +25,28 @@ const QColor Red(Toolkit::clRed);
 // The narrowest blank between a heading and its link in the design.
 constexpr int HeadingGap = 9;
 
+// Each credit: a heading and, on the same line, its link.
+struct CreditItem
+{
+    Caption *TForm2::*link;
+    const char *linkName;
+    const char *linkText; // a build setting
+    QPoint linkAt;
+    Caption *TForm2::*heading;
+    const char *headingName;
+    const char *headingText;
+    QPoint headingAt;
+};
+
+// clang-format off
+const CreditItem credits[] = {
+    { &TForm2::Label2, "Label2", AboutSettings::authorCredit, { 147, 99 },
+      &TForm2::Label7, "Label7", "Auteur :", { 97, 99 } },
+    { &TForm2::Label8, "Label8", AboutSettings::mapCredit, { 192, 131 },
+      &TForm2::Label1, "Label1", "Fond de carte :", { 111, 131 } },
+};
+// clang-format on
+
 } // namespace
 
 TForm2::TForm2(WindowRequests &windows)
@@ -46,10 +68,12 @@ TForm2::TForm2(WindowRequests &windows)
     // Mouse moves with no button held are what turn the links lime again.
     setMouseTracking(true);
 
-    Label2 = addLink("Label2", QString::fromUtf8(AboutSettings::authorCredit), { 147, 99 });
-    Label7 = addHeading("Label7", QStringLiteral("Auteur :"), { 97, 99 }, Label2);
-    Label8 = addLink("Label8", QString::fromUtf8(AboutSettings::mapCredit), { 192, 131 });
-    Label1 = addHeading("Label1", QStringLiteral("Fond de carte :"), { 111, 131 }, Label8);
+    for (const CreditItem &credit : credits) {
+        Caption *link = addLink(credit.linkName, QString::fromUtf8(credit.linkText), credit.linkAt);
+        this->*credit.link = link;
+        this->*credit.heading = addHeading(
+            credit.headingName, QString::fromUtf8(credit.headingText), credit.headingAt, link);
+    }
 
     Button1 = new QPushButton(QStringLiteral("&Retour"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
