@@ -643,7 +643,10 @@ void checkQuiz(Checker &c, const State &s, const State &before)
         if (right == 1) {
             c.colour(s.memoBackground, Lime, "a right answer turns the box lime", { "Memo1" });
             c.equal(s.memo, s.numeroAttendu, "a right answer is the expected code", { "Memo1" });
-            c.that(s.b1 && !s.b2 && !s.b3, "after a right answer the next draw is open");
+            // ("&Réponse" may still be on: a wrong answer enables it, and a
+            // "&Commencer" that a series left open by R&etour shows starts a
+            // new series without turning it off.)
+            c.that(s.b1 && !s.b2, "after a right answer the next draw is open");
         } else if (s.memoText == Blue) {
             // "&Réponse" came in the same event (Enter typed on it).
             c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code", { "Memo1" });
