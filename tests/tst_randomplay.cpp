@@ -9,7 +9,8 @@
 // what they must change (a right click turns the asked point lime, a choice of
 // game clears the board). Nothing here replays the game's rules move by move.
 //
-//   TERVALIS_RANDOM_SEED=<n>    replays the run of that seed (printed first)
+//   TERVALIS_RANDOM_SEED=<n>    replays the run of that seed (printed first);
+//                               ctest sets one, a run by hand takes a fresh one
 //   TERVALIS_RANDOM_EVENTS=<n>  events per run: 10000 by default, 50000 for a
 //                               long run by hand
 //   TERVALIS_RANDOM_TRACE=1     prints every event as it is sent
@@ -637,17 +638,24 @@ void checkQuiz(Checker &c, const State &s, const State &before)
     // A judgement moves on by one and colours the box.
     const int right = s.reussitesQuiz - before.reussitesQuiz;
     const int wrong = s.erreursQuiz - before.erreursQuiz;
+    // Keys typed in one event may also draw the next entry after the judgement
+    // (Enter on "&Tirer", which takes the focus): "&Vérifier" is then on again
+    // and the box belongs to the new entry.
+    const bool drawnSince = s.b2;
     if (s.tir == before.tir + 1 && (right != 0 || wrong != 0)) {
         c.that((right == 1 && wrong == 0) || (right == 0 && wrong == 1),
                "one judgement counts one answer");
-        if (right == 1) {
+        if (drawnSince) {
+            c.that(s.label10 == QString::number(s.tir), "the entry drawn last is on display",
+                   { "Label10" });
+        } else if (right == 1) {
             c.colour(s.memoBackground, Lime, "a right answer turns the box lime", { "Memo1" });
             c.equal(s.memo, s.numeroAttendu, "a right answer is the expected code", { "Memo1" });
             // ("&Réponse" may still be on: a wrong answer enables it, and a
             // "&Commencer" that a series left open by R&etour shows starts a
             // new series without turning it off.)
             c.that(s.b1 && !s.b2, "after a right answer the next draw is open");
-        } else if (s.memoText == Blue) {
+        } else if (s.memoText == Blue && s.memoBackground == White) {
             // "&Réponse" came in the same event (Enter typed on it).
             c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code", { "Memo1" });
         } else {
@@ -655,13 +663,18 @@ void checkQuiz(Checker &c, const State &s, const State &before)
             c.that(s.memo != s.numeroAttendu, "a wrong answer is not the expected code");
             c.that(s.b3 && !s.b2, "after a wrong answer Réponse is the way on");
         }
-        c.that(s.memoReadOnly, "a judged answer cannot be changed");
+        if (!drawnSince)
+            c.that(s.memoReadOnly, "a judged answer cannot be changed");
     } else if (s.tir == before.tir && s.button5 == before.button5) {
         c.that(right == 0 && wrong == 0, "answers are counted only as tir moves on");
     }
-    if (s.memoText == Blue && !s.memo.isEmpty() && s.memo != QLatin1String("?"))
-        c.that(s.memo == s.numeroAttendu && s.memoBackground == White,
-               "Réponse shows the expected code in blue on white");
+    // (Where "&Réponse" was still on from an earlier series, it can show the
+    // code in a box that still takes typing; only a closed box keeps it.)
+    // A judgement only recolours the background: blue text may stay on lime or red.
+    if (s.memoText == Blue && s.memoReadOnly && s.memoBackground == White && !s.memo.isEmpty()
+        && s.memo != QLatin1String("?"))
+        c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code in blue on white",
+                { "Memo1" });
 
     // The entry on display: its name, its question and its code.
     if (s.b2 && s.tir >= 1 && s.tir <= LastEntry && s.label3 != QLatin1String("?")) {
