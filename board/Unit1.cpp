@@ -361,7 +361,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::ToolTip:
-        if (!isGameWindowActive())
+        if (!m_windows.isBoardWindowActive())
             return true; // another program has the player's attention
         break;
     case QEvent::MouseButtonDblClick:
@@ -405,13 +405,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 }
 
 // --- Small helpers ------------------------------------------------------------
-
-// The main window, the list window or the About window: the windows the
-// player sees the board with.
-bool TForm1::isGameWindowActive() const
-{
-    return m_windows.isBoardWindowActive();
-}
 
 bool TForm1::isNumbersGameSelected() const
 {

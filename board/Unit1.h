@@ -119,7 +119,6 @@ private:
     void nextOrEnd(const MapGame::Outcome &outcome);
     void endGame(const QString &questionText);
     void showRaz();
-    bool isGameWindowActive() const;
     void popupMenuAt(const QPoint &globalPos);
 
     WindowRequests &m_windows;
