@@ -3,11 +3,27 @@
 
 #include "catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Catalogue {
 
 namespace {
+
+// The facts follow INSEE's Code officiel géographique 2026, as Etalab publishes
+// it in its administrative division data (edition of March 2026): names and
+// chefs-lieux of the departments. Changes since the texts this game was first
+// written from: Digne-les-Bains and Le Puy-en-Velay (renamed 1988),
+// Évry-Courcouronnes (new commune, 2019), Pontoise for the Val-d'Oise (the
+// prefecture's offices stand in Cergy, but Cergy-Pontoise is no commune).
+// Overseas: Mayotte a department since 31 March 2011 (organic law 2010-1486;
+// art. 73 of the Constitution), its chef-lieu Mamoudzou (décret 2023-819 of
+// 24 August 2023); collectivités d'outre-mer under art. 74 (Saint-Barthélemy
+// and Saint-Martin since 2007); Nouvelle-Calédonie under its own title of the
+// Constitution; the Terres australes et antarctiques françaises under a law of
+// their own (art. 72-3), administered from Saint-Pierre (La Réunion). The
+// "territoires d'outre-mer" were abolished in 2003. The next update is these
+// two tables.
 
 // Position 0 holds department index 1. Captions carry their line breaks as the
 // map draws them; 13 keeps its lone "\r".
@@ -138,20 +154,28 @@ constexpr std::array<Department, DepartmentCount> departments { {
     { u"2B", u"Haute-Corse", u"la Haute-Corse ?", u"Bastia ?", u"Haute-\r\nCorse", u"Bastia" },
 } };
 
-struct OverseasEntry
-{
-    QStringView quizText;
-    bool collectivity;
-};
-
-// Quiz entries 97..102; their codes are the entry number plus 874.
-constexpr std::array<OverseasEntry, QuizEntryCount - DepartmentCount> overseas { {
-    { u"La Guadeloupe", false },
-    { u"La Martinique", false },
-    { u"La Guyane", false },
-    { u"La Réunion", false },
-    { u"Saint-Pierre-et-Miquelon", true },
-    { u"Mayotte", true },
+// The quiz asks the six with a quiz text, as entries 97..102: their codes
+// "971".."976" are the entry number plus 874.
+constexpr std::array<OverseasTerritory, 12> overseas { {
+    { u"971", u"Guadeloupe", u"chef-lieu : Basse-Terre", OverseasCategory::Department,
+      u"La Guadeloupe" },
+    { u"972", u"Martinique", u"chef-lieu : Fort-de-France", OverseasCategory::Department,
+      u"La Martinique" },
+    { u"973", u"Guyane", u"chef-lieu : Cayenne", OverseasCategory::Department, u"La Guyane" },
+    { u"974", u"Réunion", u"chef-lieu : Saint-Denis", OverseasCategory::Department, u"La Réunion" },
+    { u"976", u"Mayotte", u"chef-lieu : Mamoudzou", OverseasCategory::Department, u"Mayotte" },
+    { u"975", u"Saint-Pierre-et-Miquelon", u"chef-lieu : Saint-Pierre",
+      OverseasCategory::Collectivity, u"Saint-Pierre-et-Miquelon" },
+    { u"977", u"Saint-Barthélemy", u"chef-lieu : Gustavia", OverseasCategory::Collectivity, {} },
+    { u"978", u"Saint-Martin", u"chef-lieu : Marigot", OverseasCategory::Collectivity, {} },
+    { {}, u"Wallis-et-Futuna", u"chef-lieu : Mata-Utu", OverseasCategory::Collectivity, {} },
+    { {}, u"Polynésie française", u"chef-lieu : Papeete", OverseasCategory::Collectivity, {} },
+    { {}, u"Nouvelle-Calédonie", u"chef-lieu : Nouméa", OverseasCategory::OtherTerritory, {} },
+    { {},
+      u"Terres australes et antarctiques françaises",
+      u"administrées depuis Saint-Pierre de La Réunion",
+      OverseasCategory::OtherTerritory,
+      {} },
 } };
 
 constexpr int OverseasCodeOffset = 874;
@@ -162,10 +186,14 @@ QStringView withoutQuestionMark(QStringView phrase)
     return phrase.chopped(2);
 }
 
-const OverseasEntry &overseasEntry(int entry)
+const OverseasTerritory &overseasEntry(int entry)
 {
     Q_ASSERT(entry > DepartmentCount && entry <= QuizEntryCount);
-    return overseas[std::size_t(entry - DepartmentCount - 1)];
+    const QString wanted = QString::number(entry + OverseasCodeOffset);
+    const auto found = std::find_if(overseas.begin(), overseas.end(),
+                                    [&](const OverseasTerritory &t) { return t.code == wanted; });
+    Q_ASSERT(found != overseas.end() && !found->quizText.isEmpty());
+    return *found;
 }
 
 } // namespace
@@ -174,6 +202,11 @@ const Department &department(int index)
 {
     Q_ASSERT(index >= 1 && index <= DepartmentCount);
     return departments[std::size_t(index - 1)];
+}
+
+std::span<const OverseasTerritory> overseasTerritories()
+{
+    return overseas;
 }
 
 QString code(int index)
@@ -221,7 +254,8 @@ QString quizCode(int entry)
 bool isCollectivity(int entry)
 {
     Q_ASSERT(entry >= 1 && entry <= QuizEntryCount);
-    return entry > DepartmentCount && overseasEntry(entry).collectivity;
+    return entry > DepartmentCount
+        && overseasEntry(entry).category == OverseasCategory::Collectivity;
 }
 
 // QString::toUpper would also change the accented letters, which the texts keep.

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The fixed catalogue of the 96 metropolitan departments and the six overseas
-// entries of the number quiz. Read-only; every text that names a department
-// comes from here.
+// The fixed catalogue of the 96 metropolitan departments and of the overseas
+// departments, collectivities and territories, six of which the number quiz
+// asks. Read-only; every text that names a department comes from here.
 #pragma once
 
 #include <QString>
 #include <QStringView>
+
+#include <span>
 
 namespace Catalogue {
 
@@ -26,8 +28,27 @@ struct Department
     QStringView prefectureCaption; // prefecture without " ?", with breaks
 };
 
+// Today's overseas categories, in the order the reference list gives them.
+enum class OverseasCategory {
+    Department, // art. 73 of the Constitution
+    Collectivity, // collectivité d'outre-mer, art. 74
+    OtherTerritory, // a status of its own
+};
+
+struct OverseasTerritory
+{
+    QStringView code; // "971".."978"; empty where the list gives none
+    QStringView name; // as the list writes it: "Guadeloupe"
+    QStringView seat; // the list's remark after the name: "chef-lieu : Basse-Terre"
+    OverseasCategory category;
+    QStringView quizText; // "La Guadeloupe"; empty for those the quiz does not ask
+};
+
 // index 1..96
 const Department &department(int index);
+
+// In the list's order: by category, then as the list gives them.
+std::span<const OverseasTerritory> overseasTerritories();
 
 QString code(int index);
 QString bareArticlePhrase(int index); // "l'Ain"
@@ -38,7 +59,7 @@ QString numberPhrase(int index); // "le département n° 01"
 // entry 1..102
 QString quizText(int entry); // "L'Ain", "La Guadeloupe"
 QString quizCode(int entry); // "01", "971"
-bool isCollectivity(int entry); // 101 and 102 are asked as territorial collectivities
+bool isCollectivity(int entry); // 101, Saint-Pierre-et-Miquelon, only
 
 // Upper-cases the ASCII letters a..z only; everything else stays as it is.
 QString upperAscii(QStringView text);

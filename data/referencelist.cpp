@@ -11,35 +11,22 @@ namespace ReferenceList {
 
 namespace {
 
-constexpr std::array<QStringView, 13> overseasBeforeSouthernTerritories {
-    u"",
-    u"Départements d'outre-mer :",
-    u"",
-    u"971 : Guadeloupe (chef-lieu : Basse-Terre)",
-    u"972 : Martinique (chef-lieu : Fort-de-France)",
-    u"973 : Guyane (chef-lieu : Cayenne)",
-    u"974 : Réunion (chef-lieu : Saint-Denis)",
-    u"",
-    u"Territoires d'outre-mer :",
-    u"",
-    u"Nouvelle-Calédonie (chef-lieu : Nouméa)",
-    u"Wallis-et-Futuna (chef-lieu : Mata-Utu)",
-    u"Polynésie française (chef-lieu : Papeete)",
+struct Heading
+{
+    Catalogue::OverseasCategory category;
+    QStringView text;
 };
 
-// The one line too long for the quiz window's box, kept in the two halves that
-// box shows; the trailing blank is part of the list as it has always read.
-constexpr QStringView southernTerritoriesHead
-    = u"Terres australes et antarctiques françaises (chef-lieu : Port-aux-";
-constexpr QStringView southernTerritoriesTail = u"Français) ";
+constexpr std::array<Heading, 3> headings { {
+    { Catalogue::OverseasCategory::Department, u"Départements d'outre-mer :" },
+    { Catalogue::OverseasCategory::Collectivity, u"Collectivités d'outre-mer :" },
+    { Catalogue::OverseasCategory::OtherTerritory, u"Autres territoires :" },
+} };
 
-constexpr std::array<QStringView, 5> overseasAfterSouthernTerritories {
-    u"",
-    u"Collectivités territoriales :",
-    u"",
-    u"975 : Saint-Pierre-et-Miquelon (chef-lieu : Saint-Pierre)",
-    u"976 : Mayotte (chef-lieu : Dzaoudzi)",
-};
+// The quiz window's box is narrower than the list window's: its one line too
+// long for it is broken where the box itself would wrap it, after this head.
+constexpr QStringView quizBreakAfter
+    = u"Terres australes et antarctiques françaises (administrées depuis Saint-";
 
 QString departmentLine(int index)
 {
@@ -47,12 +34,22 @@ QString departmentLine(int index)
     return d.code.toString().append(u" : ").append(d.name);
 }
 
+// "971 : Guadeloupe (chef-lieu : Basse-Terre)"; without "code : " where the
+// list gives no code.
+QString overseasLine(const Catalogue::OverseasTerritory &t)
+{
+    QString line;
+    if (!t.code.isEmpty())
+        line.append(t.code).append(u" : ");
+    return line.append(t.name).append(u" (").append(t.seat).append(u')');
+}
+
 } // namespace
 
 QStringList lines(Variant variant)
 {
     QStringList result;
-    result.reserve(116);
+    result.reserve(118);
 
     // In code order, so 2B follows 2A rather than closing the list as in index order.
     for (int index = 1; index < Catalogue::Corse2A; ++index)
@@ -62,16 +59,22 @@ QStringList lines(Variant variant)
     for (int index = Catalogue::Corse2A + 1; index < Catalogue::Corse2B; ++index)
         result.append(departmentLine(index));
 
-    for (QStringView line : overseasBeforeSouthernTerritories)
-        result.append(line.toString());
-    if (variant == Variant::Quiz) {
-        result.append(southernTerritoriesHead.toString());
-        result.append(southernTerritoriesTail.toString());
-    } else {
-        result.append(southernTerritoriesHead.toString().append(southernTerritoriesTail));
+    for (const Heading &heading : headings) {
+        result.append(QString());
+        result.append(heading.text.toString());
+        result.append(QString());
+        for (const Catalogue::OverseasTerritory &t : Catalogue::overseasTerritories()) {
+            if (t.category != heading.category)
+                continue;
+            const QString line = overseasLine(t);
+            if (variant == Variant::Quiz && line.startsWith(quizBreakAfter)) {
+                result.append(quizBreakAfter.toString());
+                result.append(line.sliced(quizBreakAfter.size()));
+            } else {
+                result.append(line);
+            }
+        }
     }
-    for (QStringView line : overseasAfterSouthernTerritories)
-        result.append(line.toString());
     return result;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reference list of department numbers and names, with the overseas
-// departments, territories and collectivities. The list window shows it on 115
-// lines; the quiz window's narrower box splits one long line, giving 116.
+// departments, collectivities and territories. The list window shows it on 117
+// lines; the quiz window's narrower box splits one long line, giving 118.
 #pragma once
 
 #include <QString>
@@ -12,8 +12,8 @@
 namespace ReferenceList {
 
 enum class Variant {
-    ListWindow, // 115 lines
-    Quiz, // 116 lines: the southern territories' line split after "Port-aux-"
+    ListWindow, // 117 lines
+    Quiz, // 118 lines: the southern territories' line split where its box wraps it
 };
 
 QStringList lines(Variant variant);

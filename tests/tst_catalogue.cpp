@@ -54,6 +54,8 @@ private slots:
 
     void records_data();
     void records();
+    void chefsLieux_data();
+    void chefsLieux();
     void onlyTheExpectedNonAsciiCharacters();
 
     void derivedTexts_data();
@@ -164,7 +166,7 @@ void TestCatalogue::prefectureSubjectsAreNeverPlural_data()
     QTest::addColumn<QString>("phrase");
 
     QTest::newRow("17") << 17 << "La Rochelle ?";
-    QTest::newRow("43") << 43 << "Le Puy ?";
+    QTest::newRow("43") << 43 << "Le Puy-en-Velay ?";
     QTest::newRow("72") << 72 << "Le Mans ?";
     QTest::newRow("85") << 85 << "La Roche-sur-Yon ?";
 }
@@ -193,7 +195,8 @@ void TestCatalogue::captionLineCounts_data()
                          "74", "76", "77", "79", "87", "90", "92", "93", "94", "2B" });
     QTest::newRow("prefecture, three lines") << true << 3 << QStringList({ "55" });
     QTest::newRow("prefecture, two lines")
-        << true << 2 << QStringList({ "01", "08", "39", "40", "42", "51", "63", "85" });
+        << true << 2
+        << QStringList({ "01", "04", "08", "39", "40", "42", "43", "51", "63", "85", "91" });
 }
 
 void TestCatalogue::captionLineCounts()
@@ -281,9 +284,9 @@ void TestCatalogue::records_data()
                         << "Bourg-en-\r\nBresse";
     QTest::newRow("04") << 4 << "Alpes-de-Haute-Provence"
                         << "les Alpes-de-Haute-Provence ?"
-                        << "Digne ?"
+                        << "Digne-les-Bains ?"
                         << "Alpes-de-\r\nHaute-\r\nProvence"
-                        << "Digne";
+                        << "Digne-les-\r\nBains";
     QTest::newRow("2A") << 20 << "Corse-du-Sud"
                         << "la Corse-du-Sud ?"
                         << "Ajaccio ?"
@@ -342,6 +345,44 @@ void TestCatalogue::records()
     QCOMPARE(d.prefectureCaption, prefectureCaption);
 }
 
+void TestCatalogue::chefsLieux_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("chefLieu");
+    QTest::addColumn<QString>("caption");
+
+    // Renamed or mistaken once; the prefecture game asks them by these names.
+    QTest::newRow("04") << 4 << "Digne-les-Bains"
+                        << "Digne-les-\r\nBains";
+    QTest::newRow("43") << 43 << "Le Puy-en-Velay"
+                        << "Le Puy-en-\r\nVelay";
+    QTest::newRow("91") << 91 << "Évry-Courcouronnes"
+                        << "Évry-\r\nCourcouronnes";
+    QTest::newRow("95") << 95 << "Pontoise"
+                        << "Pontoise";
+    // Unchanged.
+    QTest::newRow("01") << 1 << "Bourg-en-Bresse"
+                        << "Bourg-en-\r\nBresse";
+    QTest::newRow("51") << 51 << "Châlons-en-Champagne"
+                        << "Châlons-en-\r\nChampagne";
+    QTest::newRow("85") << 85 << "La Roche-sur-Yon"
+                        << "La Roche-\r\nsur-Yon";
+    QTest::newRow("93") << 93 << "Bobigny"
+                        << "Bobigny";
+    QTest::newRow("2B") << 96 << "Bastia"
+                        << "Bastia";
+}
+
+void TestCatalogue::chefsLieux()
+{
+    QFETCH(int, index);
+    QFETCH(QString, chefLieu);
+    QFETCH(QString, caption);
+    QCOMPARE(barePrefecture(index), chefLieu);
+    QCOMPARE(department(index).prefecturePhrase, chefLieu + QStringLiteral(" ?"));
+    QCOMPARE(department(index).prefectureCaption, caption);
+}
+
 // Guards against a mis-encoded source or a typographic apostrophe slipping in.
 void TestCatalogue::onlyTheExpectedNonAsciiCharacters()
 {
@@ -367,14 +408,17 @@ void TestCatalogue::derivedTexts_data()
                         << "Bourg-en-Bresse"
                         << "l'Ain (préf. : Bourg-en-Bresse)";
     QTest::newRow("04") << 4 << "les Alpes-de-Haute-Provence"
-                        << "Digne"
-                        << "les Alpes-de-Haute-Provence (préf. : Digne)";
+                        << "Digne-les-Bains"
+                        << "les Alpes-de-Haute-Provence (préf. : Digne-les-Bains)";
     QTest::newRow("75 Paris") << 75 << "Paris"
                               << "Paris"
                               << "Paris (préf. : Paris)";
     QTest::newRow("90") << 90 << "le Territoire de Belfort"
                         << "Belfort"
                         << "le Territoire de Belfort (préf. : Belfort)";
+    QTest::newRow("95") << 95 << "le Val-d'Oise"
+                        << "Pontoise"
+                        << "le Val-d'Oise (préf. : Pontoise)";
 }
 
 void TestCatalogue::derivedTexts()
@@ -435,8 +479,8 @@ void TestCatalogue::quizEntries_data()
                          << "974" << false;
     QTest::newRow("101") << 101 << "Saint-Pierre-et-Miquelon"
                          << "975" << true;
-    QTest::newRow("102") << 102 << "Mayotte"
-                         << "976" << true;
+    QTest::newRow("102 Mayotte, a department") << 102 << "Mayotte"
+                                               << "976" << false;
 }
 
 void TestCatalogue::quizEntries()

@@ -9,6 +9,7 @@
 #include "widgets/listbox.h"
 #include "windows/Unit3.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,9 +22,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using ReferenceList::Variant;
 
@@ -113,6 +118,7 @@ private slots:
     void popupMenu();
     void selectAllThenCopy_data() { addWindowRows(); }
     void selectAllThenCopy();
+    void quizCopyBreaksWhereItsBoxWould();
     void copyTakesTheSelectionOnly();
     void readOnly();
     void print_data() { addWindowRows(); }
@@ -151,8 +157,8 @@ void TestListWindow::popupMenu()
     menu->hide();
 }
 
-// The copy is what QTextEdit copies: lines end with "\n" and the trailing
-// blank of the southern territories' line stays.
+// The copy is what QTextEdit copies: lines end with "\n", the quiz copy's
+// long line stays broken in two.
 void TestListWindow::selectAllThenCopy()
 {
     QFETCH(int, window);
@@ -167,6 +173,40 @@ void TestListWindow::selectAllThenCopy()
     const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(copied, ReferenceList::lines(variant));
     QCOMPARE(box->toPlainText(), ReferenceList::text(variant));
+}
+
+// The quiz window's narrower box shows every line of its copy whole, and the
+// copy breaks its one long line where the box would wrap the whole line.
+void TestListWindow::quizCopyBreaksWhereItsBoxWould()
+{
+    Game game;
+    TForm4 &quiz = *game.windows.Form4;
+    quiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+    QTextDocument *shown = quiz.RichEdit1->document();
+    QVERIFY(quiz.RichEdit1->isVisible());
+    shown->documentLayout()->documentSize(); // lays the text out
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+
+    // The list window's text, whole line included, at the quiz box's width.
+    std::unique_ptr<QTextDocument> whole(shown->clone());
+    whole->setDefaultFont(shown->defaultFont());
+    whole->setPlainText(ReferenceList::text(Variant::ListWindow));
+    whole->setTextWidth(shown->textWidth());
+    whole->documentLayout()->documentSize();
+    const QStringList quizLines = ReferenceList::lines(Variant::Quiz);
+    const QStringList listLines = ReferenceList::lines(Variant::ListWindow);
+    int broken = 0;
+    for (int i = 0; i < listLines.size(); ++i) {
+        const QTextLayout *layout = whole->findBlockByNumber(i).layout();
+        if (layout->lineCount() == 1)
+            continue;
+        ++broken;
+        QCOMPARE(layout->lineAt(0).textLength(), quizLines.at(i).size());
+        QVERIFY(listLines.at(i).startsWith(quizLines.at(i)));
+    }
+    QCOMPARE(broken, quizLines.size() - listLines.size());
 }
 
 void TestListWindow::copyTakesTheSelectionOnly()

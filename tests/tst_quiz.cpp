@@ -446,7 +446,7 @@ void TestQuiz::questions_data()
     QTest::newRow("99") << 99 << "La Guyane" << department;
     QTest::newRow("100") << 100 << "La Réunion" << department;
     QTest::newRow("101") << 101 << "Saint-Pierre-et-Miquelon" << collectivity;
-    QTest::newRow("102") << 102 << "Mayotte" << collectivity;
+    QTest::newRow("102 Mayotte, a department") << 102 << "Mayotte" << department;
 }
 
 void TestQuiz::questions()

@@ -98,7 +98,7 @@ void TestQuizRules::entries_data()
     QTest::newRow("Guadeloupe") << 97 << "971" << Department;
     QTest::newRow("Réunion") << 100 << "974" << Department;
     QTest::newRow("Saint-Pierre-et-Miquelon") << 101 << "975" << Collectivity;
-    QTest::newRow("Mayotte") << 102 << "976" << Collectivity;
+    QTest::newRow("Mayotte, a department") << 102 << "976" << Department;
 }
 
 // The entry drawn carries its expected code and its kind of question.

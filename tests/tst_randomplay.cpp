@@ -61,6 +61,7 @@ namespace {
 
 constexpr int LastDepartment = 96; // department indexes 1..96
 constexpr int LastEntry = 102; // quiz entries 1..102
+constexpr int SaintPierreEtMiquelon = 101; // the one entry asked as a collectivity
 
 // Colours as RGB, without alpha.
 constexpr QRgb Blue = 0x0000ff;
@@ -682,7 +683,7 @@ void checkQuiz(Checker &c, const State &s, const State &before)
         c.equal(s.label3, s.nomsQuiz[e], "the name shown is that of the entry drawn", { "Label3" });
         c.equal(s.numeroAttendu, expectedCode(e), "the code expected is the entry's",
                 { "numero_attendu" });
-        c.equal(s.label2, e >= 101 ? CollectivityQuestion : DepartmentQuestion,
+        c.equal(s.label2, e == SaintPierreEtMiquelon ? CollectivityQuestion : DepartmentQuestion,
                 "the question fits the entry", { "Label2" });
         c.equal(s.label10, QString::number(s.tir), "Tir n° shows the position drawn",
                 { "Label10" });
@@ -1210,7 +1211,7 @@ private:
                 m_checker.equal(after, p().listTexts[which],
                                 "Sélectionner tout then Copier copies the whole list",
                                 { which ? "Form4 list" : "Form3 list" });
-                m_checker.equal(int(after.split(u'\n').size()), which ? 116 : 115,
+                m_checker.equal(int(after.split(u'\n').size()), which ? 118 : 117,
                                 "the list has its lines", { which ? "Form4 list" : "Form3 list" });
             } else if (!hadSelection) {
                 m_checker.equal(after, before, "Copier without a selection copies nothing",

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using ReferenceList::Variant;
 
 Q_DECLARE_METATYPE(ReferenceList::Variant)
@@ -21,6 +23,8 @@ private slots:
     void lines();
     void everyDepartmentOnceBeforeTheOverseasPart();
     void quizVariantOnlySplitsTheSouthernTerritories();
+    void quizAsksEachOverseasEntryByItsListCategory_data();
+    void quizAsksEachOverseasEntryByItsListCategory();
     void printJobTitle();
 };
 
@@ -29,8 +33,8 @@ void TestReferenceList::lineCounts_data()
     QTest::addColumn<Variant>("variant");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("list window") << Variant::ListWindow << 115;
-    QTest::newRow("quiz") << Variant::Quiz << 116;
+    QTest::newRow("list window") << Variant::ListWindow << 117;
+    QTest::newRow("quiz") << Variant::Quiz << 118;
 }
 
 // The text is what "Sélectionner tout" and "Copier" put on the clipboard.
@@ -54,6 +58,7 @@ void TestReferenceList::lines_data()
         const char *text;
     } common[] = {
         { 1, "01 : Ain" },
+        { 4, "04 : Alpes-de-Haute-Provence" },
         { 9, "09 : Ariège" },
         { 19, "19 : Corrèze" },
         { 20, "2A : Corse-du-Sud" },
@@ -62,6 +67,7 @@ void TestReferenceList::lines_data()
         { 76, "75 : Paris" },
         { 91, "90 : Territoire de Belfort" },
         { 96, "95 : Val-d'Oise" },
+        // The overseas part by today's categories.
         { 97, "" },
         { 98, "Départements d'outre-mer :" },
         { 99, "" },
@@ -69,12 +75,19 @@ void TestReferenceList::lines_data()
         { 101, "972 : Martinique (chef-lieu : Fort-de-France)" },
         { 102, "973 : Guyane (chef-lieu : Cayenne)" },
         { 103, "974 : Réunion (chef-lieu : Saint-Denis)" },
-        { 104, "" },
-        { 105, "Territoires d'outre-mer :" },
-        { 106, "" },
-        { 107, "Nouvelle-Calédonie (chef-lieu : Nouméa)" },
-        { 108, "Wallis-et-Futuna (chef-lieu : Mata-Utu)" },
-        { 109, "Polynésie française (chef-lieu : Papeete)" },
+        { 104, "976 : Mayotte (chef-lieu : Mamoudzou)" },
+        { 105, "" },
+        { 106, "Collectivités d'outre-mer :" },
+        { 107, "" },
+        { 108, "975 : Saint-Pierre-et-Miquelon (chef-lieu : Saint-Pierre)" },
+        { 109, "977 : Saint-Barthélemy (chef-lieu : Gustavia)" },
+        { 110, "978 : Saint-Martin (chef-lieu : Marigot)" },
+        { 111, "Wallis-et-Futuna (chef-lieu : Mata-Utu)" },
+        { 112, "Polynésie française (chef-lieu : Papeete)" },
+        { 113, "" },
+        { 114, "Autres territoires :" },
+        { 115, "" },
+        { 116, "Nouvelle-Calédonie (chef-lieu : Nouméa)" },
     };
     for (const auto &row : common) {
         QTest::addRow("list %d", row.line)
@@ -83,25 +96,14 @@ void TestReferenceList::lines_data()
             << Variant::Quiz << row.line << QString::fromUtf8(row.text);
     }
 
-    QTest::newRow("list 110, trailing blank")
-        << Variant::ListWindow << 110
-        << "Terres australes et antarctiques françaises (chef-lieu : Port-aux-Français) ";
-    QTest::newRow("list 111") << Variant::ListWindow << 111 << "";
-    QTest::newRow("list 112") << Variant::ListWindow << 112 << "Collectivités territoriales :";
-    QTest::newRow("list 114") << Variant::ListWindow << 114
-                              << "975 : Saint-Pierre-et-Miquelon (chef-lieu : Saint-Pierre)";
-    QTest::newRow("list 115") << Variant::ListWindow << 115
-                              << "976 : Mayotte (chef-lieu : Dzaoudzi)";
-
-    QTest::newRow("quiz 110, split after Port-aux-")
-        << Variant::Quiz << 110
-        << "Terres australes et antarctiques françaises (chef-lieu : Port-aux-";
-    QTest::newRow("quiz 111, trailing blank") << Variant::Quiz << 111 << "Français) ";
-    QTest::newRow("quiz 112") << Variant::Quiz << 112 << "";
-    QTest::newRow("quiz 113") << Variant::Quiz << 113 << "Collectivités territoriales :";
-    QTest::newRow("quiz 115") << Variant::Quiz << 115
-                              << "975 : Saint-Pierre-et-Miquelon (chef-lieu : Saint-Pierre)";
-    QTest::newRow("quiz 116") << Variant::Quiz << 116 << "976 : Mayotte (chef-lieu : Dzaoudzi)";
+    QTest::newRow("list 117, the southern territories")
+        << Variant::ListWindow << 117
+        << "Terres australes et antarctiques françaises (administrées depuis Saint-Pierre de La "
+           "Réunion)";
+    QTest::newRow("quiz 117, split after Saint-")
+        << Variant::Quiz << 117
+        << "Terres australes et antarctiques françaises (administrées depuis Saint-";
+    QTest::newRow("quiz 118") << Variant::Quiz << 118 << "Pierre de La Réunion)";
 }
 
 void TestReferenceList::lines()
@@ -129,9 +131,43 @@ void TestReferenceList::quizVariantOnlySplitsTheSouthernTerritories()
 {
     const QStringList list = ReferenceList::lines(Variant::ListWindow);
     QStringList quiz = ReferenceList::lines(Variant::Quiz);
-    QVERIFY(quiz.at(109).endsWith(u"Port-aux-"));
-    quiz[109] += quiz.takeAt(110);
+    QVERIFY(quiz.at(116).endsWith(u"Saint-"));
+    quiz[116] += quiz.takeAt(117);
     QCOMPARE(quiz, list);
+}
+
+// The quiz asks each coded overseas entry with the question of the heading the
+// list files it under: both take the category from the same place.
+void TestReferenceList::quizAsksEachOverseasEntryByItsListCategory_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("971") << 97 << "Départements d'outre-mer :";
+    QTest::newRow("972") << 98 << "Départements d'outre-mer :";
+    QTest::newRow("973") << 99 << "Départements d'outre-mer :";
+    QTest::newRow("974") << 100 << "Départements d'outre-mer :";
+    QTest::newRow("975") << 101 << "Collectivités d'outre-mer :";
+    QTest::newRow("976 Mayotte") << 102 << "Départements d'outre-mer :";
+}
+
+void TestReferenceList::quizAsksEachOverseasEntryByItsListCategory()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, heading);
+
+    const QStringList list = ReferenceList::lines(Variant::ListWindow);
+    const QString prefix = Catalogue::quizCode(entry) + QStringLiteral(" : ");
+    const auto line = std::find_if(list.begin(), list.end(),
+                                   [&](const QString &l) { return l.startsWith(prefix); });
+    QVERIFY2(line != list.end(), qPrintable(prefix));
+    // The heading stands two lines above the first line of its group.
+    auto group = line;
+    while (!(group - 1)->isEmpty())
+        --group;
+    QCOMPARE(*(group - 2), heading);
+    QCOMPARE(Catalogue::isCollectivity(entry),
+             heading == QStringLiteral("Collectivités d'outre-mer :"));
 }
 
 void TestReferenceList::printJobTitle()
