@@ -11,19 +11,21 @@ namespace Catalogue {
 namespace {
 
 // The facts follow INSEE's Code officiel géographique 2026, as Etalab publishes
-// it in its administrative division data (edition of March 2026): names and
-// chefs-lieux of the departments. Changes since the texts this game was first
-// written from: Digne-les-Bains and Le Puy-en-Velay (renamed 1988),
-// Évry-Courcouronnes (new commune, 2019), Pontoise for the Val-d'Oise (the
-// prefecture's offices stand in Cergy, but Cergy-Pontoise is no commune).
-// Overseas: Mayotte a department since 31 March 2011 (organic law 2010-1486;
-// art. 73 of the Constitution), its chef-lieu Mamoudzou (décret 2023-819 of
-// 24 August 2023); collectivités d'outre-mer under art. 74 (Saint-Barthélemy
-// and Saint-Martin since 2007); Nouvelle-Calédonie under its own title of the
-// Constitution; the Terres australes et antarctiques françaises under a law of
-// their own (art. 72-3), administered from Saint-Pierre (La Réunion). The
-// "territoires d'outre-mer" were abolished in 2003. The next update is these
-// two tables.
+// it in its administrative division data (edition of March 2026), and the
+// texts in force overseas. Where older lists differ:
+// - prefectures: Digne-les-Bains and Le Puy-en-Velay (renamed 1988),
+//   Évry-Courcouronnes (new commune, 2019), Pontoise for the Val-d'Oise (the
+//   prefecture's offices stand in Cergy; Cergy-Pontoise is no commune);
+// - Mayotte: a department since 31 March 2011 (organic law 2010-1486; art. 73
+//   of the Constitution), chef-lieu Mamoudzou (décret 2023-819 of 24 August
+//   2023);
+// - the "territoires d'outre-mer" were abolished in 2003: Saint-Pierre-et-
+//   Miquelon, Wallis-et-Futuna, Polynésie française, and since 2007
+//   Saint-Barthélemy and Saint-Martin, are collectivités d'outre-mer (art. 74);
+//   Nouvelle-Calédonie has its own title of the Constitution; the Terres
+//   australes et antarctiques françaises have a law of their own (art. 72-3)
+//   and are administered from Saint-Pierre (La Réunion).
+// An update of these facts is an update of the two tables below.
 
 // Position 0 holds department index 1. Captions carry their line breaks as the
 // map draws them; 13 keeps its lone "\r".
