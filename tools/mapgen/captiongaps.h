@@ -43,4 +43,15 @@ inline bool tooClose(const QRect &a, const QRect &b)
     return gap.stacked && gap.blank < StackGap;
 }
 
+// Corner to corner, sharing a few rows but no column, with less blank
+// between them than side by side: apart by the rules, yet the eye may still
+// run from one to the other, so best avoided.
+inline bool cornerToCorner(const QRect &a, const QRect &b)
+{
+    const CaptionGap gap = captionGap(a, b);
+    if (gap.sideBySide || gap.stacked || gap.blank >= 0)
+        return false;
+    return std::max(b.left() - a.right(), a.left() - b.right()) - 1 < SideGap;
+}
+
 } // namespace Mapgen

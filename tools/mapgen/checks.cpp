@@ -36,12 +36,14 @@ QString pairName(int a, int b)
 void checkCaptionGaps(const Table &table, int p, CheckResult &result)
 {
     int sideBySide = std::numeric_limits<int>::max(), stacked = sideBySide;
-    QStringList fixedPairs;
+    QStringList fixedPairs, corners;
     for (int a = 1; a <= DepartmentCount; ++a)
         for (int b = a + 1; b <= DepartmentCount; ++b) {
             const QRect boxA = table[std::size_t(a - 1)].footprint();
             const QRect boxB = table[std::size_t(b - 1)].footprint();
             const CaptionGap gap = captionGap(boxA, boxB);
+            if (cornerToCorner(boxA, boxB))
+                corners << pairName(a, b);
             if (!tooClose(boxA, boxB)) {
                 if (gap.sideBySide)
                     sideBySide = std::min(sideBySide, gap.blank);
@@ -72,6 +74,11 @@ void checkCaptionGaps(const Table &table, int p, CheckResult &result)
                         .arg(fixedPairs.isEmpty()
                                  ? QString()
                                  : QStringLiteral("; closer, as given: ") + fixedPairs.join(u", "));
+    result.notes << QStringLiteral("%1: %2 pairs of captions close corner to corner%3")
+                        .arg(QLatin1String(placementName(p)))
+                        .arg(corners.size())
+                        .arg(corners.isEmpty() ? QString()
+                                               : QStringLiteral(" (") + corners.join(u", ") + u')');
 }
 
 // The ink of a caption as the board's caption draws it on a screen of some

@@ -407,10 +407,11 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
                 const QRect inside = r.intersected(QRect(0, 0, MapWidth, MapHeight));
                 const int seaPixels = sea.in(r) + area - inside.width() * inside.height();
                 const int foreign = area - seaPixels - mine.in(r);
-                int overlap = 0;
+                int overlap = 0, corners = 0;
                 for (const QRect &caption : captions) {
                     const QRect o = r.intersected(caption);
                     overlap += o.isEmpty() ? 0 : o.width() * o.height();
+                    corners += cornerToCorner(r, caption);
                 }
                 // Beside the point, centred on it along the side it stands on;
                 // a corner is the least good side.
@@ -421,8 +422,8 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
                     = (leftOrRight ? std::abs(centre.y() - discCentre.y()) : 0.0)
                     + (aboveOrBelow ? std::abs(centre.x() - discCentre.x()) : 0.0);
                 const double cost = trespass + 2.0 * foreign + 0.3 * seaPixels + 40.0 * overlap
-                    + 6.0 * (gapX + gapY) + 8.0 * (leftOrRight && aboveOrBelow)
-                    + 0.4 * misalignment;
+                    + 6.0 * (gapX + gapY) + 8.0 * (leftOrRight && aboveOrBelow) + 0.4 * misalignment
+                    + 150.0 * corners;
                 if (cost < best.cost)
                     best = { r, cost };
             }
@@ -479,7 +480,8 @@ bool Placer::movePointForCaption(Table &table, const std::vector<bool> &placed, 
             if (other == index)
                 continue;
             const Spot &o = table[std::size_t(other - 1)];
-            // Nor may it stand nearer to another caption than that caption's own point.
+            // Off the other points and captions, and no nearer to a caption than
+            // that caption's own point.
             blocked = pointBox(o.point).intersects(box)
                 || (placed[std::size_t(other)]
                     && (o.caption.intersects(box)
