@@ -63,7 +63,12 @@ void checkCaptionGaps(const Table &table, int p, CheckResult &result)
                     << QStringLiteral("%1 (%2: both rows are fixed)").arg(pairName(a, b), what);
                 continue;
             }
-            result.breaches << QStringLiteral("%1: captions %2 run into each other: %3")
+            // The placer leaves a pair this close only where each spot beside
+            // the point breaks a harder rule.
+            result.breaches << QStringLiteral("%1: captions %2 run into each other: %3; no place "
+                                              "beside their points keeps them apart without "
+                                              "covering a point or the map's furniture, leaving "
+                                              "the picture or standing nearer to another point")
                                    .arg(QLatin1String(placementName(p)), pairName(a, b), what);
         }
     result.notes << QStringLiteral("%1: captions side by side at least %2 px apart, one above the "
