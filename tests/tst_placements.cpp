@@ -13,6 +13,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 using Placements::Layout;
 using Placements::Row;
 
@@ -35,6 +39,46 @@ QRect pointBox(const Row &row)
 QRect captionBox(const Row &row)
 {
     return { row.captionLeft, row.captionTop, row.captionWidth, row.captionHeight };
+}
+
+// The box the board shows: the table's corner, the extent of the text (a
+// fixed row may give another width).
+QRect shownBox(const Row &row)
+{
+    return { QPoint(row.captionLeft, row.captionTop),
+             CaptionText::extent(row.text.toString(), CaptionText::font()) };
+}
+
+// Blank pixels between two caption boxes: across when they share at least
+// 6 rows (they read side by side), otherwise down when they share a column
+// (one above the other). Boxes that share neither stand corner to corner.
+struct Blank
+{
+    enum Way { Across, Down, Corner } way;
+    int pixels;
+};
+
+Blank blankBetween(const QRect &a, const QRect &b)
+{
+    const int sharedRows = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    const int sharedColumns = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    if (sharedRows >= 6)
+        return { Blank::Across, std::max(b.left() - a.right(), a.left() - b.right()) - 1 };
+    if (sharedColumns > 0)
+        return { Blank::Down, std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1 };
+    return { Blank::Corner, 0 };
+}
+
+// How far a caption box lies from the centre of a point box.
+double distanceFromPoint(const QRect &caption, const Row &row)
+{
+    const QPointF centre(row.pointLeft + Placements::PointWidth / 2.0,
+                         row.pointTop + Placements::PointHeight / 2.0);
+    const double dx = std::max(
+        { 0.0, caption.left() - centre.x(), centre.x() - (caption.left() + caption.width()) });
+    const double dy = std::max(
+        { 0.0, caption.top() - centre.y(), centre.y() - (caption.top() + caption.height()) });
+    return std::hypot(dx, dy);
 }
 
 // The departments whose rows are fixed rather than computed from the map data.
@@ -83,6 +127,10 @@ private slots:
     void captionsLeaveOtherPointsFree();
     void everythingStaysOnThePicture_data() { addLayoutRows(); }
     void everythingStaysOnThePicture();
+    void captionsReadApart_data();
+    void captionsReadApart();
+    void captionsNearestTheirOwnPoint_data() { addLayoutRows(); }
+    void captionsNearestTheirOwnPoint();
     void pointsStandOnLand_data() { addLayoutRows(); }
     void pointsStandOnLand();
     void pointsOfADepartmentShareItsColour();
@@ -199,6 +247,71 @@ void TestPlacements::everythingStaysOnThePicture()
             || (layout == Layout::Prefecture && index == 67);
         const QRect allowed = mayOverhang ? picture.adjusted(0, 0, 100, 0) : picture;
         QVERIFY2(allowed.contains(captionBox(row)), qPrintable(where));
+    }
+}
+
+// Two names must never read as one: side by side they stand at least 4
+// pixels apart, one above the other at least 1, both in the boxes the table
+// gives and in those the board shows. Only a pair of fixed rows may stand
+// closer, as given.
+void TestPlacements::captionsReadApart_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<int>("across"); // least blank between captions side by side
+    QTest::addColumn<int>("down"); // least blank between captions one above the other
+    QTest::addColumn<QStringList>("asGiven");
+
+    QTest::newRow("design") << Layout::Design << 4 << 1 << QStringList {};
+    QTest::newRow("department") << Layout::Department << 4 << 1
+                                << QStringList { QStringLiteral("75/92") };
+    QTest::newRow("prefecture") << Layout::Prefecture << 4 << 1 << QStringList {};
+}
+
+void TestPlacements::captionsReadApart()
+{
+    QFETCH(Layout, layout);
+    QFETCH(int, across);
+    QFETCH(int, down);
+    QFETCH(QStringList, asGiven);
+
+    QStringList tooClose;
+    for (int a = 1; a <= Catalogue::DepartmentCount; ++a)
+        for (int b = a + 1; b <= Catalogue::DepartmentCount; ++b) {
+            const QString pair = Catalogue::code(a) + u'/' + Catalogue::code(b);
+            if (asGiven.contains(pair)) {
+                QVERIFY2(isFixed(a) && isFixed(b), qPrintable(pair));
+                continue;
+            }
+            const Row &rowA = Placements::row(layout, a), &rowB = Placements::row(layout, b);
+            for (const auto &[boxA, boxB] : { std::pair(captionBox(rowA), captionBox(rowB)),
+                                              std::pair(shownBox(rowA), shownBox(rowB)) }) {
+                const Blank blank = blankBetween(boxA, boxB);
+                if ((blank.way == Blank::Across && blank.pixels < across)
+                    || (blank.way == Blank::Down && blank.pixels < down)) {
+                    tooClose << QStringLiteral("%1 (%2 px %3)")
+                                    .arg(pair)
+                                    .arg(blank.pixels)
+                                    .arg(blank.way == Blank::Across ? "side by side" : "stacked");
+                    break;
+                }
+            }
+        }
+    QVERIFY2(tooClose.isEmpty(), qPrintable(tooClose.join(QStringLiteral(", "))));
+}
+
+// A caption names the point nearest to it: no other point stands nearer.
+void TestPlacements::captionsNearestTheirOwnPoint()
+{
+    QFETCH(Layout, layout);
+    for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
+        const Row &row = Placements::row(layout, index);
+        const QRect caption = shownBox(row);
+        const double own = distanceFromPoint(caption, row);
+        for (int other = 1; other <= Catalogue::DepartmentCount; ++other)
+            QVERIFY2(other == index
+                         || distanceFromPoint(caption, Placements::row(layout, other)) >= own,
+                     qPrintable(QStringLiteral("caption of %1 nearer to the point of %2")
+                                    .arg(Catalogue::code(index), Catalogue::code(other))));
     }
 }
 

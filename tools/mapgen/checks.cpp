@@ -3,8 +3,17 @@
 
 #include "checks.h"
 
+#include "captiongaps.h"
 #include "captiontext.h"
 #include "catalogue.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace Mapgen {
 
@@ -16,7 +25,200 @@ const char *placementName(int p)
     return names[p];
 }
 
+QString pairName(int a, int b)
+{
+    return Catalogue::code(a) + u'/' + Catalogue::code(b);
+}
+
+// Captions must be read apart, in the boxes the table gives them and in the
+// ones the board shows, which take the extent of the text where a fixed row
+// says otherwise. A pair of fixed rows is kept as given, and named.
+void checkCaptionGaps(const Table &table, int p, CheckResult &result)
+{
+    int sideBySide = std::numeric_limits<int>::max(), stacked = sideBySide;
+    QStringList fixedPairs, corners;
+    for (int a = 1; a <= DepartmentCount; ++a)
+        for (int b = a + 1; b <= DepartmentCount; ++b) {
+            const QRect boxA = table[std::size_t(a - 1)].footprint();
+            const QRect boxB = table[std::size_t(b - 1)].footprint();
+            const CaptionGap gap = captionGap(boxA, boxB);
+            if (cornerToCorner(boxA, boxB))
+                corners << pairName(a, b);
+            if (!tooClose(boxA, boxB)) {
+                if (gap.sideBySide)
+                    sideBySide = std::min(sideBySide, gap.blank);
+                else if (gap.stacked)
+                    stacked = std::min(stacked, gap.blank);
+                continue;
+            }
+            const QString what = gap.sideBySide
+                ? QStringLiteral("%1 blank columns between them side by side, %2 needed")
+                      .arg(gap.blank)
+                      .arg(SideGap)
+                : QStringLiteral("%1 blank rows between them one above the other, %2 needed")
+                      .arg(gap.blank)
+                      .arg(StackGap);
+            if (fixedRow(a) && fixedRow(b)) {
+                fixedPairs
+                    << QStringLiteral("%1 (%2: both rows are fixed)").arg(pairName(a, b), what);
+                continue;
+            }
+            // The placer leaves a pair this close only where each spot beside
+            // the point breaks a harder rule.
+            result.breaches << QStringLiteral("%1: captions %2 run into each other: %3; no place "
+                                              "beside their points keeps them apart without "
+                                              "covering a point or the map's furniture, leaving "
+                                              "the picture or standing nearer to another point")
+                                   .arg(QLatin1String(placementName(p)), pairName(a, b), what);
+        }
+    result.notes << QStringLiteral("%1: captions side by side at least %2 px apart, one above the "
+                                   "other at least %3 px%4")
+                        .arg(QLatin1String(placementName(p)))
+                        .arg(sideBySide)
+                        .arg(stacked)
+                        .arg(fixedPairs.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("; closer, as given: ") + fixedPairs.join(u", "));
+    result.notes << QStringLiteral("%1: %2 pairs of captions close corner to corner%3")
+                        .arg(QLatin1String(placementName(p)))
+                        .arg(corners.size())
+                        .arg(corners.isEmpty() ? QString()
+                                               : QStringLiteral(" (") + corners.join(u", ") + u')');
+}
+
+// The ink of a caption as the board's caption draws it on a screen of some
+// density: its lines LineHeight apart, each vertically centred on its line,
+// flush left or centred in the box. Kept as the ink's first and last pixel
+// on each row and in each column, in that screen's pixels.
+class CaptionInk
+{
+public:
+    CaptionInk(const Spot &s, int index, int density)
+    {
+        constexpr int margin = 4; // room for ink that would run past the box
+        const QRect box = s.shown();
+        QImage image((box.size() + QSize(2 * margin, 2 * margin)) * density,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(density);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            const QFont font = CaptionText::font();
+            const QFontMetrics metrics(font);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const int baseline
+                = (CaptionText::LineHeight - metrics.height()) / 2 + metrics.ascent();
+            const QStringList lines = CaptionText::lines(s.text);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const int x = captionFlushLeft(index)
+                    ? 0
+                    : (box.width() - metrics.horizontalAdvance(lines[i])) / 2;
+                painter.drawText(margin + x, margin + int(i) * CaptionText::LineHeight + baseline,
+                                 lines[i]);
+            }
+        }
+        origin = (box.topLeft() - QPoint(margin, margin)) * density;
+        rows.assign(std::size_t(image.height()), None);
+        columns.assign(std::size_t(image.width()), None);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) > 0) {
+                    widen(rows[std::size_t(y)], x);
+                    widen(columns[std::size_t(x)], y);
+                }
+        }
+    }
+
+    // The fewest blank pixels between this ink and the other's, along each
+    // row both have ink on (across) or each column (down); max() where they
+    // face each other nowhere.
+    int blankAcross(const CaptionInk &other) const
+    {
+        return blank(rows, origin.y(), origin.x(), other.rows, other.origin.y(), other.origin.x());
+    }
+    int blankDown(const CaptionInk &other) const
+    {
+        return blank(columns, origin.x(), origin.y(), other.columns, other.origin.x(),
+                     other.origin.y());
+    }
+
+private:
+    using Span = std::pair<int, int>; // first and last inked pixel
+    static constexpr Span None { std::numeric_limits<int>::max(), -1 };
+
+    static void widen(Span &span, int at)
+    {
+        span.first = std::min(span.first, at);
+        span.second = std::max(span.second, at);
+    }
+
+    static int blank(const std::vector<Span> &mine, int myStart, int myOffset,
+                     const std::vector<Span> &theirs, int theirStart, int theirOffset)
+    {
+        int least = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            const int at = myStart + int(i) - theirStart;
+            if (at < 0 || at >= int(theirs.size()) || mine[i].second < 0
+                || theirs[std::size_t(at)].second < 0)
+                continue;
+            const Span a { mine[i].first + myOffset, mine[i].second + myOffset };
+            const Span b { theirs[std::size_t(at)].first + theirOffset,
+                           theirs[std::size_t(at)].second + theirOffset };
+            least = std::min(least, std::max(b.first - a.second, a.first - b.second) - 1);
+        }
+        return least;
+    }
+
+    QPoint origin;
+    std::vector<Span> rows, columns;
+};
+
 } // namespace
+
+CheckResult checkCaptionInk(const Tables &tables, int density)
+{
+    CheckResult result;
+    for (int p = 0; p < PlacementCount; ++p) {
+        const Table &table = tables[std::size_t(p)];
+        std::vector<CaptionInk> ink;
+        for (int index = 1; index <= DepartmentCount; ++index)
+            ink.emplace_back(table[std::size_t(index - 1)], index, density);
+        int sideBySide = std::numeric_limits<int>::max(), stacked = sideBySide;
+        for (int a = 1; a <= DepartmentCount; ++a)
+            for (int b = a + 1; b <= DepartmentCount; ++b) {
+                const CaptionInk &inkA = ink[std::size_t(a - 1)], &inkB = ink[std::size_t(b - 1)];
+                // Whether they stand side by side is the boxes' affair, as on the map.
+                const bool side = captionGap(table[std::size_t(a - 1)].shown(),
+                                             table[std::size_t(b - 1)].shown())
+                                      .sideBySide;
+                const int blank = side ? inkA.blankAcross(inkB) : inkA.blankDown(inkB);
+                const int needed = (side ? SideGap : StackGap) * density;
+                if (blank >= needed) {
+                    int &least = side ? sideBySide : stacked;
+                    least = std::min(least, blank);
+                } else if (!fixedRow(a) || !fixedRow(b)) {
+                    result.breaches << QStringLiteral("%1 at %2x: the captions %3 are drawn %4 "
+                                                      "pixels apart %5, %6 needed")
+                                           .arg(QLatin1String(placementName(p)))
+                                           .arg(density)
+                                           .arg(pairName(a, b))
+                                           .arg(blank)
+                                           .arg(side ? QStringLiteral("side by side")
+                                                     : QStringLiteral("one above the other"))
+                                           .arg(needed);
+                }
+            }
+        result.notes << QStringLiteral("%1 at %2x: captions drawn side by side at least %3 "
+                                       "pixels apart, one above the other at least %4")
+                            .arg(QLatin1String(placementName(p)))
+                            .arg(density)
+                            .arg(sideBySide)
+                            .arg(stacked);
+    }
+    return result;
+}
 
 CheckResult checkTables(const Tables &tables, const MapDrawing &map)
 {
@@ -93,6 +295,15 @@ CheckResult checkTables(const Tables &tables, const MapDrawing &map)
                     ++captionOverlaps;
                     overlapping << Catalogue::code(index) + u'/' + Catalogue::code(other);
                 }
+                if (distanceFromPoint(s.shown(), o.point) < distanceFromPoint(s.shown(), s.point)) {
+                    const QString breach = where(index)
+                        + QStringLiteral(": caption nearer to the point of %1 than to its own")
+                              .arg(Catalogue::code(other));
+                    if (fixedRow(index) && fixedRow(other))
+                        result.notes << breach + QStringLiteral(", as the fixed rows give them");
+                    else
+                        result.breaches << breach;
+                }
             }
             if (s.caption.intersects(pointDisc(s.point)) && !fixedRow(index))
                 result.breaches << where(index) + QStringLiteral(": caption covers its own point");
@@ -104,6 +315,7 @@ CheckResult checkTables(const Tables &tables, const MapDrawing &map)
                         ++foreignCaptionPixels;
                 }
         }
+        checkCaptionGaps(table, p, result);
         result.notes << QStringLiteral("%1: %2 pairs of overlapping captions%3, %4 caption pixels "
                                        "over other departments")
                             .arg(QLatin1String(placementName(p)))

@@ -25,4 +25,9 @@ CheckResult checkTables(const Tables &tables, const MapDrawing &map);
 // (breach), and a computed point stays off the outlines (note).
 CheckResult checkDensePoints(const Tables &tables, const DensePicture &dense);
 
+// The captions drawn as the board draws them on a screen of `density` pixels
+// per map pixel (1, 2 or 3): side by side, or one above the other, the ink of
+// two captions stays as far apart as their boxes must, in that screen's pixels.
+CheckResult checkCaptionInk(const Tables &tables, int density);
+
 } // namespace Mapgen

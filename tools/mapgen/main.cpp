@@ -118,7 +118,7 @@ QImage placementPicture(const MapDrawing &map, const Table &table)
         painter.setPen(QColor(255, 0, 0, 90));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(s.caption).adjusted(0.5, 0.5, -0.5, -0.5));
-        const bool left = index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
+        const bool left = captionFlushLeft(index);
         painter.setPen(Qt::black);
         const QStringList lines = CaptionText::lines(s.text);
         for (qsizetype i = 0; i < lines.size(); ++i)
@@ -157,6 +157,11 @@ int main(int argc, char *argv[])
 
         const Tables tables = placeAll(geo, map);
         CheckResult checks = checkTables(tables, map);
+        for (int density : { 1, 2, 3 }) {
+            const CheckResult ink = checkCaptionInk(tables, density);
+            checks.breaches << ink.breaches;
+            checks.notes << ink.notes;
+        }
 
         // The map and the logo for screens of 2 and 3 pixels per pixel.
         std::vector<DensePicture> denseMaps;

@@ -3,6 +3,7 @@
 
 #include "placer.h"
 
+#include "captiongaps.h"
 #include "captiontext.h"
 #include "catalogue.h"
 
@@ -25,6 +26,12 @@ constexpr int OverhangLimit = MapWidth + 12;
 // Chamfer distances: 3 per straight step, 4 per diagonal one.
 constexpr int StraightStep = 3;
 constexpr int DiagonalStep = 4;
+
+// How far from its point a caption may stand, in blank pixels between them.
+constexpr int WidestReach = 16;
+// A caption that far from its point is some 30 pixels from the point's
+// centre: points farther away from it than that cannot be nearer.
+constexpr int NearestMargin = 32;
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -200,7 +207,9 @@ void Placer::placeFixedRows()
                 fail(QStringLiteral("the catalogue's caption \"%1\" of department %2 differs from "
                                     "the fixed \"%3\"")
                          .arg(text, Catalogue::code(row.index), fixed.text.toString()));
-            spot(Placement(p), row.index) = { text, fixed.caption, fixed.point };
+            Spot &s = spot(Placement(p), row.index);
+            s.caption = fixed.caption;
+            s.point = fixed.point;
         }
     }
 }
@@ -341,25 +350,31 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
     const int area = width * height;
     const int rightLimit = captionRightLimit(placement, index);
     const PixelCount &mine = own(index);
-    constexpr int widestReach = 16;
 
-    // Only what lies near the point matters.
-    const QRect window = disc.adjusted(-width - widestReach, -height - widestReach,
-                                       width + widestReach, height + widestReach);
+    // Only what lies near the point matters: captions that could stand too
+    // close, and points that could be nearer to the caption than its own.
+    const QRect window
+        = disc.adjusted(-width - WidestReach - SideGap, -height - WidestReach - SideGap,
+                        width + WidestReach + SideGap, height + WidestReach + SideGap);
+    const QRect pointWindow
+        = window.adjusted(-NearestMargin, -NearestMargin, NearestMargin, NearestMargin);
     QList<QRect> points, captions;
+    QList<QPoint> nearPoints;
     for (int other = 1; other <= DepartmentCount; ++other) {
         if (other == index)
             continue;
         const Spot &o = table[std::size_t(other - 1)];
         if (pointBox(o.point).intersects(window))
             points.append(pointBox(o.point));
-        if (placed[std::size_t(other)] && o.caption.intersects(window))
-            captions.append(o.caption);
+        if (pointBox(o.point).intersects(pointWindow))
+            nearPoints.append(o.point);
+        if (placed[std::size_t(other)] && o.footprint().intersects(window))
+            captions.append(o.footprint());
     }
 
     CaptionChoice best;
-    for (const int reach : { 3, 8, widestReach }) {
-        const bool trespassAllowed = lastResort && reach == widestReach;
+    for (const int reach : { 3, 8, WidestReach }) {
+        const bool trespassAllowed = lastResort && reach == WidestReach;
         for (int top = disc.top() - height - reach; top <= disc.bottom() + 1 + reach; ++top) {
             for (int left = disc.left() - width - reach; left <= disc.right() + 1 + reach; ++left) {
                 const QRect r(left, top, width, height);
@@ -367,11 +382,21 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
                     || r.right() >= rightLimit)
                     continue;
                 // Covering another point or the map's furniture is a last resort,
-                // which the checks will then refuse.
+                // which the checks will then refuse; so is a caption that runs
+                // into another or that stands nearer to another point than to
+                // its own, which the checks name.
                 int coveredPoints = 0;
                 for (const QRect &box : points)
                     coveredPoints += box.intersects(r);
-                const double trespass = 1e6 * coveredPoints + 1e6 * (keptOut.in(r) > 0);
+                int crowded = 0;
+                for (const QRect &caption : captions)
+                    crowded += tooClose(r, caption);
+                const double ownDistance = distanceFromPoint(r, point);
+                int nearer = 0;
+                for (const QPoint &other : nearPoints)
+                    nearer += distanceFromPoint(r, other) < ownDistance;
+                const double trespass
+                    = 1e6 * coveredPoints + 1e6 * (keptOut.in(r) > 0) + 1e5 * (crowded + nearer);
                 if (trespass > 0 && !trespassAllowed)
                     continue;
                 const int gapX
@@ -382,10 +407,11 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
                 const QRect inside = r.intersected(QRect(0, 0, MapWidth, MapHeight));
                 const int seaPixels = sea.in(r) + area - inside.width() * inside.height();
                 const int foreign = area - seaPixels - mine.in(r);
-                int overlap = 0;
+                int overlap = 0, corners = 0;
                 for (const QRect &caption : captions) {
                     const QRect o = r.intersected(caption);
                     overlap += o.isEmpty() ? 0 : o.width() * o.height();
+                    corners += cornerToCorner(r, caption);
                 }
                 // Beside the point, centred on it along the side it stands on;
                 // a corner is the least good side.
@@ -396,8 +422,8 @@ Placer::CaptionChoice Placer::bestCaption(const Table &table, const std::vector<
                     = (leftOrRight ? std::abs(centre.y() - discCentre.y()) : 0.0)
                     + (aboveOrBelow ? std::abs(centre.x() - discCentre.x()) : 0.0);
                 const double cost = trespass + 2.0 * foreign + 0.3 * seaPixels + 40.0 * overlap
-                    + 6.0 * (gapX + gapY) + 8.0 * (leftOrRight && aboveOrBelow)
-                    + 0.4 * misalignment;
+                    + 6.0 * (gapX + gapY) + 8.0 * (leftOrRight && aboveOrBelow) + 0.4 * misalignment
+                    + 150.0 * corners;
                 if (cost < best.cost)
                     best = { r, cost };
             }
@@ -454,8 +480,13 @@ bool Placer::movePointForCaption(Table &table, const std::vector<bool> &placed, 
             if (other == index)
                 continue;
             const Spot &o = table[std::size_t(other - 1)];
+            // Off the other points and captions, and no nearer to a caption than
+            // that caption's own point.
             blocked = pointBox(o.point).intersects(box)
-                || (placed[std::size_t(other)] && o.caption.intersects(box));
+                || (placed[std::size_t(other)]
+                    && (o.caption.intersects(box)
+                        || distanceFromPoint(o.shown(), topLeft)
+                            < distanceFromPoint(o.shown(), o.point)));
         }
         if (blocked)
             continue;
@@ -531,9 +562,8 @@ Tables Placer::run()
     for (int p = 0; p < PlacementCount; ++p)
         for (int index = 1; index <= DepartmentCount; ++index) {
             const QString text = captionText(Placement(p), index);
-            spot(Placement(p), index)
-                = { text, QRect(QPoint(), CaptionText::extent(text, CaptionText::font())),
-                    QPoint() };
+            const QSize extent = CaptionText::extent(text, CaptionText::font());
+            spot(Placement(p), index) = { text, QRect(QPoint(), extent), QPoint(), extent };
         }
     placeFixedRows();
     placeInsidePoints();
@@ -544,6 +574,16 @@ Tables Placer::run()
 }
 
 } // namespace
+
+double distanceFromPoint(const QRect &caption, QPoint point)
+{
+    const QPointF centre = pointCentre(point);
+    const double dx = std::max(
+        { 0.0, caption.left() - centre.x(), centre.x() - (caption.left() + caption.width()) });
+    const double dy = std::max(
+        { 0.0, caption.top() - centre.y(), centre.y() - (caption.top() + caption.height()) });
+    return std::hypot(dx, dy);
+}
 
 QString captionText(Placement placement, int index)
 {

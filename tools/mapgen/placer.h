@@ -24,6 +24,13 @@ struct Spot
     QString text;
     QRect caption;
     QPoint point; // top-left of the point box
+    QSize extent; // of the text in the caption font
+
+    // The box the board shows: it keeps the caption's top left corner and
+    // takes the extent of the text, also where a fixed row gives another size.
+    QRect shown() const { return { caption.topLeft(), extent }; }
+    // The room the caption takes, in the table and on the board.
+    QRect footprint() const { return caption.united(shown()); }
 };
 
 // Position 0 holds department index 1.
@@ -41,6 +48,15 @@ inline QRect pointBox(QPoint topLeft)
 inline QRect pointDisc(QPoint topLeft)
 {
     return { topLeft + QPoint(0, 4), QSize(PointWidth, PointWidth) };
+}
+
+// How far a caption box lies from a point box's centre.
+double distanceFromPoint(const QRect &caption, QPoint point);
+
+// Captions whose lines stand flush left on the board; the others are centred.
+inline bool captionFlushLeft(int index)
+{
+    return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
 }
 
 // Caption text of a department in a placement, from the catalogue.
