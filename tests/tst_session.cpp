@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window system the game asks for, from the session's environment, and
+// where it may place its own windows.
+#include "platform/session.h"
+
+#include <QTest>
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void platformRequest_data();
+    void platformRequest();
+    void placesWindows_data();
+    void placesWindows();
+};
+
+void TestSession::platformRequest_data()
+{
+    QTest::addColumn<QString>("playerChoice"); // QT_QPA_PLATFORM; "-" when unset
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("request"); // empty: Qt's own choice
+
+    const QString unset = QStringLiteral("-");
+    const QString x11First = QStringLiteral("xcb;wayland");
+    // GNOME and KDE on Wayland offer XWayland's display beside their own.
+    QTest::newRow("Wayland session with XWayland") << unset << ":0" << "wayland-0" << x11First;
+    QTest::newRow("X11 session") << unset << ":0" << "" << x11First;
+    QTest::newRow("Wayland session without XWayland") << unset << "" << "wayland-0" << "";
+    QTest::newRow("no display at all") << unset << "" << "" << "";
+    QTest::newRow("empty choice is no choice") << "" << ":0" << "wayland-0" << x11First;
+    QTest::newRow("player forces Wayland") << "wayland" << ":0" << "wayland-0" << "";
+    QTest::newRow("player forces X11") << "xcb" << ":0" << "wayland-0" << "";
+    QTest::newRow("player's list") << "wayland;xcb" << ":1" << "wayland-1" << "";
+    QTest::newRow("tests offscreen") << "offscreen" << ":0" << "" << "";
+}
+
+void TestSession::platformRequest()
+{
+    QFETCH(QString, playerChoice);
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, request);
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    if (playerChoice != QLatin1String("-"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), playerChoice);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!waylandDisplay.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    QCOMPARE(Session::platformRequest(environment), request);
+}
+
+void TestSession::placesWindows_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("places");
+    QTest::newRow("X11") << "xcb" << true;
+    QTest::newRow("offscreen") << "offscreen" << true;
+    QTest::newRow("Wayland") << "wayland" << false;
+    QTest::newRow("Wayland through EGL") << "wayland-egl" << false;
+}
+
+void TestSession::placesWindows()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, places);
+    QCOMPARE(Session::placesWindows(platform), places);
+}
+
+QTEST_APPLESS_MAIN(TestSession)
+#include "tst_session.moc"
