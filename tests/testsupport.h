@@ -99,8 +99,7 @@ private:
 // One game's worth of windows, built afresh for every test.
 struct Game
 {
-    explicit Game(std::uint64_t seed = 20261216,
-                  DocumentOpener &opener = Desktop::servicesOpener())
+    explicit Game(std::uint64_t seed = 20261216, DocumentOpener &opener = Desktop::servicesOpener())
         : random([seed] { return seed; })
         , windows(random, printers, opener)
     {

@@ -25,18 +25,26 @@ void TestSession::platformRequest_data()
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("request"); // empty: Qt's own choice
 
-    const QString unset = QStringLiteral("-");
-    const QString x11First = QStringLiteral("xcb;wayland");
-    // GNOME and KDE on Wayland offer XWayland's display beside their own.
-    QTest::newRow("Wayland session with XWayland") << unset << ":0" << "wayland-0" << x11First;
-    QTest::newRow("X11 session") << unset << ":0" << "" << x11First;
-    QTest::newRow("Wayland session without XWayland") << unset << "" << "wayland-0" << "";
-    QTest::newRow("no display at all") << unset << "" << "" << "";
-    QTest::newRow("empty choice is no choice") << "" << ":0" << "wayland-0" << x11First;
-    QTest::newRow("player forces Wayland") << "wayland" << ":0" << "wayland-0" << "";
-    QTest::newRow("player forces X11") << "xcb" << ":0" << "wayland-0" << "";
-    QTest::newRow("player's list") << "wayland;xcb" << ":1" << "wayland-1" << "";
-    QTest::newRow("tests offscreen") << "offscreen" << ":0" << "" << "";
+    const struct
+    {
+        const char *name, *playerChoice, *display, *waylandDisplay, *request;
+    } rows[] = {
+        // GNOME and KDE on Wayland offer XWayland's display beside their own.
+        { "Wayland session with XWayland", "-", ":0", "wayland-0", "xcb;wayland" },
+        { "X11 session", "-", ":0", "", "xcb;wayland" },
+        { "Wayland session without XWayland", "-", "", "wayland-0", "" },
+        { "no display at all", "-", "", "", "" },
+        { "empty choice is no choice", "", ":0", "wayland-0", "xcb;wayland" },
+        { "player forces Wayland", "wayland", ":0", "wayland-0", "" },
+        { "player forces X11", "xcb", ":0", "wayland-0", "" },
+        { "player's list", "wayland;xcb", ":1", "wayland-1", "" },
+        { "tests offscreen", "offscreen", ":0", "", "" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.playerChoice)
+                                << QString::fromUtf8(row.display)
+                                << QString::fromUtf8(row.waylandDisplay)
+                                << QString::fromUtf8(row.request);
 }
 
 void TestSession::platformRequest()

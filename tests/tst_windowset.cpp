@@ -7,17 +7,17 @@
 #include "board/Unit1.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
-#include "windows/Unit2.h"
 #include "widgets/listbox.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 class TestWindowSet : public QObject

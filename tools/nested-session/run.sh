@@ -10,6 +10,10 @@
 #
 #   tools/nested-session/run.sh [build folder] [output folder]
 #
+# With TERVALIS_NESTED_SCALE=2 the screen is one of twice the density, set up
+# as GNOME sets it (Xft.dpi 192 for X programs), and only the start is shown:
+# to compare how sharp the game is through XWayland and natively.
+#
 # The compositor is gnome-shell --nested when it is installed (top bar and
 # all), else mutter --nested. Needs xvfb, xwayland, mutter or gnome-shell,
 # dbus, xdotool, x11-utils, imagemagick, and Debian's python3 with python3-pil
@@ -23,7 +27,7 @@ if [ -z "${TERVALIS_NESTED_PREFIX:-}" ]; then
     build=$(cd "${1:-$repo/build}" && pwd)
     out=${2:-$build/nested-session}
     missing=""
-    for tool in xvfb-run Xwayland dbus-run-session xdotool xwininfo xprop import cmake; do
+    for tool in xvfb-run Xwayland dbus-run-session xdotool xwininfo xprop xrdb import cmake; do
         command -v "$tool" >/dev/null || missing="$missing $tool"
     done
     command -v gnome-shell >/dev/null || command -v mutter >/dev/null || missing="$missing mutter"
@@ -38,8 +42,10 @@ if [ -z "${TERVALIS_NESTED_PREFIX:-}" ]; then
     prefix=$(mktemp -d)
     trap 'rm -rf "$prefix"' EXIT
     cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+    scale=${TERVALIS_NESTED_SCALE:-1}
     TERVALIS_NESTED_PREFIX="$prefix/usr" TERVALIS_NESTED_OUT=$(cd "$out" && pwd) \
-        xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0"
+        xvfb-run -a -s "-screen 0 $((1280 * scale))x$((1024 * scale))x24" \
+        dbus-run-session -- "$0"
     echo "screenshots and places in $out"
     exit 0
 fi
@@ -53,7 +59,9 @@ export XDG_RUNTIME_DIR=$runtime
 export XDG_DATA_DIRS="$TERVALIS_NESTED_PREFIX/share:/usr/local/share:/usr/share"
 # The desktop lists a menu entry only when its command is on the PATH.
 export PATH="$TERVALIS_NESTED_PREFIX/bin:$PATH"
-export MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024
+scale=${TERVALIS_NESTED_SCALE:-1}
+export MUTTER_DEBUG_DUMMY_MODE_SPECS=$((1280 * scale))x$((1024 * scale))
+export MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale
 # GNOME Shell asks the system bus for the login manager where systemd runs: a
 # bus of our own answers, with nobody on it, and the machine's stays untouched.
 dbus-daemon --session --address="unix:path=$runtime/system-bus" --nofork --nopidfile \
@@ -95,6 +103,9 @@ read -r ox oy < <(xwininfo -root -children -display "$host" |
 at() { xdotool mousemove --sync $(($1 + ox)) $(($2 + oy)); }
 click() { at "$1" "$2"; xdotool click 1; sleep 2; }
 key() { xdotool key "$@"; sleep 2; }
+
+# What GNOME's settings daemon tells X programs of the screen's density.
+echo "Xft.dpi: $((96 * scale))" | DISPLAY=$xdisplay XAUTHORITY=$xauth xrdb -merge
 
 # GNOME Shell opens on its overview, with a notice for root: both are gone
 # once the desktop is left alone a while.
@@ -162,6 +173,12 @@ play() {
         return
     fi
     echo "$run: main window measured at $mx,$my" >>"$out/places.txt"
+    if [ "$scale" != 1 ]; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=""
+        return
+    fi
 
     # "Associer départements et numéros": the selector, two entries down.
     click $((mx + 533)) $((my + 17))
