@@ -43,10 +43,14 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
     // The About and list windows belong to the main window: no taskbar entry
     // of their own, through which the list could be closed, and they stay
     // above it when it is clicked. Their native windows are made when first
-    // shown, not at start-up. All three are placed as they are shown.
-    Form2->installEventFilter(this);
-    Form3->installEventFilter(this);
-    Form4->installEventFilter(this);
+    // shown, not at start-up. The three side windows stand at their places
+    // from the start, for whoever asks, and are placed again as they are shown.
+    for (QWidget *side : { static_cast<QWidget *>(Form2.get()), static_cast<QWidget *>(Form3.get()),
+                           static_cast<QWidget *>(Form4.get()) }) {
+        if (Session::placesWindows())
+            place(side);
+        side->installEventFilter(this);
+    }
 
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
     Form4->shareHelpMenu(Form1->PopupMenu1, Form1->Aide1);

@@ -164,9 +164,15 @@ play() {
         DESKTOP_SESSION=gnome WAYLAND_DISPLAY="$wayland" DISPLAY="$xdisplay" XAUTHORITY="$xauth" \
         "$@" "$TERVALIS_NESTED_PREFIX/bin/tervalis" >"$out/$run-game.log" 2>&1 &
     game_pid=$!
-    sleep 6
+    # Until the main window shows, or for a minute at most.
+    mx=""
+    for _ in $(seq 30); do
+        sleep 2
+        read -r mx my < <(main_place) && break
+    done
+    sleep 2
     shot "$run" 1-start
-    if ! read -r mx my < <(main_place); then
+    if [ -z "$mx" ]; then
         echo "$run: no main window on the screen" >>"$out/places.txt"
         kill "$game_pid"
         game_pid=""
