@@ -54,7 +54,11 @@ def main():
     dx, dy = (int(sys.argv[2]), int(sys.argv[3])) if len(sys.argv) > 3 else (0, 0)
     pixels = numpy.asarray(image)
     found = [(name, corner(pixels, colour, size)) for name, colour, size in WINDOWS]
-    found.append(("list", list_corner(pixels)))
+    # The quiz's own copy of the list is no list window.
+    quiz = dict(found).get("quiz")
+    place = list_corner(pixels)
+    if place and not (quiz and 0 <= place[0] - quiz[0] < 629 and 0 <= place[1] - quiz[1] < 396):
+        found.append(("list", place))
     for name, place in found:
         if place:
             print(f"{name} {place[0] - dx},{place[1] - dy}")
