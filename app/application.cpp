@@ -10,13 +10,22 @@
 #include <QIcon>
 #include <QProcessEnvironment>
 
+#include <utility>
+
 namespace Application {
 
-void choosePlatform()
+PlatformChoice::PlatformChoice()
 {
     const QString platform = Session::platformRequest(QProcessEnvironment::systemEnvironment());
-    if (!platform.isEmpty())
+    m_set = !platform.isEmpty();
+    if (m_set)
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+}
+
+void PlatformChoice::made()
+{
+    if (std::exchange(m_set, false))
+        qunsetenv("QT_QPA_PLATFORM");
 }
 
 void present()

@@ -13,10 +13,11 @@
 
 int main(int, char *argv[])
 {
-    Application::choosePlatform();
+    Application::PlatformChoice platform;
     // The game reads nothing from its command line, not even Qt's own options.
     int arguments = 1;
     QApplication app(arguments, argv);
+    platform.made();
     Application::present();
     // A chosen face that is not installed is served by another, readable one,
     // and the layout may move: say which, once.

@@ -3,6 +3,7 @@
 
 // The window system the game asks for, from the session's environment, and
 // where it may place its own windows.
+#include "app/application.h"
 #include "platform/session.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ private slots:
     void platformRequest();
     void placesWindows_data();
     void placesWindows();
+    void choiceLastsUntilTheApplicationExists_data();
+    void choiceLastsUntilTheApplicationExists();
 };
 
 void TestSession::platformRequest_data()
@@ -80,6 +83,43 @@ void TestSession::placesWindows()
     QFETCH(QString, platform);
     QFETCH(bool, places);
     QCOMPARE(Session::placesWindows(platform), places);
+}
+
+void TestSession::choiceLastsUntilTheApplicationExists_data()
+{
+    QTest::addColumn<QByteArray>("playerChoice"); // empty when unset
+    QTest::addColumn<QByteArray>("whileMade");
+    QTest::addColumn<QByteArray>("afterwards");
+    QTest::newRow("the game's choice") << QByteArray() << QByteArray("xcb;wayland") << QByteArray();
+    QTest::newRow("the player's") << QByteArray("wayland") << QByteArray("wayland")
+                                  << QByteArray("wayland");
+}
+
+// The viewer and the browser the desktop starts for the game inherit its
+// environment: they must not inherit the game's choice.
+void TestSession::choiceLastsUntilTheApplicationExists()
+{
+    QFETCH(QByteArray, playerChoice);
+    QFETCH(QByteArray, whileMade);
+    QFETCH(QByteArray, afterwards);
+
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", ":9");
+    if (playerChoice.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", playerChoice);
+
+    Application::PlatformChoice choice;
+    const QByteArray seenByQt = qgetenv("QT_QPA_PLATFORM");
+    choice.made();
+    const QByteArray seenByOthers = qgetenv("QT_QPA_PLATFORM");
+
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", platform);
+    QCOMPARE(seenByQt, whileMade);
+    QCOMPARE(seenByOthers, afterwards);
 }
 
 QTEST_APPLESS_MAIN(TestSession)
