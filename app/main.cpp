@@ -1,26 +1,24 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "data/faces.h"
+#include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int, char *argv[])
 {
+    Application::PlatformChoice platform;
     // The game reads nothing from its command line, not even Qt's own options.
     int arguments = 1;
     QApplication app(arguments, argv);
-    QApplication::setApplicationName(QStringLiteral("Tervalis"));
-    // Ties the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.tervalis.Tervalis"));
-    QIcon icon(QStringLiteral(":/tervalis.png"));
-    icon.addFile(QStringLiteral(":/tervalis-256.png"));
-    QApplication::setWindowIcon(icon);
+    platform.made();
+    Application::present();
     // A chosen face that is not installed is served by another, readable one,
     // and the layout may move: say which, once.
     for (const QString &face : Faces::missing())
@@ -31,7 +29,8 @@ int main(int, char *argv[])
 
     SeededRandom random;
     CurrentPrinter printers;
-    WindowSet windows(random, printers);
+    CommandOpener opener;
+    WindowSet windows(random, printers, opener);
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 

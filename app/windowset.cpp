@@ -5,26 +5,52 @@
 
 #include "board/Unit1.h"
 #include "data/catalogue.h"
+#include "platform/session.h"
 #include "quiz/Unit4.h"
+#include "widgets/notice.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPointer>
 #include <QWindow>
 
-WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
+namespace {
+
+// The main window's design place. The others stand where the main window
+// really is, which the window manager decides (below a top bar, inside a
+// smaller screen): the list and the quiz centred on it, the About window at
+// this offset from it, its design place (245, 146) beside the design place.
+constexpr QPoint MainWindowPlace(99, 9);
+constexpr QPoint AboutOffset(146, 137);
+
+} // namespace
+
+WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
+                     DocumentOpener &opener)
     : WindowRequests(randomSource, printerSource)
+    , m_opener(opener)
 {
     Form1 = std::make_unique<TForm1>(*this);
+    // A Wayland compositor places every window itself.
+    if (Session::placesWindows())
+        Form1->move(MainWindowPlace);
     Form2 = std::make_unique<TForm2>(*this);
     Form3 = std::make_unique<TForm3>(*this);
     Form4 = std::make_unique<TForm4>(*this);
 
     // The About and list windows belong to the main window: no taskbar entry
-    // of their own, through which the list could be closed. Their native
-    // windows are made when first shown, not at start-up.
-    Form2->installEventFilter(this);
-    Form3->installEventFilter(this);
+    // of their own, through which the list could be closed, and they stay
+    // above it when it is clicked. Their native windows are made when first
+    // shown, not at start-up. The three side windows stand at their places
+    // from the start, for whoever asks, and are placed again as they are shown.
+    for (QWidget *side : { static_cast<QWidget *>(Form2.get()), static_cast<QWidget *>(Form3.get()),
+                           static_cast<QWidget *>(Form4.get()) }) {
+        if (Session::placesWindows())
+            place(side);
+        side->installEventFilter(this);
+    }
 
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
     Form4->shareHelpMenu(Form1->PopupMenu1, Form1->Aide1);
@@ -41,23 +67,32 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
-    // Sent before the window is mapped, when its native window exists.
+    // Sent before the window is mapped, when its native window exists. A
+    // spontaneous show is the desktop restoring the window where it was.
     if (event->type() == QEvent::Show) {
-        QWindow *side = static_cast<QWidget *>(watched)->windowHandle();
-        if (side && !side->transientParent()) {
+        auto *side = static_cast<QWidget *>(watched);
+        if (!event->spontaneous() && Session::placesWindows())
+            place(side);
+        // The quiz stands alone: the main window is hidden while it is shown.
+        QWindow *handle = side->windowHandle();
+        if (side != Form4.get() && handle && !handle->transientParent()) {
             Form1->winId();
-            side->setTransientParent(Form1->windowHandle());
+            handle->setTransientParent(Form1->windowHandle());
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void WindowSet::centreOnMainWindow(QWidget *window) const
+void WindowSet::place(QWidget *side) const
 {
     const QRect main = Form1->frameGeometry();
-    const QSize own = window->frameGeometry().size();
-    window->move(main.left() + (main.width() - own.width()) / 2,
-                 main.top() + (main.height() - own.height()) / 2);
+    if (side == Form2.get()) {
+        side->move(main.topLeft() + AboutOffset);
+        return;
+    }
+    const QSize own = side->frameGeometry().size();
+    side->move(main.left() + (main.width() - own.width()) / 2,
+               main.top() + (main.height() - own.height()) / 2);
 }
 
 void WindowSet::endProgram()
@@ -136,6 +171,20 @@ QStringList WindowSet::quizNames()
         names.append(Catalogue::quizText(i));
     }
     return names;
+}
+
+void WindowSet::openHelp()
+{
+    // F1 also works in the quiz window, while the main window is hidden.
+    const QPointer<QWidget> asking = Form1->isVisible() ? static_cast<QWidget *>(Form1.get())
+                                                        : static_cast<QWidget *>(Form4.get());
+    Desktop::openHelp(m_opener, [asking](const QString &document) {
+        if (asking)
+            Notice::warn(asking, QStringLiteral("helpNotOpened"), QStringLiteral("Aide"),
+                         QStringLiteral("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
+                                        "n'a pu lire le fichier %1.")
+                             .arg(QDir::toNativeSeparators(document)));
+    });
 }
 
 bool WindowSet::isBoardWindowActive() const

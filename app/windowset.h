@@ -8,6 +8,7 @@
 // shared help menu) live here.
 #pragma once
 
+#include "platform/desktop.h"
 #include "platform/windowrequests.h"
 
 #include <QObject>
@@ -24,7 +25,9 @@ class WindowSet : public QObject, public WindowRequests
     Q_OBJECT
 
 public:
-    WindowSet(RandomSource &random, PrinterSource &printers);
+    // The help goes to the opener; Qt's desktop services when none is given.
+    WindowSet(RandomSource &random, PrinterSource &printers,
+              DocumentOpener &opener = Desktop::servicesOpener());
     ~WindowSet() override;
 
     // Created in this order; only Form1 is shown, by the caller.
@@ -45,7 +48,7 @@ public:
     void returnFromQuiz() override;
     QStringList quizNames() override;
     bool isBoardWindowActive() const override;
-    void centreOnMainWindow(QWidget *window) const override;
+    void openHelp() override;
     // Closing the main window ends the program with all its windows, even
     // while another one is still shown.
     void endProgram() override;
@@ -55,4 +58,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place(QWidget *side) const;
+
+    DocumentOpener &m_opener;
 };

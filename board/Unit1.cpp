@@ -6,7 +6,6 @@
 #include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
-#include "platform/desktop.h"
 #include "platform/windowrequests.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
@@ -160,7 +159,6 @@ TForm1::TForm1(WindowRequests &windows)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
     setFixedSize(665, 547);
-    move(99, 9);
     setFont(sansSerif());
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(boardBackground));
@@ -764,12 +762,12 @@ void TForm1::boutonVoirClick()
 
 void TForm1::boutonAideClick()
 {
-    Desktop::openHelp();
+    m_windows.openHelp();
 }
 
 void TForm1::Aide1Click()
 {
-    Desktop::openHelp();
+    m_windows.openHelp();
 }
 
 void TForm1::Button1Click()

@@ -7,15 +7,61 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
-namespace Desktop {
+#include <memory>
+#include <utility>
 
 namespace {
 
 const QString HelpFile = QStringLiteral("Tervalis.pdf");
 
 } // namespace
+
+void ServicesOpener::open(const QUrl &document, Failure failed)
+{
+    if (!QDesktopServices::openUrl(document) && failed)
+        failed();
+}
+
+CommandOpener::CommandOpener(const QString &program)
+    : m_program(program)
+{
+}
+
+// An opener still running is one that keeps its viewer in the foreground;
+// stopping it leaves the viewer open.
+CommandOpener::~CommandOpener() = default;
+
+void CommandOpener::open(const QUrl &document, Failure failed)
+{
+    auto *process = new QProcess(this);
+    // The viewer's own words are for a terminal, not for the game.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    // Answered once: a program that cannot start reports an error and no end.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [process, failed, answered](bool opened) {
+        if (std::exchange(*answered, true))
+            return;
+        process->deleteLater();
+        if (!opened && failed)
+            failed();
+    };
+    connect(process, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            answer(false);
+    });
+    connect(process, &QProcess::finished, this,
+            [answer](int exitCode, QProcess::ExitStatus status) {
+                answer(status == QProcess::NormalExit && exitCode == 0);
+            });
+    process->start(m_program,
+                   { document.isLocalFile() ? document.toLocalFile() : document.toString() });
+}
+
+namespace Desktop {
 
 QString helpDocument(const QString &programDir)
 {
@@ -35,16 +81,26 @@ QString helpDocument(const QString &programDir)
     return {};
 }
 
-void openHelp()
+void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed)
 {
     const QString document = helpDocument(QCoreApplication::applicationDirPath());
-    if (!document.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+    if (document.isEmpty())
+        return;
+    opener.open(QUrl::fromLocalFile(document), [failed, document] {
+        if (failed)
+            failed(document);
+    });
 }
 
 void openLink(const QString &target)
 {
     QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
+}
+
+DocumentOpener &servicesOpener()
+{
+    static ServicesOpener opener;
+    return opener;
 }
 
 } // namespace Desktop

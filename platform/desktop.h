@@ -2,11 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Requests to the desktop: the help document and the About window's links.
-// The result is not looked at: a missing viewer is the desktop's business.
-// Tests capture the requests with QDesktopServices::setUrlHandler.
+// A link's result is not looked at: a missing browser is the desktop's
+// business. The help goes through an opener that says when the desktop could
+// not open it, so that the game can tell the player; tests capture Qt's own
+// requests with QDesktopServices::setUrlHandler.
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
+
+class QUrl;
+
+// Who opens a document for the game.
+class DocumentOpener
+{
+public:
+    using Failure = std::function<void()>;
+    virtual ~DocumentOpener() = default;
+    // Asks the desktop to open the document. `failed` runs on the event
+    // thread, at once or once the desktop has answered, if it could not.
+    virtual void open(const QUrl &document, Failure failed) = 0;
+};
+
+// Qt's desktop services: they hand the request on, and know only whether
+// there was anything to hand it to.
+class ServicesOpener final : public DocumentOpener
+{
+public:
+    void open(const QUrl &document, Failure failed) override;
+};
+
+// The desktop's opener program (xdg-open), whose exit status says whether a
+// viewer took the document: with no PDF viewer it fails, and only a terminal
+// would hear of it otherwise.
+class CommandOpener final : public QObject, public DocumentOpener
+{
+    Q_OBJECT
+
+public:
+    explicit CommandOpener(const QString &program = QStringLiteral("xdg-open"));
+    ~CommandOpener() override;
+
+    void open(const QUrl &document, Failure failed) override;
+
+private:
+    QString m_program;
+};
 
 namespace Desktop {
 
@@ -16,9 +59,13 @@ namespace Desktop {
 // Empty when there is none.
 QString helpDocument(const QString &programDir);
 
-// Opens the help document found from this program's own folder; asks nothing
-// of the desktop when there is none.
-void openHelp();
+// Asks the opener for the help document found from this program's own folder;
+// asks nothing when there is none. `failed` receives the document's path if
+// the desktop could not open it.
+void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed);
 void openLink(const QString &target);
+
+// Qt's desktop services, shared: they keep no state of their own.
+DocumentOpener &servicesOpener();
 
 } // namespace Desktop

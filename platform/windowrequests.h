@@ -10,7 +10,6 @@
 #include <QStringList>
 
 class PrinterSource;
-class QWidget;
 class RandomSource;
 
 class WindowRequests
@@ -45,7 +44,9 @@ public:
 
     // The main window, or a window shown over it, is the active one.
     virtual bool isBoardWindowActive() const = 0;
-    virtual void centreOnMainWindow(QWidget *window) const = 0;
+    // The help document, from the main window or the quiz window that shares
+    // its "Aide"; the one that asked is told when the desktop cannot open it.
+    virtual void openHelp() = 0;
     // Closing the main window, or the quiz while it stands alone, ends the program.
     virtual void endProgram() = 0;
 };

@@ -236,10 +236,8 @@ void TForm4::buildControls()
 void TForm4::showEvent(QShowEvent *event)
 {
     // A spontaneous show is the desktop restoring the window, not an opening.
-    if (!event->spontaneous()) {
-        m_windows.centreOnMainWindow(this);
+    if (!event->spontaneous())
         FormShow();
-    }
     QWidget::showEvent(event);
 }
 

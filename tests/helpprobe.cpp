@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Recorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    Desktop::openHelp();
+    ServicesOpener opener;
+    Desktop::openHelp(opener, {});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     return 0;
 }

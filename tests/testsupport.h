@@ -6,17 +6,21 @@
 #pragma once
 
 #include "app/windowset.h"
+#include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "requirefaces.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -68,12 +72,36 @@ private:
     }
 };
 
+// Closes whatever message box a command opens, and says what it read.
+class MessageWatcher : public QObject
+{
+public:
+    MessageWatcher()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            owner = box->parentWidget();
+            box->accept();
+        });
+        m_poll.start(20);
+    }
+
+    QString text;
+    QWidget *owner = nullptr;
+
+private:
+    QTimer m_poll;
+};
+
 // One game's worth of windows, built afresh for every test.
 struct Game
 {
-    explicit Game(std::uint64_t seed = 20261216)
+    explicit Game(std::uint64_t seed = 20261216, DocumentOpener &opener = Desktop::servicesOpener())
         : random([seed] { return seed; })
-        , windows(random, printers)
+        , windows(random, printers, opener)
     {
     }
 

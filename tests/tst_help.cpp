@@ -66,6 +66,7 @@ void TestHelp::tellsWhatTheGameDoes_data()
     QTest::newRow("printing goes straight to the printer")
         << "imprime toute la liste sur l’imprimante par défaut, sans autre question";
     QTest::newRow("help document not found") << "rien ne se passe ou le bureau signale";
+    QTest::newRow("no PDF viewer") << "Sans lecteur de PDF sur l’ordinateur, un message le dit";
     QTest::newRow("when the legend line shows")
         << "Pour répondre, cliquer sur les points » n’apparaît";
 }

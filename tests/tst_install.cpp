@@ -148,6 +148,9 @@ void TestInstall::checkDesktopFiles(const QDir &prefix)
     }
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("tervalis"));
     QCOMPARE(entry.value(QStringLiteral("Icon")), AppId);
+    // The class of the game's X11 windows (its application name): through
+    // XWayland the desktop finds this entry, its name and icon, by it.
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("Tervalis"));
     QVERIFY(!entry.value(QStringLiteral("Name[fr]")).isEmpty());
     QVERIFY(!entry.value(QStringLiteral("Comment[fr]")).isEmpty());
 

@@ -83,30 +83,6 @@ public:
     int jobs = 0;
 };
 
-// Closes whatever message box a command opens, and says what it read.
-class MessageWatcher : public QObject
-{
-public:
-    MessageWatcher()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            text = box->text();
-            owner = box->parentWidget();
-            box->accept();
-        });
-        m_poll.start(20);
-    }
-
-    QString text;
-    QWidget *owner = nullptr;
-
-private:
-    QTimer m_poll;
-};
-
 } // namespace
 
 class TestListWindow : public QObject

@@ -3,15 +3,21 @@
 
 // The window set: what exists and what is shown after start-up, and how the
 // program ends.
+#include "app/application.h"
 #include "board/Unit1.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/listbox.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QFontInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 class TestWindowSet : public QObject
@@ -25,7 +31,12 @@ private slots:
     void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
     void closeRequestOnTheMainWindowEndsTheProgram();
-    void sideWindowsBelongToTheMainWindow();
+    void windowKinds_data();
+    void windowKinds();
+    void placesFollowTheMainWindow_data();
+    void placesFollowTheMainWindow();
+    void toolkitWindowsUseTheWindowsFace_data();
+    void toolkitWindowsUseTheWindowsFace();
     void closeRequestOnASideWindowOnlyHidesIt_data();
     void closeRequestOnASideWindowOnlyHidesIt();
 };
@@ -124,16 +135,136 @@ void TestWindowSet::closeRequestOnTheMainWindowEndsTheProgram()
     QVERIFY(!game.windows.Form3->isVisible());
 }
 
-void TestWindowSet::sideWindowsBelongToTheMainWindow()
+void TestWindowSet::windowKinds_data()
 {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("transientParent"); // a window's number, 0 for none
+    QTest::addColumn<bool>("staysOnTop");
+
+    // Window managers keep a dialog or a tool window above the window it
+    // belongs to, and leave it out of the task bar; a plain window's parent
+    // they ignore. The quiz stands alone: the main window is hidden meanwhile.
+    QTest::newRow("main") << 1 << int(Qt::Window) << 0 << false;
+    QTest::newRow("about") << 2 << int(Qt::Dialog) << 1 << false;
+    QTest::newRow("list") << 3 << int(Qt::Tool) << 1 << true;
+    QTest::newRow("quiz") << 4 << int(Qt::Window) << 0 << false;
+}
+
+void TestWindowSet::windowKinds()
+{
+    QFETCH(int, number);
+    QFETCH(int, kind);
+    QFETCH(int, transientParent);
+    QFETCH(bool, staysOnTop);
+
     Game game;
     game.windows.Form1->show();
-    for (int number : { 2, 3 }) {
-        QWidget *side = window(game.windows, number);
-        side->show();
-        QVERIFY(side->windowHandle());
-        QCOMPARE(side->windowHandle()->transientParent(), game.windows.Form1->windowHandle());
+    QWidget *w = window(game.windows, number);
+    w->show();
+    QVERIFY(w->windowHandle());
+    QCOMPARE(int(w->windowType()), kind);
+    QCOMPARE(w->windowHandle()->type(), Qt::WindowType(kind));
+    QCOMPARE(w->windowHandle()->transientParent(),
+             transientParent ? window(game.windows, transientParent)->windowHandle() : nullptr);
+    QCOMPARE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), staysOnTop);
+    QVERIFY(w->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+}
+
+void TestWindowSet::placesFollowTheMainWindow_data()
+{
+    QTest::addColumn<QPoint>("main"); // where the window manager put it
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QPoint>("place");
+
+    const struct
+    {
+        const char *name;
+        QPoint main, about, list, quiz;
+    } rows[] = {
+        // With no window manager, every window at its design place.
+        { "design place", { 99, 9 }, { 245, 146 }, { 210, 108 }, { 117, 84 } },
+        // A top bar 32 pixels high pushes the main window down.
+        { "below a top bar", { 99, 32 }, { 245, 169 }, { 210, 131 }, { 117, 107 } },
+        // A small screen's work area, whose window manager pulls it into a corner.
+        { "in a corner", { 0, 0 }, { 146, 137 }, { 111, 99 }, { 18, 75 } },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, about", row.name) << row.main << 2 << row.about;
+        QTest::addRow("%s, list", row.name) << row.main << 3 << row.list;
+        QTest::addRow("%s, quiz", row.name) << row.main << 4 << row.quiz;
     }
+}
+
+void TestWindowSet::placesFollowTheMainWindow()
+{
+    QFETCH(QPoint, main);
+    QFETCH(int, number);
+    QFETCH(QPoint, place);
+
+    Game game;
+    TForm1 &form = *game.windows.Form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pos(), QPoint(99, 9)); // what the game asks for
+    form.move(main); // what the window manager makes of it
+    switch (number) {
+    case 2:
+        game.windows.showAbout();
+        break;
+    case 3:
+        game.windows.showList();
+        break;
+    default:
+        form.hide(); // as choosing the quiz does
+        game.windows.Form4->show();
+        break;
+    }
+    QWidget *side = window(game.windows, number);
+    QVERIFY(side->isVisible());
+    QCOMPARE(side->frameGeometry().topLeft(), place);
+}
+
+void TestWindowSet::toolkitWindowsUseTheWindowsFace_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("pop-up menu") << "menu";
+    QTest::newRow("list's pop-up menu") << "list menu";
+    QTest::newRow("message box") << "message box";
+    QTest::newRow("tooltip") << "tooltip";
+}
+
+// Menus, tooltips and message boxes are the toolkit's own windows: they take
+// the application's font, which must be the windows' face whatever other
+// fonts the desktop has.
+void TestWindowSet::toolkitWindowsUseTheWindowsFace()
+{
+    QFETCH(QString, which);
+
+    Application::present();
+    Game game;
+    QWidget *w = nullptr;
+    std::unique_ptr<QWidget> own;
+    if (which == QLatin1String("menu")) {
+        w = game.windows.Form1->PopupMenu1;
+    } else if (which == QLatin1String("list menu")) {
+        w = game.windows.Form3->RichEdit1->PopupMenu1;
+    } else if (which == QLatin1String("message box")) {
+        own = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Aide"),
+                                            QStringLiteral("Texte"), QMessageBox::Ok,
+                                            game.windows.Form1.get());
+        w = own.get();
+    } else {
+        QToolTip::showText(QPoint(100, 100), QStringLiteral("l'Ain"), game.windows.Form1.get());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                w = top;
+    }
+    QVERIFY(w);
+    const QFontInfo face(w->font());
+    QCOMPARE(face.family(), TestFaces::chosenFace(Faces::Design::MsSansSerif));
+    QCOMPARE(face.pixelSize(), 11);
+    QToolTip::hideText();
 }
 
 void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt_data()

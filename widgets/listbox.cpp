@@ -4,12 +4,12 @@
 #include "listbox.h"
 
 #include "platform/printing.h"
+#include "widgets/notice.h"
 #include "widgets/toolkit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -145,12 +145,8 @@ void ReferenceListBox::Imprimer1Click()
     painter.end();
 }
 
-// Left unsaid, a print that cannot happen looks like a command that does
-// nothing. The message belongs to the window whose list it is.
+// The message belongs to the window whose list it is.
 void ReferenceListBox::tellNotPrinted(const QString &why)
 {
-    QMessageBox message(QMessageBox::Warning, QStringLiteral("Imprimer"), why, QMessageBox::Ok,
-                        window());
-    message.setObjectName(QStringLiteral("printNotPossible"));
-    message.exec();
+    Notice::warn(window(), QStringLiteral("printNotPossible"), QStringLiteral("Imprimer"), why);
 }

@@ -50,14 +50,14 @@ const CreditItem credits[] = {
 } // namespace
 
 TForm2::TForm2(WindowRequests &windows)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    // A dialog of the main window, which stays above it when it is clicked.
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Auteur"));
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
-    move(245, 146);
     setFixedSize(369, 244);
 
     setFont(Toolkit::sansSerif());

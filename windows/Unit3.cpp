@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 TForm3::TForm3(WindowRequests &windows)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_windows(windows)
+    // A tool window of the main window: kept above it by every window manager.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Liste des départements"));
@@ -47,12 +47,4 @@ void TForm3::CopierClick()
 void TForm3::Imprimer1Click()
 {
     RichEdit1->Imprimer1Click();
-}
-
-// Placed before it appears, so it never shows anywhere else first.
-void TForm3::setVisible(bool visible)
-{
-    if (visible)
-        m_windows.centreOnMainWindow(this);
-    QWidget::setVisible(visible);
 }

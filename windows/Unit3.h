@@ -26,9 +26,4 @@ public:
     void SelectionnerClick();
     void CopierClick();
     void Imprimer1Click();
-
-    void setVisible(bool visible) override;
-
-private:
-    WindowRequests &m_windows;
 };

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "application.h"
+
+#include "platform/session.h"
+#include "widgets/toolkit.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProcessEnvironment>
+
+#include <utility>
+
+namespace Application {
+
+PlatformChoice::PlatformChoice()
+{
+    const QString platform = Session::platformRequest(QProcessEnvironment::systemEnvironment());
+    m_set = !platform.isEmpty();
+    if (m_set)
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+}
+
+void PlatformChoice::made()
+{
+    if (std::exchange(m_set, false))
+        qunsetenv("QT_QPA_PLATFORM");
+}
+
+void present()
+{
+    // Also the class in WM_CLASS, which the menu entry's StartupWMClass names.
+    QApplication::setApplicationName(QStringLiteral("Tervalis"));
+    // The menu entry's id: a Wayland compositor names the windows and shows
+    // their icon from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.tervalis.Tervalis"));
+    QIcon icon(QStringLiteral(":/tervalis.png"));
+    icon.addFile(QStringLiteral(":/tervalis-256.png"));
+    QApplication::setWindowIcon(icon);
+    // The windows' own face for the toolkit's windows too: otherwise menus and
+    // message boxes change face and height with whatever fonts the desktop has.
+    QApplication::setFont(Toolkit::sansSerif());
+}
+
+} // namespace Application
