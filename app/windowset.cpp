@@ -6,6 +6,7 @@
 #include "board/Unit1.h"
 #include "data/catalogue.h"
 #include "quiz/Unit4.h"
+#include "widgets/accessibility.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -15,6 +16,7 @@
 WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource)
     : WindowRequests(randomSource, printerSource)
 {
+    Accessibility::install();
     Form1 = std::make_unique<TForm1>(*this);
     Form2 = std::make_unique<TForm2>(*this);
     Form3 = std::make_unique<TForm3>(*this);
