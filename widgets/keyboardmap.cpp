@@ -23,9 +23,6 @@ constexpr qreal blackRadius = 8.0;
 constexpr qreal bandWidth = 2.0;
 constexpr int ringReach = 10; // from the disc's centre, with room for smoothing
 
-// A point off the arrow's cone is taken only when none lies within it.
-constexpr double offCone = 1e6;
-
 QPointF discCentre(const MapPoint *point)
 {
     return QPointF(point->pos()) + QRectF(MapPoint::discRect()).center();
@@ -89,11 +86,12 @@ MapPoint *KeyboardMap::neighbour(const MapPoint *from, Qt::Key arrow) const
         default:
             return nullptr;
         }
-        if (along <= 0)
+        // Only what lies more ahead than aside is in the arrow's direction: at
+        // the map's edge the ring stays.
+        if (along <= 0 || across > along)
             continue;
-        // Nearest in the direction: a step aside costs twice a step ahead,
-        // and what lies more aside than ahead comes last.
-        const double score = along + 2 * across + (across > along ? offCone : 0);
+        // Nearest: a step aside costs twice a step ahead.
+        const double score = along + 2 * across;
         if (score < bestScore) {
             bestScore = score;
             best = candidate;

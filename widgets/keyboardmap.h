@@ -33,8 +33,9 @@ public:
     // start answers nothing.
     void focusWithoutRing();
 
-    // Where an arrow key leads from a point: the nearest point in its
-    // direction among the enabled ones (among all when none is), or none.
+    // Where an arrow key leads from a point: the nearest point within 45
+    // degrees of its direction, among the enabled ones (among all when none
+    // is), or none.
     MapPoint *neighbour(const MapPoint *from, Qt::Key arrow) const;
 
     // Around the disc of a point, in this widget's coordinates.

@@ -19,7 +19,7 @@ constexpr QPoint crossPixels[]
     = { { 2, 2 }, { 3, 3 }, { 4, 4 }, { 5, 5 }, { 6, 6 }, { 6, 2 }, { 5, 3 }, { 3, 5 }, { 2, 6 } };
 
 // The same marks as strokes, for screens of higher density.
-constexpr QPointF tickStroke[] = { { 2.2, 4.9 }, { 3.5, 6.2 }, { 6.8, 2.9 } };
+constexpr QPointF tickStroke[] = { { 2.3, 4.9 }, { 3.8, 6.3 }, { 6.9, 3.0 } };
 constexpr QPointF crossStrokes[] = { { 2.3, 2.3 }, { 6.7, 6.7 }, { 6.7, 2.3 }, { 2.3, 6.7 } };
 
 // Dark on the light lime, light on the darker red: each mark stands out of
@@ -95,19 +95,27 @@ void MapPoint::activate()
 
 void MapPoint::paintEvent(QPaintEvent *)
 {
-    // Drawn pixel for pixel: a crisp black outline around the fill.
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(m_brush);
     const QRect disc = discRect();
-    painter.drawEllipse(disc.adjusted(0, 0, -1, -1));
+    const bool dense = devicePixelRatioF() >= 1.5;
+    if (dense) {
+        // The outline's middle half a pixel in: the disc fills its 9 x 9
+        // square exactly, centred as at one pixel per pixel.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(QRectF(disc).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        // Drawn pixel for pixel: a crisp black outline around the fill.
+        painter.drawEllipse(disc.adjusted(0, 0, -1, -1));
+    }
 
     const Mark shown = mark();
     if (shown == Mark::None)
         return;
     const QColor ink(shown == Mark::Tick ? tickColor : crossColor);
     painter.translate(disc.topLeft());
-    if (devicePixelRatioF() < 1.5) {
+    if (!dense) {
         painter.setPen(ink);
         if (shown == Mark::Tick)
             painter.drawPoints(tickPixels, int(std::size(tickPixels)));
@@ -115,7 +123,6 @@ void MapPoint::paintEvent(QPaintEvent *)
             painter.drawPoints(crossPixels, int(std::size(crossPixels)));
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (shown == Mark::Tick)
         painter.drawPolyline(tickStroke, int(std::size(tickStroke)));
