@@ -335,9 +335,13 @@ void TForm1::buildControls()
     setTabOrder(previous, selector);
     QPushButton *help = makeButton(helpButton);
     setTabOrder(selector, help);
-    // The map comes last, after every button.
+    // The map comes last, after every button; the window opens with the
+    // focus on the start button, first in the chain.
     setTabOrder(help, m_map);
+    m_ui.re_commencer->setFocus();
+    // Qt names a selector by its choice on Linux; what it is for goes alongside.
     selector->setAccessibleName(QStringLiteral("Choix du jeu"));
+    selector->setAccessibleDescription(QStringLiteral("Choix du jeu"));
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });

@@ -173,6 +173,8 @@ void TestKeyboardMap::tabReachesTheMapAfterTheButtons()
     KeyboardMap *map = form->keyboardMap();
     auto *help = child<QPushButton>(form, "boutonAide");
     auto *start = child<QPushButton>(form, "re_commencer");
+    // The window opens with the focus on the start button, first in the chain.
+    QCOMPARE(QApplication::focusWidget(), start);
 
     help->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);

@@ -84,7 +84,7 @@ def main():
         "object:property-change:accessible-name")
 
     # Keys, with what they are meant to do.
-    window = subprocess.run(["xdotool", "search", "--name", "Tervalis"],
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Tervalis"],
                             capture_output=True, text=True).stdout.split()
     plan = [
         ("the window takes the keyboard", None),
@@ -107,9 +107,8 @@ def main():
         what, keys = plan.pop(0)
         print(f"-- {what}")
         if keys is None:
+            # No window manager on the virtual screen: the focus is given.
             if window:
-                subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
-                               capture_output=True)
                 subprocess.run(["xdotool", "windowfocus", "--sync", window[0]],
                                capture_output=True)
         else:
