@@ -239,7 +239,7 @@ void TForm1::buildBoard()
 
     m_map = new KeyboardMap(this);
     m_map->setObjectName(QStringLiteral("Carte"));
-    m_map->setGeometry(map->geometry());
+    m_map->setArea(map->geometry());
     m_map->setPoints({ m_points.begin() + 1, m_points.end() });
     m_map->setAccessibleName(QStringLiteral("Points des départements"));
     m_map->setAccessibleDescription(QStringLiteral(

@@ -106,7 +106,7 @@ MapPoint *KeyboardMap::startingPoint() const
     if (m_current && (m_current->isEnabled() || !enabledOnly))
         return m_current; // the pupil finds the ring where it was left
     // Otherwise the point nearest the middle of the map.
-    const QPointF middle = QRectF(geometry()).center();
+    const QPointF middle = QRectF(m_area).center();
     MapPoint *best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (MapPoint *candidate : m_points) {
@@ -124,7 +124,7 @@ MapPoint *KeyboardMap::startingPoint() const
 
 QRect KeyboardMap::ringRect(const MapPoint *point) const
 {
-    const QPointF centre = discCentre(point) - QPointF(pos());
+    const QPointF centre = discCentre(point);
     return QRectF(centre - QPointF(ringReach, ringReach), QSizeF(2 * ringReach, 2 * ringReach))
         .toAlignedRect();
 }
@@ -157,11 +157,19 @@ void KeyboardMap::showRingOn(MapPoint *point)
     emit ringMoved(m_current);
 }
 
+// The widget is as large as the ring it shows, and empty without one: the
+// board's repaints, a click's among them, never have to paint it.
 void KeyboardMap::updateRing()
 {
-    update(m_paintedRing);
-    m_paintedRing = m_ringShown && m_current && hasFocus() ? ringRect(m_current) : QRect();
-    update(m_paintedRing);
+    const bool shown = m_ringShown && m_current && hasFocus();
+    setGeometry(shown ? ringRect(m_current) : QRect(m_area.topLeft(), QSize()));
+    update();
+}
+
+void KeyboardMap::setArea(const QRect &area)
+{
+    m_area = area;
+    updateRing();
 }
 
 // Magnifiers and screen readers follow the ring as they follow the focus.
@@ -175,12 +183,12 @@ void KeyboardMap::tellFocus()
 
 void KeyboardMap::paintEvent(QPaintEvent *)
 {
-    if (m_paintedRing.isNull())
+    if (width() == 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QPointF centre = QRectF(m_paintedRing).center();
+    const QPointF centre = QRectF(rect()).center();
     painter.setPen(QPen(Qt::white, bandWidth * 2));
     painter.drawEllipse(centre, (whiteRadius + blackRadius) / 2, (whiteRadius + blackRadius) / 2);
     QPen black(Qt::black, bandWidth);

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The map as one stop of its window's tab chain, for pupils who play without
-// a mouse. It lies over the board and lets every mouse event through to what
-// lies beneath. With the focus it shows a ring on one point; the arrow keys
-// move the ring to the nearest enabled point in their direction, as the
-// points stand now, and Enter or Space answers with that point as a left
-// click does. When no point is enabled the ring moves over all of them, dashed
-// on a point that takes no answer.
+// a mouse. It stands over the board only where it draws its ring, and lets
+// every mouse event through to what lies beneath. With the focus it shows a ring on one point; the
+// arrow keys move the ring to the nearest enabled point in their direction, as the points stand
+// now, and Enter or Space answers with that point as a left click does. When no point is enabled
+// the ring moves over all of them, dashed on a point that takes no answer.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +23,8 @@ public:
     explicit KeyboardMap(QWidget *parent = nullptr);
 
     void setPoints(std::vector<MapPoint *> points);
+    // The board the points stand on, in the parent's coordinates.
+    void setArea(const QRect &area);
 
     MapPoint *current() const { return m_current; }
     bool isRingShown() const { return m_ringShown; }
@@ -38,7 +39,7 @@ public:
     // is), or none.
     MapPoint *neighbour(const MapPoint *from, Qt::Key arrow) const;
 
-    // Around the disc of a point, in this widget's coordinates.
+    // Around the disc of a point, in the parent's coordinates.
     QRect ringRect(const MapPoint *point) const;
 
 signals:
@@ -62,5 +63,5 @@ private:
     std::vector<MapPoint *> m_points;
     MapPoint *m_current = nullptr;
     bool m_ringShown = false;
-    QRect m_paintedRing; // where the ring was last asked to be drawn
+    QRect m_area;
 };
