@@ -83,11 +83,16 @@ def main():
         on_event, "focus:", "object:state-changed:focused",
         "object:property-change:accessible-name")
 
-    # Keys, with what they are meant to do.
+    # Keys, with what they are meant to do; "dump" prints the windows shown
+    # since the first walk.
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Tervalis"],
                             capture_output=True, text=True).stdout.split()
     plan = [
         ("the window takes the keyboard", None),
+        ("Tab three times: to the selector", ["Tab", "Tab", "Tab"]),
+        ("Down three times: the quiz, in its own window", ["Down", "Down", "Down"]),
+        ("the quiz window", "dump"),
+        ("Alt+E: back to the map", ["alt+e"]),
         ("Alt+C starts the game: the focus goes to the map, no ring yet", ["alt+c"]),
         ("Enter before any arrow key: nothing", ["Return"]),
         ("Right: the ring comes out", ["Right"]),
@@ -98,7 +103,11 @@ def main():
         ("Enter answers with the ringed point", ["Return"]),
         ("Tab leaves the map", ["Tab"]),
         ("Shift+Tab comes back to the map, ring on", ["shift+Tab"]),
+        ("Tab three times and Space: À propos...", ["Tab", "Tab", "Tab", "space"]),
+        ("the About window", "dump"),
+        ("Alt+R: back", ["alt+r"]),
     ]
+    seen = {child.name for child in app if child is not None}
 
     def step():
         if not plan:
@@ -111,6 +120,11 @@ def main():
             if window:
                 subprocess.run(["xdotool", "windowfocus", "--sync", window[0]],
                                capture_output=True)
+        elif keys == "dump":
+            for child in app:
+                if child is not None and child.name not in seen:
+                    walk(child, 1, {"nodes": 0, "named": 0})
+                    seen.add(child.name)
         else:
             key(*keys)
         return True
