@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +153,6 @@ void KeyboardMap::showRingOn(MapPoint *point)
     m_current->setRing(hasFocus());
     updateRing();
     tellFocus();
-    emit ringMoved(m_current);
 }
 
 // The widget is as large as the ring it shows, and empty without one: the
@@ -217,10 +215,8 @@ void KeyboardMap::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         // A key held down answers once: its repeats would answer the next
         // question with the same point.
-        if (m_ringShown && m_current && !event->isAutoRepeat()) {
-            const QPointer<MapPoint> answered = m_current;
-            answered->activate();
-        }
+        if (m_ringShown && m_current && !event->isAutoRepeat())
+            m_current->activate();
         event->accept();
         return;
     default:

@@ -42,10 +42,6 @@ public:
     // Around the disc of a point, in the parent's coordinates.
     QRect ringRect(const MapPoint *point) const;
 
-signals:
-    // The ring stands on another point, or came out.
-    void ringMoved(MapPoint *point);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
