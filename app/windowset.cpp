@@ -7,6 +7,7 @@
 #include "data/catalogue.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
+#include "widgets/accessibility.h"
 #include "widgets/notice.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -32,6 +33,7 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
     : WindowRequests(randomSource, printerSource)
     , m_opener(opener)
 {
+    Accessibility::install();
     Form1 = std::make_unique<TForm1>(*this);
     // A Wayland compositor places every window itself.
     if (Session::placesWindows())

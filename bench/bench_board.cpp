@@ -6,6 +6,9 @@
 //
 //   bench_board            all measurements (runs itself again for start-up)
 //   bench_board --first-paint bare|game   one start-up, prints nanoseconds
+//   bench_board --answers N   N right answers of a started game, each painted:
+//       under valgrind --tool=callgrind --toggle-collect='answerAndPaint*' it
+//       gives the instructions a click costs, the same from run to run
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "platform/printing.h"
@@ -129,6 +132,29 @@ void choose(QComboBox *selector, int entry)
     emit selector->activated(entry);
 }
 
+// Kept out of line, so that callgrind can count this function alone.
+[[gnu::noinline]] void answerAndPaint(TForm1 *form)
+{
+    form->ShapeMouseUp(form->game().asked());
+    QCoreApplication::processEvents();
+}
+
+int answers(int argc, char *argv[], int count)
+{
+    QApplication app(argc, argv);
+    SeededRandom random([] { return 1u; });
+    CurrentPrinter printers;
+    WindowSet windows(random, printers);
+    TForm1 *form = windows.Form1.get();
+    form->show();
+    QCoreApplication::processEvents();
+    form->re_commencerClick();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < count; ++i)
+        answerAndPaint(form);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -140,6 +166,8 @@ int main(int argc, char *argv[])
                               : QByteArray(argv[2]) == "text" ? Kind::Text
                                                               : Kind::Bare,
                           start);
+    if (argc == 3 && QByteArray(argv[1]) == "--answers")
+        return answers(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 96));
 
     QApplication app(argc, argv);
     QTextStream out(stdout);

@@ -10,6 +10,7 @@
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
+#include "widgets/keyboardmap.h"
 #include "widgets/point.h"
 #include "widgets/toolkit.h"
 
@@ -61,6 +62,7 @@ struct OverlayItem
     QRgb color; // text colour, or a point's brush
     bool visible;
     Caption *TForm1::Controls::*slot = nullptr; // where the window keeps a label it uses
+    const char *spoken = nullptr; // what a screen reader says of a point or the logo
 };
 
 const OverlayItem overlay[] = {
@@ -68,8 +70,10 @@ const OverlayItem overlay[] = {
     { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
       true },
     { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
-    { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true },
-    { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true },
+    { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
+      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur" },
+    { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
+      "Point vert marqué d'une coche : bonne réponse" },
     { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
       &TForm1::Controls::essai },
     { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
@@ -82,8 +86,10 @@ const OverlayItem overlay[] = {
       &TForm1::Controls::Nbrreussi },
     { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
       clNavy, false, &TForm1::Controls::Label99 },
-    { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true },
-    { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true },
+    { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true, nullptr,
+      "Point bleu, sans marque : pas encore trouvé" },
+    { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true, nullptr,
+      "Logo de Tervalis : À propos" },
     { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
       &TForm1::Controls::deptmt_a_voir },
 };
@@ -172,6 +178,8 @@ TForm1::TForm1(WindowRequests &windows)
 
     buildBoard();
     buildControls();
+    // Its ring stands above every caption, label and point of the board.
+    m_map->raise();
     buildPopupMenu();
     ImmediateClick::installOn(this);
 
@@ -199,6 +207,7 @@ void TForm1::buildBoard()
     auto *map = new DensityPicture(QStringLiteral(":/map.png"), this);
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
+    map->setAccessibleName(QStringLiteral("Carte de France"));
 
     const QFont captionFont = CaptionText::font();
     for (int position = 0; position < Departments; ++position) {
@@ -221,9 +230,18 @@ void TForm1::buildBoard()
         auto *shape = new MapPoint(this);
         shape->setObjectName(QStringLiteral("Shape%1").arg(index));
         shape->move(row.pointLeft, row.pointTop);
+        shape->setCaption(caption(index));
         connect(shape, &MapPoint::mouseUp, this, [this, index] { ShapeMouseUp(index); });
         m_points[std::size_t(index)] = shape;
     }
+
+    m_map = new KeyboardMap(this);
+    m_map->setObjectName(QStringLiteral("Carte"));
+    m_map->setArea(map->geometry());
+    m_map->setPoints({ m_points.begin() + 1, m_points.end() });
+    m_map->setAccessibleName(QStringLiteral("Points des départements"));
+    m_map->setAccessibleDescription(QStringLiteral(
+        "Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
 }
 
 void TForm1::buildControls()
@@ -246,7 +264,7 @@ void TForm1::buildControls()
             break;
         }
         case OverlayKind::Point: {
-            auto *shape = new MapPoint(this);
+            auto *shape = new MapPoint(this, MapPoint::Use::Legend);
             shape->setBrushColor(QColor(item.color));
             shape->move(item.left, item.top);
             control = shape;
@@ -263,6 +281,8 @@ void TForm1::buildControls()
         }
         control->setObjectName(QString::fromLatin1(item.name));
         control->setVisible(item.visible);
+        if (item.spoken)
+            control->setAccessibleName(QString::fromUtf8(item.spoken));
     }
     // The counts stand at their design place; only a heading that would still
     // reach them (drawn in a stand-in face) pushes them to the right.
@@ -311,7 +331,15 @@ void TForm1::buildControls()
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
                                       + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
-    setTabOrder(selector, makeButton(helpButton));
+    QPushButton *help = makeButton(helpButton);
+    setTabOrder(selector, help);
+    // The map comes last, after every button; the window opens with the
+    // focus on the start button, first in the chain.
+    setTabOrder(help, m_map);
+    m_ui.re_commencer->setFocus();
+    // Qt names a selector by its choice on Linux; what it is for goes alongside.
+    selector->setAccessibleName(QStringLiteral("Choix du jeu"));
+    selector->setAccessibleDescription(QStringLiteral("Choix du jeu"));
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -631,6 +659,9 @@ void TForm1::re_commencerClick()
         m_ui.deptmt_a_voir->show();
         Deptmt_Suivant();
     }
+    // The start button gives the focus up: Enter or Space pressed by habit
+    // after a click on it must not start the game again.
+    m_map->focusWithoutRing();
 }
 
 void TForm1::re_commencerMouseUp()

@@ -16,6 +16,7 @@
 
 class Caption;
 class DensityPicture;
+class KeyboardMap;
 class MapPoint;
 class QAction;
 class QComboBox;
@@ -46,6 +47,7 @@ public:
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
+    KeyboardMap *keyboardMap() const { return m_map; } // the map's stop in the tab chain
     Caption *caption(int index) const; // Label<index>
     // "Associer départements et numéros" is the selector's choice.
     bool isNumbersGameSelected() const;
@@ -126,6 +128,7 @@ private:
     Controls m_ui;
     std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};
     std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
+    KeyboardMap *m_map = nullptr;
     bool m_forwardingRelease = false;
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

@@ -30,6 +30,7 @@ case "${1:-}" in
         poppler-utils         # pdftotext and pdffonts, used by the printing tests
         desktop-file-utils    # desktop-file-validate, checks the installed menu entry
         appstream             # appstreamcli, checks the installed metainfo
+        qt6-base-private-dev  # Qt's accessibility switch, which the accessibility tests turn on
         fonts-noto-core       # the face a desktop most likely serves instead: the
                               # tests must pass with it present
     )

@@ -42,6 +42,7 @@ AnswerBox::AnswerBox(QWidget *parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
+    setAccessibleName(QStringLiteral("Numéro à taper"));
     setValidator(new SingleLineFilter(this));
     // The whole box takes the judging colour, not only the text's strip.
     setBackgroundRole(QPalette::Base);

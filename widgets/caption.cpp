@@ -5,6 +5,7 @@
 
 #include "data/captiontext.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,10 +20,28 @@ Caption::Caption(QWidget *parent)
 
 void Caption::setText(const QString &text)
 {
+    const bool changed = text != m_text;
     m_text = text;
     m_lines = CaptionText::lines(text);
     fitToText();
     update();
+    // A screen reader reads the new question or count as it comes.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString Caption::spokenText() const
+{
+    // A word cut at its hyphen joins up again; other lines meet at a blank.
+    QString spoken;
+    for (const QString &line : m_lines) {
+        if (!spoken.isEmpty() && !spoken.endsWith(QLatin1Char('-')))
+            spoken += QLatin1Char(' ');
+        spoken += line;
+    }
+    return spoken.simplified();
 }
 
 void Caption::setAlignment(Qt::Alignment alignment)

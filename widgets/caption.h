@@ -19,6 +19,8 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // The text as it reads, on one line: what assistive technology says.
+    QString spokenText() const;
 
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment); // Qt::AlignLeft or Qt::AlignHCenter

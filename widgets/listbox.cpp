@@ -33,6 +33,7 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     , m_printers(printers)
 {
     setFont(Toolkit::sansSerif(11, true));
+    setAccessibleName(QStringLiteral("Liste des départements et des collectivités d'outre-mer"));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);

@@ -3,11 +3,35 @@
 
 #include "point.h"
 
+#include "caption.h"
+#include "toolkit.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-MapPoint::MapPoint(QWidget *parent)
+namespace {
+
+// The marks at one pixel per point pixel, in the disc's box (0..8): drawn
+// pixel by pixel, a 1-pixel line would lose its shape to smoothing.
+constexpr QPoint tickPixels[] = { { 2, 5 }, { 3, 6 }, { 4, 5 }, { 5, 4 }, { 6, 3 } };
+constexpr QPoint crossPixels[]
+    = { { 2, 2 }, { 3, 3 }, { 4, 4 }, { 5, 5 }, { 6, 6 }, { 6, 2 }, { 5, 3 }, { 3, 5 }, { 2, 6 } };
+
+// The same marks as strokes, for screens of higher density.
+constexpr QPointF tickStroke[] = { { 2.3, 4.9 }, { 3.8, 6.3 }, { 6.9, 3.0 } };
+constexpr QPointF crossStrokes[] = { { 2.3, 2.3 }, { 6.7, 6.7 }, { 6.7, 2.3 }, { 2.3, 6.7 } };
+
+// Dark on the light lime, light on the darker red: each mark stands out of
+// its own fill, in colour and without.
+constexpr QRgb tickColor = Toolkit::clBlack;
+constexpr QRgb crossColor = Toolkit::clWhite;
+
+} // namespace
+
+MapPoint::MapPoint(QWidget *parent, Use use)
     : QWidget(parent)
+    , m_use(use)
 {
     setFixedSize(BoxWidth, BoxHeight);
     setCursor(Qt::PointingHandCursor);
@@ -22,16 +46,88 @@ void MapPoint::setBrushColor(const QColor &color)
         return;
     m_brush = color;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+MapPoint::Mark MapPoint::mark() const
+{
+    const QRgb rgb = m_brush.rgb() & RGB_MASK;
+    if (rgb == (Toolkit::clLime & RGB_MASK))
+        return Mark::Tick;
+    if (rgb == (Toolkit::clRed & RGB_MASK))
+        return Mark::Cross;
+    return Mark::None;
+}
+
+QString MapPoint::stateText() const
+{
+    switch (mark()) {
+    case Mark::Tick:
+        return QStringLiteral("trouvé");
+    case Mark::Cross:
+        return QStringLiteral("montré par l'ordinateur");
+    case Mark::None:
+        break;
+    }
+    return QStringLiteral("pas encore trouvé");
+}
+
+QString MapPoint::spokenName() const
+{
+    QString name = QStringLiteral("Point");
+    // A hidden caption is the answer the pupil is looking for.
+    if (m_caption && m_caption->isVisibleTo(parentWidget())) {
+        const QString caption = m_caption->spokenText();
+        if (!caption.isEmpty())
+            name += QLatin1Char(' ') + caption;
+    }
+    return name + QStringLiteral(", ") + stateText();
+}
+
+void MapPoint::activate()
+{
+    if (isEnabled())
+        emit mouseUp(Qt::LeftButton);
 }
 
 void MapPoint::paintEvent(QPaintEvent *)
 {
-    // Drawn pixel for pixel: a crisp black outline around the fill.
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(m_brush);
-    const int top = (BoxHeight - BoxWidth) / 2;
-    painter.drawEllipse(QRect(0, top, BoxWidth - 1, BoxWidth - 1));
+    const QRect disc = discRect();
+    const bool dense = devicePixelRatioF() >= 1.5;
+    if (dense) {
+        // The outline's middle half a pixel in: the disc fills its 9 x 9
+        // square exactly, centred as at one pixel per pixel.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(QRectF(disc).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        // Drawn pixel for pixel: a crisp black outline around the fill.
+        painter.drawEllipse(disc.adjusted(0, 0, -1, -1));
+    }
+
+    const Mark shown = mark();
+    if (shown == Mark::None)
+        return;
+    const QColor ink(shown == Mark::Tick ? tickColor : crossColor);
+    painter.translate(disc.topLeft());
+    if (!dense) {
+        painter.setPen(ink);
+        if (shown == Mark::Tick)
+            painter.drawPoints(tickPixels, int(std::size(tickPixels)));
+        else
+            painter.drawPoints(crossPixels, int(std::size(crossPixels)));
+        return;
+    }
+    painter.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (shown == Mark::Tick)
+        painter.drawPolyline(tickStroke, int(std::size(tickStroke)));
+    else
+        painter.drawLines(crossStrokes, int(std::size(crossStrokes)) / 2);
 }
 
 void MapPoint::mousePressEvent(QMouseEvent *event)

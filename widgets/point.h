@@ -3,13 +3,18 @@
 
 // A department's point on the map: a 9 x 17 box holding a 9-pixel disc with a
 // black outline, filled with its brush colour (blue, lime or red as the game
-// judged it). The whole box takes the mouse.
+// judged it). The whole box takes the mouse. A found point also bears a tick
+// and a missed one a cross, so that the two differ by shape as well as by
+// colour; the legend's points are drawn by the same class and bear the same
+// marks.
 #pragma once
 
 #include "data/placements.h"
 
 #include <QColor>
 #include <QWidget>
+
+class Caption;
 
 class MapPoint : public QWidget
 {
@@ -20,12 +25,40 @@ public:
     static constexpr int BoxWidth = Placements::PointWidth;
     static constexpr int BoxHeight = Placements::PointHeight;
 
-    explicit MapPoint(QWidget *parent = nullptr);
+    // A point of the map answers; one of the legend only shows a colour.
+    enum class Use { Answer, Legend };
+    // The shape that tells the judgement without its colour.
+    enum class Mark { None, Tick, Cross };
+
+    explicit MapPoint(QWidget *parent = nullptr, Use use = Use::Answer);
+
+    Use use() const { return m_use; }
 
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &color);
+    Mark mark() const;
+    // The judgement in words: « pas encore trouvé », « trouvé » or « montré
+    // par l'ordinateur ».
+    QString stateText() const;
+
+    // The department's caption: while it is shown, its text names the point
+    // for assistive technology; while hidden, nothing does.
+    void setCaption(const Caption *caption) { m_caption = caption; }
+    QString spokenName() const;
+
+    // Answers with this point as a left click does; a disabled point, which
+    // takes no click, does nothing.
+    void activate();
+
+    // Set while the keyboard's ring stands on this point and the map has the
+    // focus: assistive technology reads it as the focused object.
+    bool hasRing() const { return m_ring; }
+    void setRing(bool ring) { m_ring = ring; }
 
     QSize sizeHint() const override { return { BoxWidth, BoxHeight }; }
+
+    // The disc's box within the point's box.
+    static QRect discRect() { return { 0, (BoxHeight - BoxWidth) / 2, BoxWidth, BoxWidth }; }
 
 signals:
     // The release of any mouse button over the box. A disabled point gets none.
@@ -38,4 +71,7 @@ protected:
 
 private:
     QColor m_brush = Qt::blue;
+    const Caption *m_caption = nullptr;
+    Use m_use;
+    bool m_ring = false;
 };
