@@ -166,7 +166,8 @@ xdotool getwindowgeometry "$window"
 import -window root "$out/screen.png"
 import -window "$window" "$out/window.png"
 if [ "$key" != none ]; then
-    xdotool windowfocus --sync "$window" key "$key"
+    timeout 20 xdotool windowfocus --sync "$window"
+    xdotool key "$key"
     sleep 3
 fi
 kill "$game"
@@ -255,7 +256,8 @@ package_remove() {
     # Directories of the package's own, not shared with anything else.
     [ ! -e "$root/usr/share/tervalis" ] || left+=(/usr/share/tervalis)
     [ ! -e "$root/usr/share/doc/tervalis" ] || left+=(/usr/share/doc/tervalis)
-    echo "status '${status% }', files left: ${left[*]:-none}" >"$detail"
+    status=${status% }
+    echo "package ${status:-not installed}, files left: ${left[*]:-none}" >"$detail"
     [ ${#left[@]} -eq 0 ] && [[ $status != ii* ]]
 }
 
