@@ -2,15 +2,20 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and its tests
-# still lack. Runs as root, or through sudo.
+# still lack. Runs as root, or through sudo, on Debian 12 or 13.
 set -euo pipefail
 
+# "a|b" names one need that different releases meet under different names: the
+# first that apt offers as a real package (not a transitional one kept for
+# upgrades) is taken, so the order says which is preferred.
 packages=(
     g++ make cmake            # compiler and build
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
     fonts-freefont-ttf        # FreeSans, the windows' face (data/faces.h)
     fonts-dejavu-core         # DejaVu Sans, the map captions' and the quiz's face
-    fonts-liberation2         # Liberation Serif, the quiz's answer box
+    # Liberation Serif 2, the quiz's answer box: its own package up to Debian 12,
+    # part of fonts-liberation from Debian 13 (whose 12 version holds the old 1.x).
+    'fonts-liberation2|fonts-liberation'
 )
 case "${1:-}" in
 --play)
@@ -37,8 +42,48 @@ case "${1:-}" in
     ;;
 esac
 
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+updated=
+update() {
+    [ -n "$updated" ] && return 0
+    "${sudo_cmd[@]}" apt-get update -q
+    updated=1
+}
+
+# Whether apt offers NAME as a package of its own: known, and not a
+# transitional package.
+offered() {
+    local description
+    description=$(apt-cache show --no-all-versions "$1" 2>/dev/null |
+        sed -n 's/^Description\(-[a-zA-Z_]*\)\?: //p' | head -n 1)
+    [ -n "$description" ] && [[ $description != *transitional* ]]
+}
+
+# The name to install for "a|b": the first one offered.
+choose() {
+    local -a names
+    IFS='|' read -r -a names <<<"$1"
+    [ ${#names[@]} -gt 1 ] || { echo "$1"; return; }
+    local attempt name
+    for attempt in 1 2; do
+        for name in "${names[@]}"; do
+            if offered "$name"; then
+                echo "$name"
+                return
+            fi
+        done
+        # apt's lists may be empty on a fresh system: fetch them once and ask again.
+        [ "$attempt" -eq 1 ] && update >&2
+    done
+    echo "${names[0]}" # apt-get will say what is wrong with it
+}
+
 missing=()
-for package in "${packages[@]}"; do
+for need in "${packages[@]}"; do
+    package=$(choose "$need")
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
         missing+=("$package")
     fi
@@ -46,10 +91,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installation de : ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
-"${sudo_cmd[@]}" apt-get update -q
+update
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}"

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 const QColor Lime(0, 255, 0);
@@ -100,7 +103,10 @@ void TestAbout::window()
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 0, 128));
 
     // Headings and links start where they were designed to start, in the
-    // chosen face; each pair shares its line.
+    // chosen face; each pair shares its line. A heading ends where the design
+    // ends it ("Auteur :" 37 pixels wide, "Fond de carte :" 72), give or take
+    // the pixel by which one version of the face differs from another, and
+    // always clear of its link.
     const struct
     {
         Caption *label;
@@ -109,12 +115,19 @@ void TestAbout::window()
         int top;
         QColor colour;
         bool link;
+        int designRight; // headings only
     } labels[] = {
-        { about.Label7, "Auteur :", 97, 99, QColor(0, 255, 255), false },
-        { about.Label2, AboutSettings::authorCredit, 147, 99, Lime, true },
-        { about.Label1, "Fond de carte :", 111, 131, QColor(0, 255, 255), false },
-        { about.Label8, AboutSettings::mapCredit, 192, 131, Lime, true },
+        { about.Label7, "Auteur :", 97, 99, QColor(0, 255, 255), false, 97 + 37 },
+        { about.Label2, AboutSettings::authorCredit, 147, 99, Lime, true, 0 },
+        { about.Label1, "Fond de carte :", 111, 131, QColor(0, 255, 255), false, 111 + 72 },
+        { about.Label8, AboutSettings::mapCredit, 192, 131, Lime, true, 0 },
     };
+    for (const auto &[heading, link] :
+         { std::pair { labels[0], labels[1] }, std::pair { labels[2], labels[3] } }) {
+        const int right = heading.label->x() + heading.label->width();
+        QVERIFY2(std::abs(right - heading.designRight) <= 2, qPrintable(QString::number(right)));
+        QVERIFY2(right < link.label->x(), qPrintable(heading.label->objectName()));
+    }
     for (const auto &row : labels) {
         const QString name = row.label->objectName();
         QCOMPARE(row.label->text(), QString::fromUtf8(row.text));

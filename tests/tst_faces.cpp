@@ -47,7 +47,9 @@ void TestChosenFaces::servedAsChosen()
 
 // The layout was drawn in MS Sans Serif: "Auteur :" 37 and "Fond de carte :"
 // 72 pixels wide at 11 pixels; the counter headings leave their counts at
-// x 630, 109 pixels from their left edge.
+// x 630, 109 pixels from their left edge. The face's versions differ by a pixel
+// here and there (Debian 13's FreeSans draws "Fond de carte :" 71 wide), so a
+// face passes within two pixels of the design.
 void TestChosenFaces::widthsOfTheDesign_data()
 {
     QTest::addColumn<QString>("text");
@@ -55,8 +57,8 @@ void TestChosenFaces::widthsOfTheDesign_data()
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("most");
 
-    QTest::newRow("about, author") << "Auteur :" << false << 37 << 37;
-    QTest::newRow("about, map") << "Fond de carte :" << false << 72 << 72;
+    QTest::newRow("about, author") << "Auteur :" << false << 37 - 2 << 37 + 2;
+    QTest::newRow("about, map") << "Fond de carte :" << false << 72 - 2 << 72 + 2;
     QTest::newRow("errors heading") << "Nombre d'erreurs : " << true << 90 << 109;
     QTest::newRow("right answers heading") << "bonnes réponses : " << true << 90 << 109;
 }

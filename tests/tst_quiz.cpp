@@ -582,6 +582,16 @@ void TestQuiz::pastedAnswers_data()
                                 << QString::fromLatin1(row.outcome);
 }
 
+// A paste of 100,000 characters is judged in a tenth of a second as built for
+// players and in a few seconds under the sanitizers, longer while the machine
+// builds something else: the limit catches a paste that hangs the quiz, not a
+// busy machine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 PasteLimitMs = 30000;
+#else
+constexpr qint64 PasteLimitMs = 5000;
+#endif
+
 // Pasted with Ctrl+V and judged with Enter: judged by the same rule as typing,
 // and the quiz goes on as after any other answer.
 void TestQuiz::pastedAnswers()
@@ -605,7 +615,7 @@ void TestQuiz::pastedAnswers()
     QVERIFY(std::none_of(q.Memo1->text().cbegin(), q.Memo1->text().cend(),
                          SingleLineFilter::isLineBreak));
     pressEnter(q);
-    QVERIFY2(timer.elapsed() < 5000, "pasting and judging took too long");
+    QVERIFY2(timer.elapsed() < PasteLimitMs, "pasting and judging took too long");
 
     if (!judged.isNull())
         QCOMPARE(q.Memo1->text(), judged);

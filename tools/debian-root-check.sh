@@ -1,0 +1,284 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tries the project as a newcomer would on a fresh, minimal Debian system, before
+# a release: the README's test and play commands, then the package's build,
+# install, start from the menu entry by a new user, and removal. Prints one line
+# per step; each step's output is kept in a log.
+#
+#     tools/debian-root-check.sh RELEASE [ROOTS_DIR]
+#
+# Runs as root, on a Debian or Ubuntu machine with debootstrap and git. RELEASE
+# is a Debian code name (bookworm, trixie, ...). ROOTS_DIR (default
+# /var/tmp/tervalis-roots) receives:
+#   RELEASE-base  debootstrap's minbase root, made once and never changed after;
+#   RELEASE       a fresh copy of it for this run, with /proc, /sys and /dev
+#                 mounted while the run lasts;
+#   RELEASE-logs  one log per step, the screenshots, and summary.txt.
+# The project is cloned from this repository's checked-out branch, so only
+# committed work is tried; the geographic data (../shared beside the repository,
+# or $SHARED) is copied beside the clone, where the tests look for it.
+# Environment: MIRROR (default http://deb.debian.org/debian), BRANCH, SHARED.
+set -euo pipefail
+
+release=${1:?usage: tools/debian-root-check.sh RELEASE [ROOTS_DIR]}
+roots=$(realpath -m "${2:-/var/tmp/tervalis-roots}")
+repo=$(cd "$(dirname "$0")/.." && pwd)
+mirror=${MIRROR:-http://deb.debian.org/debian}
+branch=${BRANCH:-$(git -C "$repo" rev-parse --abbrev-ref HEAD)}
+shared=$(realpath "${SHARED:-$repo/../shared}")
+
+base=$roots/$release-base
+root=$roots/$release
+logs=$roots/$release-logs
+user=eleve
+
+[ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 2; }
+[ -f "$shared/geo/departements.geojson" ] || { echo "no geographic data in $shared/geo" >&2; exit 2; }
+
+# --- steps: one line each, output in a numbered log --------------------------
+
+step_number=0
+failures=0
+report() { echo "$*" | tee -a "$logs/summary.txt"; }
+
+# step NAME COMMAND...: runs COMMAND with its output in the step's log
+# ($step_log); COMMAND may write one line of detail to $detail.
+step() {
+    local name=$1
+    shift
+    step_number=$((step_number + 1))
+    step_log=$logs/$(printf '%02d' "$step_number")-${name// /-}.log
+    local log=$step_log
+    detail=$logs/.detail
+    : >"$detail"
+    local start=$SECONDS status=0
+    # In the background, so that -e stops the step at its first failing command.
+    "$@" >"$log" 2>&1 &
+    wait $! || status=$?
+    local took=$((SECONDS - start)) what
+    what=$(cat "$detail")
+    if [ "$status" -eq 0 ]; then
+        report "$(printf '%-18s ok      %5ss  %s' "$name" "$took" "$what")"
+    else
+        failures=$((failures + 1))
+        report "$(printf '%-18s FAILED  %5ss  %s (see %s)' "$name" "$took" "$what" "$log")"
+    fi
+    return 0
+}
+
+# Runs a command in the root as root, with a clean environment.
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+# --- the root -----------------------------------------------------------------
+
+unmount_all() {
+    local place
+    for place in "$root/dev" "$root/sys" "$root/proc"; do
+        if mountpoint -q "$place"; then
+            umount -R "$place" 2>/dev/null || umount -lR "$place" || true
+        fi
+    done
+}
+trap unmount_all EXIT
+
+make_base() {
+    if [ -f "$base/.complete" ]; then
+        echo "reusing $base" >"$detail"
+        return 0
+    fi
+    rm -rf "$base"
+    debootstrap --variant=minbase "$release" "$base" "$mirror"
+    touch "$base/.complete"
+    echo "debootstrap --variant=minbase $release from $mirror" >"$detail"
+}
+
+fresh_root() {
+    # Never remove through a mount that is still there: /dev is the host's own.
+    if grep -q " $root/" /proc/mounts; then
+        echo "still mounted under $root" >"$detail"
+        return 1
+    fi
+    rm -rf --one-file-system "$root"
+    cp -a "$base" "$root"
+    rm -f "$root/.complete"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # Packages installed in a root must not start services on the host.
+    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+    chmod +x "$root/usr/sbin/policy-rc.d"
+    mount -t proc proc "$root/proc"
+    mount -t sysfs sysfs "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount --make-rslave "$root/dev"
+    echo "Debian $(cat "$root/etc/debian_version"), /proc /sys /dev mounted" >"$detail"
+}
+
+clone_project() {
+    git clone --branch "$branch" --single-branch "file://$repo" "$root/root/tervalis"
+    cp -a "$shared" "$root/root/shared"
+    echo "$branch at $(git -C "$root/root/tervalis" rev-parse --short HEAD), ../shared beside it" \
+        >"$detail"
+}
+
+# --- the README's commands ----------------------------------------------------
+
+test_command() {
+    local status=0 summary
+    in_root bash -c 'cd /root/tervalis && scripts/test.sh' || status=$?
+    summary=$(grep -E 'tests passed|tests failed' "$step_log" | tr '\n' ';' || true)
+    echo "exit $status; ${summary:-no ctest summary}" >"$detail"
+    return "$status"
+}
+
+# What the check itself needs to see and drive a display; installed after the
+# test command so that it cannot hide a package the project forgets.
+display_tools() {
+    in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool imagemagick
+    echo "xvfb xauth xdotool imagemagick" >"$detail"
+}
+
+# Written into the root: under xvfb-run, starts COMMAND..., waits for its main
+# window, takes screenshots into OUT_DIR, optionally presses a key, then ends it.
+write_window_probe() {
+    cat >"$root/usr/local/bin/window-probe" <<'EOF'
+#!/bin/bash
+# window-probe TIMEOUT OUT_DIR KEY COMMAND...
+set -u
+timeout=$1 out=$2 key=$3
+shift 3
+"$@" &
+game=$!
+window=
+for ((waited = 0; waited < timeout; waited += 2)); do
+    window=$(xdotool search --onlyvisible --name '^Tervalis' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || { echo "the command ended without a window"; exit 1; }
+    sleep 2
+done
+[ -n "$window" ] || { echo "no window after ${timeout}s"; kill "$game"; exit 1; }
+sleep 3 # let it paint
+xdotool getwindowname "$window"
+xdotool getwindowgeometry "$window"
+import -window root "$out/screen.png"
+import -window "$window" "$out/window.png"
+if [ "$key" != none ]; then
+    timeout 20 xdotool windowfocus --sync "$window"
+    xdotool key "$key"
+    sleep 3
+fi
+kill "$game"
+wait "$game" 2>/dev/null
+exit 0
+EOF
+    chmod +x "$root/usr/local/bin/window-probe"
+}
+
+geometry_of() { # LOG: "665x547 at 99,9" from xdotool's report
+    local size at
+    size=$(sed -n 's/^ *Geometry: //p' "$1" | head -n 1)
+    at=$(sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p' "$1" | head -n 1)
+    echo "$size at $at"
+}
+
+play_command() {
+    write_window_probe
+    mkdir -p "$root/root/shots"
+    in_root xvfb-run -a -s '-screen 0 1024x768x24' \
+        window-probe 1800 /root/shots none bash -c 'cd /root/tervalis && scripts/play.sh'
+    cp "$root/root/shots/window.png" "$logs/main-window.png"
+    cp "$root/root/shots/screen.png" "$logs/play-screen.png"
+    echo "window $(geometry_of "$step_log"), screenshot main-window.png" >"$detail"
+}
+
+# --- the package --------------------------------------------------------------
+
+package_build() {
+    in_root bash -c 'cd /root/tervalis && scripts/package.sh'
+    local deb
+    deb=$(cd "$root/root/tervalis/build-package" && ls tervalis_*.deb)
+    echo "$deb; lintian: $(grep -cE '^E: ' "$step_log" || true) errors," \
+        "$(grep -cE '^W: ' "$step_log" || true) warnings" >"$detail"
+}
+
+package_install() {
+    in_root bash -c 'cd /root/tervalis && apt install -y ./build-package/tervalis_*.deb'
+    in_root dpkg-query -L tervalis >"$logs/package-files.txt"
+    # shellcheck disable=SC2016 # dpkg's own format
+    echo "$(wc -l <"$logs/package-files.txt") paths;" \
+        "Depends: $(in_root dpkg-query -W -f='${Depends}' tervalis)" >"$detail"
+}
+
+# A new user starts the game from the menu entry's command in their home
+# folder, and presses F1: the help must be found where the package put it. The
+# desktop's opener is replaced, for that user, by one that notes what it was
+# asked to open.
+menu_start() {
+    local entry=$root/usr/share/applications/fr.tervalis.Tervalis.desktop
+    local exec_line
+    exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[fFuUick]//g')
+    in_root useradd --create-home --shell /bin/bash "$user"
+    local home=/home/$user
+    mkdir -p "$root$home/probe" "$root$home/shots"
+    cat >"$root$home/probe/xdg-open" <<EOF
+#!/bin/sh
+echo "\$@" >>$home/opened.txt
+EOF
+    chmod +x "$root$home/probe/xdg-open"
+    in_root chown -R "$user:$user" "$home"
+    chroot --userspec="$user:$user" "$root" /usr/bin/env -i HOME="$home" USER="$user" \
+        LANG=C.UTF-8 PATH="$home/probe:/usr/local/bin:/usr/bin:/bin" \
+        bash -c "cd ~ && xvfb-run -a -s '-screen 0 1024x768x24' \
+                 window-probe 120 $home/shots F1 $exec_line"
+    cp "$root$home/shots/window.png" "$logs/installed-window.png"
+    local opened
+    opened=$(cat "$root$home/opened.txt" 2>/dev/null || true)
+    echo "opened: ${opened:-nothing}" >>"$step_log"
+    local document=${opened#file://}
+    case "$opened" in
+    file:///usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
+    *) false ;;
+    esac || { echo "Exec=$exec_line from $home: help asked for: ${opened:-nothing}" >"$detail"; return 1; }
+    echo "Exec=$exec_line from $home, window $(geometry_of "$step_log"), F1 opens $opened" >"$detail"
+}
+
+package_remove() {
+    in_root apt remove -y tervalis
+    local status left=()
+    # shellcheck disable=SC2016 # dpkg's own format
+    status=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' tervalis 2>/dev/null || true)
+    while read -r path; do
+        if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then left+=("$path"); fi
+    done <"$logs/package-files.txt"
+    # Directories of the package's own, not shared with anything else.
+    [ ! -e "$root/usr/share/tervalis" ] || left+=(/usr/share/tervalis)
+    [ ! -e "$root/usr/share/doc/tervalis" ] || left+=(/usr/share/doc/tervalis)
+    status=${status% }
+    echo "package ${status:-not installed}, files left: ${left[*]:-none}" >"$detail"
+    [ ${#left[@]} -eq 0 ] && [[ $status != ii* ]]
+}
+
+# --- the run ------------------------------------------------------------------
+
+mkdir -p "$roots"
+unmount_all
+rm -rf "$logs"
+mkdir -p "$logs"
+report "Tervalis on Debian $release ($(date -u '+%Y-%m-%d %H:%M UTC'))"
+step "root base" make_base
+step "fresh root" fresh_root
+[ "$failures" -eq 0 ] || exit 1
+step "clone" clone_project
+step "test command" test_command
+step "display tools" display_tools
+step "play command" play_command
+step "package build" package_build
+step "package install" package_install
+step "menu start" menu_start
+step "package remove" package_remove
+unmount_all
+report "$([ "$failures" -eq 0 ] && echo "all steps passed" || echo "$failures step(s) failed")"
+[ "$failures" -eq 0 ]
