@@ -127,6 +127,8 @@ private slots:
     void pointsNameWhatASightedPupilSees_data();
     void pointsNameWhatASightedPupilSees();
     void questionAndSubjectAreToldWhenTheyChange();
+    void pointsTellWhenTheirCaptionComesOrGoes_data();
+    void pointsTellWhenTheirCaptionComesOrGoes();
     void ringedPointIsTheFocus();
     void marksTellFoundFromMissed_data();
     void marksTellFoundFromMissed();
@@ -266,6 +268,44 @@ void TestAccessibility::questionAndSubjectAreToldWhenTheyChange()
         form->boutonPasseClick();
     form->boutonPasseClick();
     QVERIFY(log.told(question, QAccessible::NameChanged, QStringLiteral("Le jeu est terminé.")));
+}
+
+void TestAccessibility::pointsTellWhenTheirCaptionComesOrGoes_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("departments") << 0;
+    QTest::newRow("prefectures") << 1;
+}
+
+// A screen reader keeps the names it was told: when the start hides the
+// captions, every point must tell its new name, or the reader would still say
+// the department a sighted pupil no longer sees.
+void TestAccessibility::pointsTellWhenTheirCaptionComesOrGoes()
+{
+    QFETCH(int, entry);
+    Game game;
+    TForm1 *form = game.windows.Form1.get();
+    form->show();
+    choose(form, entry);
+    EventLog log;
+    QVERIFY(log.listening());
+    form->re_commencerClick();
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i) {
+        QVERIFY(!form->caption(i)->isVisibleTo(form));
+        QVERIFY2(log.told(form->point(i), QAccessible::NameChanged,
+                          QStringLiteral("Point, pas encore trouvé")),
+                 qPrintable(nameOf(form->point(i))));
+    }
+
+    // A miss shows the asked department's caption: its point says it again.
+    log.clear();
+    const int asked = form->game().asked();
+    form->ShapeMouseUp(wrongBluePoint(form));
+    QVERIFY(form->caption(asked)->isVisibleTo(form));
+    const QString revealed = QStringLiteral("Point ") + form->caption(asked)->spokenText()
+        + QStringLiteral(", montré par l'ordinateur");
+    QVERIFY2(log.told(form->point(asked), QAccessible::NameChanged, revealed),
+             qPrintable(nameOf(form->point(asked))));
 }
 
 void TestAccessibility::ringedPointIsTheFocus()

@@ -25,11 +25,27 @@ void Caption::setText(const QString &text)
     m_lines = CaptionText::lines(text);
     fitToText();
     update();
+    if (changed)
+        tellReading();
+}
+
+void Caption::tellReading()
+{
     // A screen reader reads the new question or count as it comes.
-    if (changed && QAccessible::isActive()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    emit readingChanged();
+}
+
+bool Caption::event(QEvent *event)
+{
+    // Shown or hidden, even inside a hidden window: a hidden caption says
+    // nothing, and a screen reader must not keep what it said before.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        tellReading();
+    return QWidget::event(event);
 }
 
 QString Caption::spokenText() const

@@ -36,12 +36,18 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // What the caption says changed: its text, or whether it is shown at all.
+    void readingChanged();
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void fitToText();
+    void tellReading();
     int lineHeight() const;
 
     QString m_text;

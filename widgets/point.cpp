@@ -46,6 +46,21 @@ void MapPoint::setBrushColor(const QColor &color)
         return;
     m_brush = color;
     update();
+    tellName();
+}
+
+void MapPoint::setCaption(const Caption *caption)
+{
+    if (m_caption)
+        disconnect(m_caption, nullptr, this, nullptr);
+    m_caption = caption;
+    // The point's name holds its caption while the caption shows.
+    if (m_caption)
+        connect(m_caption, &Caption::readingChanged, this, &MapPoint::tellName);
+}
+
+void MapPoint::tellName()
+{
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

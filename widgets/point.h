@@ -43,7 +43,7 @@ public:
 
     // The department's caption: while it is shown, its text names the point
     // for assistive technology; while hidden, nothing does.
-    void setCaption(const Caption *caption) { m_caption = caption; }
+    void setCaption(const Caption *caption);
     QString spokenName() const;
 
     // Answers with this point as a left click does; a disabled point, which
@@ -70,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void tellName();
+
     QColor m_brush = Qt::blue;
     const Caption *m_caption = nullptr;
     Use m_use;
