@@ -3,10 +3,10 @@
 
 #include "Unit1.h"
 
-#include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "platform/windowrequests.h"
+#include "text/captiontext.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     g++ make cmake            # compiler and build
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
-    fonts-freefont-ttf        # FreeSans, the windows' face (data/faces.h)
+    fonts-freefont-ttf        # FreeSans, the windows' face (text/faces.h)
     fonts-dejavu-core         # DejaVu Sans, the map captions' and the quiz's face
     fonts-liberation2         # Liberation Serif, the quiz's answer box
 )
