@@ -115,7 +115,7 @@ private:
     void applyLayout(Placements::Layout which);
     void setCounterColor(const QColor &color);
     void showCounts();
-    void setAllPoints(bool enabled);
+    void showMoves();
     void paintAllPoints(const QColor &color);
     void countTry(const QString &separator);
     void nextOrEnd(const MapGame::Outcome &outcome);

@@ -82,7 +82,7 @@ protected:
 
 private:
     void buildControls();
-    void showSeriesBegun();
+    void showMoves();
 
     WindowRequests &m_windows;
     QuizSeries m_series;
