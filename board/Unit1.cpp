@@ -674,12 +674,6 @@ void TForm1::re_commencerMouseUp()
     m_ui.deptmt_a_voir->hide();
 }
 
-void TForm1::raz()
-{
-    m_game.raz();
-    showRaz();
-}
-
 void TForm1::showRaz()
 {
     m_ui.Nbrreussi->setText(QStringLiteral("0"));
@@ -724,15 +718,14 @@ void TForm1::si_faux(const Outcome &outcome)
     nextOrEnd(outcome);
 }
 
-// Shows the miss of the department asked: in the numbers game its point and
-// caption go back to their design place, in the others its caption comes out.
+// Shows the miss of the department asked: the captions the rules show, and in
+// the numbers game its point and caption back at their design place.
 void TForm1::erreur(int asked)
 {
     m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
     point(asked)->setBrushColor(QColor(clRed));
-    if (m_game.jeu() == MapGame::DepartmentsGame || m_game.jeu() == MapGame::PrefecturesGame) {
-        montrer_les_noms();
-    } else if (m_game.jeu() == MapGame::NumbersGame) {
+    montrer_les_noms();
+    if (m_game.jeu() == MapGame::NumbersGame) {
         const std::size_t n = std::size_t(asked);
         point(asked)->move(origines.pointLeft[n], origines.pointTop[n]);
         caption(asked)->setText(Catalogue::code(asked));

@@ -66,7 +66,6 @@ public:
     void Deptmt_Suivant();
     void erreur(int asked);
     void si_faux(const MapGame::Outcome &outcome);
-    void raz();
     void montrer_les_noms();
 
     // --- Handlers --------------------------------------------------------------

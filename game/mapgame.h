@@ -84,7 +84,6 @@ public:
     int rang() const { return m_rang; }
     int tirage(int position) const; // 0 before the first draw
     int asked() const { return tirage(m_rang); }
-    const std::array<int, Count + 1> &draw() const { return m_tirage; } // slot 0 unused
     bool montre(int department) const; // its caption is shown
     Judgement judgement(int department) const;
 

@@ -396,18 +396,3 @@ void TForm4::Button4Click()
     hide();
     m_windows.returnFromQuiz();
 }
-
-void TForm4::SelectionnerClick()
-{
-    RichEdit1->SelectionnerClick();
-}
-
-void TForm4::CopierClick()
-{
-    RichEdit1->CopierClick();
-}
-
-void TForm4::Imprimer1Click()
-{
-    RichEdit1->Imprimer1Click();
-}
