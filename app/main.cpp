@@ -4,10 +4,10 @@
 #include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "data/faces.h"
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
+#include "text/faces.h"
 
 #include <QApplication>
 

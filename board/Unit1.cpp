@@ -3,10 +3,10 @@
 
 #include "Unit1.h"
 
-#include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "platform/windowrequests.h"
+#include "text/captiontext.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
@@ -437,10 +437,15 @@ bool TForm1::isNumbersGameSelected() const
     return m_ui.ComboBox1->currentIndex() == NumbersEntry;
 }
 
-void TForm1::setAllPoints(bool enabled)
+// The controls of the moves the rules allow now, and only those.
+void TForm1::showMoves()
 {
+    const MapGame::Moves &moves = m_game.moves();
     for (int i = 1; i <= Departments; ++i)
-        point(i)->setEnabled(enabled);
+        point(i)->setEnabled(moves.answer);
+    m_ui.boutonPasse->setEnabled(moves.skip);
+    m_ui.boutonVoir->setEnabled(moves.reveal);
+    m_ui.ComboBox1->setEnabled(moves.choose);
 }
 
 void TForm1::paintAllPoints(const QColor &color)
@@ -466,8 +471,7 @@ void TForm1::showCounts()
 // after "n°", a skip with a blank between.
 void TForm1::countTry(const QString &separator)
 {
-    m_ui.boutonVoir->setEnabled(false);
-    m_ui.ComboBox1->setEnabled(false);
+    showMoves();
     m_ui.essai->setText(QStringLiteral("essai n°") + separator
                         + QString::number(m_game.nb_essais(m_game.jeu())));
 }
@@ -483,10 +487,8 @@ void TForm1::nextOrEnd(const Outcome &outcome)
 void TForm1::endGame(const QString &questionText)
 {
     m_ui.question->setText(questionText);
-    setAllPoints(false);
-    m_ui.boutonPasse->setEnabled(false);
+    showMoves();
     m_ui.deptmt_a_voir->setText(endSubject);
-    m_ui.ComboBox1->setEnabled(true);
 }
 
 // --- Creation and choice of game -------------------------------------------------
@@ -514,23 +516,19 @@ void TForm1::ComboBox1Change()
     for (int i = 1; i <= Departments; ++i) {
         caption(i)->setVisible(true);
         point(i)->setBrushColor(Qt::blue);
-        point(i)->setEnabled(false);
     }
     if (m_game.jeu() == MapGame::NumbersGame && m_windows.isListShown())
         m_windows.hideList();
     m_ui.question->hide();
     m_ui.deptmt_a_voir->hide();
     m_game.choose(entry + 1);
+    showMoves();
     if (m_game.jeu() != MapGame::QuizGame) {
         m_ui.essai->setText(QStringLiteral("essai n° ")
                             + QString::number(m_game.nb_essais(m_game.jeu())));
         showCounts();
     }
     m_ui.re_commencer->setText(startCaption);
-    // Skip and reveal wait for the new game's start: used now, they would play
-    // on the draw of the game left and wipe the chosen game's counts.
-    m_ui.boutonPasse->setEnabled(false);
-    m_ui.boutonVoir->setEnabled(false);
 
     switch (entry) {
     case DepartmentsEntry:
@@ -635,15 +633,12 @@ void TForm1::re_commencerClick()
 {
     const MapGame::Start start = m_game.start();
     const bool numbers = m_game.jeu() == MapGame::NumbersGame;
-    setAllPoints(true);
+    showMoves();
     if (numbers)
         AfficheDept(); // brings back what the misses of the last game moved
-    m_ui.boutonPasse->setEnabled(true);
     montrer_les_noms();
     m_ui.question->show();
     m_ui.Label99->show();
-    m_ui.boutonVoir->setEnabled(true);
-    m_ui.ComboBox1->setEnabled(true);
 
     if (start == MapGame::Start::First) {
         m_ui.re_commencer->setText(numbers ? showListCaption : restartCaption);
@@ -675,16 +670,8 @@ void TForm1::re_commencerMouseUp()
     m_windows.showList();
     m_ui.re_commencer->setText(restartCaption);
     m_game.holdForList();
-    setAllPoints(false);
-    m_ui.boutonVoir->setEnabled(false);
-    m_ui.boutonPasse->setEnabled(false);
+    showMoves();
     m_ui.deptmt_a_voir->hide();
-}
-
-void TForm1::raz()
-{
-    m_game.raz();
-    showRaz();
 }
 
 void TForm1::showRaz()
@@ -731,15 +718,14 @@ void TForm1::si_faux(const Outcome &outcome)
     nextOrEnd(outcome);
 }
 
-// Shows the miss of the department asked: in the numbers game its point and
-// caption go back to their design place, in the others its caption comes out.
+// Shows the miss of the department asked: the captions the rules show, and in
+// the numbers game its point and caption back at their design place.
 void TForm1::erreur(int asked)
 {
     m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
     point(asked)->setBrushColor(QColor(clRed));
-    if (m_game.jeu() == MapGame::DepartmentsGame || m_game.jeu() == MapGame::PrefecturesGame) {
-        montrer_les_noms();
-    } else if (m_game.jeu() == MapGame::NumbersGame) {
+    montrer_les_noms();
+    if (m_game.jeu() == MapGame::NumbersGame) {
         const std::size_t n = std::size_t(asked);
         point(asked)->move(origines.pointLeft[n], origines.pointTop[n]);
         caption(asked)->setText(Catalogue::code(asked));
@@ -757,7 +743,6 @@ void TForm1::boutonPasseClick()
 {
     const Outcome outcome = m_game.skip();
     if (outcome.over) {
-        m_ui.boutonVoir->setEnabled(false);
         endGame(gameOver);
         return;
     }
@@ -768,22 +753,17 @@ void TForm1::boutonPasseClick()
 
 void TForm1::boutonVoirClick()
 {
-    m_ui.ComboBox1->setEnabled(false);
     const Outcome outcome = m_game.reveal();
-    if (outcome.reset) {
+    showMoves();
+    if (outcome.reset)
         showRaz();
-    } else {
-        setAllPoints(false);
+    else
         m_ui.Label99->hide();
-    }
     erreur(outcome.department);
     m_ui.deptmt_a_voir->show();
     if (outcome.over) {
         m_ui.question->setText(endSubject);
         m_ui.deptmt_a_voir->hide();
-        m_ui.boutonPasse->setEnabled(false);
-        m_ui.boutonVoir->setEnabled(false);
-        m_ui.ComboBox1->setEnabled(true);
         return;
     }
     Deptmt_Suivant();

@@ -66,7 +66,6 @@ public:
     void Deptmt_Suivant();
     void erreur(int asked);
     void si_faux(const MapGame::Outcome &outcome);
-    void raz();
     void montrer_les_noms();
 
     // --- Handlers --------------------------------------------------------------
@@ -115,7 +114,7 @@ private:
     void applyLayout(Placements::Layout which);
     void setCounterColor(const QColor &color);
     void showCounts();
-    void setAllPoints(bool enabled);
+    void showMoves();
     void paintAllPoints(const QColor &color);
     void countTry(const QString &separator);
     void nextOrEnd(const MapGame::Outcome &outcome);

@@ -20,6 +20,9 @@ void MapGame::choose(int game)
     m_jeu = game;
     m_started = false;
     m_judgements.fill(Judgement::Unjudged);
+    // Skip and reveal wait for the chosen game's start: used now, they would
+    // play on the draw of the game left and wipe the chosen game's counts.
+    m_moves = {};
 }
 
 MapGame::Start MapGame::start()
@@ -29,6 +32,7 @@ MapGame::Start MapGame::start()
     std::copy(order.begin(), order.end(), m_tirage.begin());
     // In the numbers game every caption stays shown: the numbers are the board.
     m_montres.fill(m_jeu == NumbersGame);
+    m_moves = { true, true, true, true };
     if (m_started) {
         raz();
         return Start::Again;
@@ -57,8 +61,12 @@ MapGame::Outcome MapGame::answer(int department)
 
 MapGame::Outcome MapGame::skip()
 {
-    if (m_rang == Count)
-        return { Outcome::Kind::Skipped, 0, false, true };
+    Q_ASSERT(canSkip());
+    if (m_rang == Count) {
+        const Outcome over { Outcome::Kind::Skipped, 0, false, true };
+        settle(over);
+        return over;
+    }
     return advance({ Outcome::Kind::Skipped });
 }
 
@@ -74,6 +82,13 @@ MapGame::Outcome MapGame::reveal()
         outcome.over = true;
     else
         ++m_rang;
+    // The board stays still while the answers are shown, and the game cannot
+    // be left until it is over.
+    m_moves.choose = false;
+    if (!outcome.reset)
+        m_moves.answer = false;
+    if (outcome.over)
+        m_moves = { m_moves.answer, false, false, true };
     return outcome;
 }
 
@@ -97,7 +112,20 @@ MapGame::Outcome MapGame::advance(Outcome outcome)
         outcome.over = true;
     else
         ++m_rang;
+    settle(outcome);
     return outcome;
+}
+
+// Once a game has counted its try, it is played out: no reveal, no other game
+// until it is over; once over, only a start or another game.
+void MapGame::settle(const Outcome &outcome)
+{
+    if (outcome.countedTry) {
+        m_moves.reveal = false;
+        m_moves.choose = false;
+    }
+    if (outcome.over)
+        m_moves = { false, false, false, true };
 }
 
 // The department's caption comes out in the two games that hide them; in the
@@ -158,4 +186,7 @@ const MapGame::Counts &MapGame::countsOf(int game) const
 void MapGame::holdForList()
 {
     m_started = true;
+    m_moves.answer = false;
+    m_moves.skip = false;
+    m_moves.reveal = false;
 }

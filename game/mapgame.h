@@ -37,6 +37,18 @@ public:
         bool reset = false; // a reveal before any start cleared the game first
     };
 
+    // What the player may do now; the board enables exactly these controls.
+    // A start is always allowed.
+    struct Moves
+    {
+        bool answer = false; // click a point
+        bool skip = false;
+        bool reveal = false;
+        bool choose = true; // pick a game in the selector
+
+        friend bool operator==(const Moves &, const Moves &) = default;
+    };
+
     explicit MapGame(RandomSource &random);
 
     // Choosing a game leaves its draw and counts as they were, but it waits
@@ -61,12 +73,17 @@ public:
     // no start came before.
     void holdForList();
 
+    const Moves &moves() const { return m_moves; }
+    bool canAnswer() const { return m_moves.answer; }
+    bool canSkip() const { return m_moves.skip; }
+    bool canReveal() const { return m_moves.reveal; }
+    bool canChoose() const { return m_moves.choose; }
+
     int jeu() const { return m_jeu; }
     bool isStarted() const { return m_started; }
     int rang() const { return m_rang; }
     int tirage(int position) const; // 0 before the first draw
     int asked() const { return tirage(m_rang); }
-    const std::array<int, Count + 1> &draw() const { return m_tirage; } // slot 0 unused
     bool montre(int department) const; // its caption is shown
     Judgement judgement(int department) const;
 
@@ -87,8 +104,10 @@ private:
     const Counts &countsOf(int game) const;
     void miss(int department);
     Outcome advance(Outcome outcome);
+    void settle(const Outcome &outcome);
 
     RandomSource &m_random;
+    Moves m_moves;
     int m_jeu = NoGame;
     bool m_started = false;
     int m_rang = 0;

@@ -33,19 +33,31 @@ void QuizSeries::start()
     m_nb_reussites_quiz = 0;
     m_nb_erreurs_quiz = 0;
     m_started = true;
+    // Any entry left on display by a return belongs to the old order and is
+    // not judged against the new one.
+    m_moves = { true, false, false, false, true };
 }
 
 void QuizSeries::reset()
+{
+    m_started = false;
+    m_moves = {};
+}
+
+void QuizSeries::leave()
 {
     m_started = false;
 }
 
 int QuizSeries::draw()
 {
+    m_moves.draw = false;
     if (m_tir < 1 || m_tir >= Done)
         return 0;
     const int entry = m_tirage_quiz[std::size_t(m_tir)];
     m_numero_attendu = Catalogue::quizCode(entry);
+    m_moves.judge = true;
+    m_moves.pass = true;
     return entry;
 }
 
@@ -56,12 +68,16 @@ QuizSeries::Judgement QuizSeries::judge(const QString &typed)
         return judgement;
     judgement.beginsSeries = countSeriesBegun();
     judgement.answer = normalisedAnswer(typed);
+    m_moves.judge = false;
+    m_moves.pass = false;
     if (judgement.answer == m_numero_attendu) {
         judgement.verdict = Verdict::Right;
         ++m_nb_reussites_quiz;
+        m_moves.draw = true;
     } else {
         judgement.verdict = Verdict::Wrong;
         ++m_nb_erreurs_quiz;
+        m_moves.showAnswer = true;
     }
     ++m_tir;
     return judgement;
@@ -71,14 +87,26 @@ bool QuizSeries::pass()
 {
     const bool begins = countSeriesBegun();
     ++m_tir;
+    m_moves.draw = true;
+    m_moves.judge = false;
+    m_moves.pass = false;
     return begins;
 }
 
+void QuizSeries::showAnswer()
+{
+    m_moves.draw = true;
+    m_moves.showAnswer = false;
+}
+
+// The first entry judged or passed counts the series as begun; from then on a
+// return waits for a reset.
 bool QuizSeries::countSeriesBegun()
 {
     if (m_tir != 1)
         return false;
     ++m_nb_essais_quiz;
+    m_moves.leave = false;
     return true;
 }
 

@@ -34,6 +34,19 @@ public:
         bool beginsSeries = false; // the first entry of the series: a series begun
     };
 
+    // What the player may do now; the quiz window enables exactly these
+    // buttons. The start button, which also resets, is always allowed.
+    struct Moves
+    {
+        bool draw = false; // "&Tirer"
+        bool judge = false; // "&Vérifier", and Enter in the answer box
+        bool showAnswer = false; // "&Réponse"
+        bool pass = false; // "Je &passe", and "+" in the answer box
+        bool leave = true; // "R&etour"
+
+        friend bool operator==(const Moves &, const Moves &) = default;
+    };
+
     explicit QuizSeries(RandomSource &random);
 
     // "&Commencer": a fresh order from a fresh seed, the first position, and
@@ -41,10 +54,15 @@ public:
     // counted here but at the first judged or passed entry.
     void start();
 
-    // "Ré&initialiser" and "R&etour": the start button begins a new series
-    // next time. Nothing else changes: "R&etour" before the first judgement
-    // leaves the series where it stands, entry on display included.
+    // "Ré&initialiser": the start button begins a new series next time, and
+    // nothing but a start or a return is allowed.
     void reset();
+
+    // "R&etour", possible until the series' first entry is judged or passed:
+    // the start button begins a new series next time. Nothing else changes:
+    // the series stands where it was, entry on display included, with the
+    // same moves allowed.
+    void leave();
 
     // "&Tirer": the entry at the current position, which becomes the one on
     // display with its expected code; 0 when there is none to draw (the
@@ -60,9 +78,20 @@ public:
     // Returns true when this pass begins the series.
     bool pass();
 
+    // "&Réponse", after a wrong answer: the expected code is shown, then the
+    // next entry may be drawn.
+    void showAnswer();
+
     // The typed text as it is judged.
     static QString normalisedAnswer(const QString &typed);
     static Question questionFor(int entry);
+
+    const Moves &moves() const { return m_moves; }
+    bool canDraw() const { return m_moves.draw; }
+    bool canJudge() const { return m_moves.judge; }
+    bool canShowAnswer() const { return m_moves.showAnswer; }
+    bool canPass() const { return m_moves.pass; }
+    bool canLeave() const { return m_moves.leave; }
 
     bool isStarted() const { return m_started; }
     bool isFinished() const { return m_tir == Done; }
@@ -78,6 +107,7 @@ private:
     bool countSeriesBegun();
 
     RandomSource &m_random;
+    Moves m_moves;
     bool m_started = false; // the start button reads "Ré&initialiser"
     std::array<int, Entries + 1> m_tirage_quiz {}; // entry drawn at each position
     int m_tir = 0; // position on display, then the next one

@@ -283,17 +283,14 @@ void TForm4::Button5Click()
     if (!m_series.isStarted()) {
         RichEdit1->hide();
         m_series.start();
-        Button1->setEnabled(true);
-        // An entry left on display by "R&etour" belongs to the old order and
-        // must not be judged against the new one.
-        Button2->setEnabled(false);
+        showMoves();
         Button1->setFocus();
-        Button6->setEnabled(false);
         Button5->setText(Reset);
         return;
     }
 
     m_series.reset();
+    showMoves();
     RichEdit1->show();
     Label2->hide();
     Label8->setText(QStringLiteral("0"));
@@ -302,42 +299,40 @@ void TForm4::Button5Click()
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QString()); // no undo can bring back an earlier answer
     Memo1->setBackgroundColor(clWhite);
-    for (QPushButton *button : { Button1, Button2, Button3 })
-        button->setEnabled(false);
     Button5->setText(Start);
-    Button4->setEnabled(true);
-    Button6->setEnabled(false);
 }
 
 void TForm4::Button1Click()
 {
     if (m_series.tir() == 1)
         Label2->show();
+    const int e = m_series.draw();
     if (m_series.isFinished()) {
         Label3->setText(QStringLiteral("Fin"));
-    } else if (const int e = m_series.draw()) {
+    } else if (e) {
         Memo1->setReadOnly(false);
         Memo1->setText(QString()); // no undo can bring back an earlier answer
         Memo1->setBackgroundColor(clWhite);
         Memo1->setTextColor(clBlack);
         Label3->setText(noms_quiz[std::size_t(e)]);
-        Button6->setEnabled(true);
         Label2->setText(QuizSeries::questionFor(e) == QuizSeries::Question::Collectivity
                             ? CollectivityQuestion
                             : DepartmentQuestion);
-        Button2->setEnabled(true);
         Memo1->setFocus();
         Label10->setText(QString::number(m_series.tir()));
     }
-    Button1->setEnabled(false);
+    showMoves();
 }
 
-// The first entry judged or passed counts the series as begun; from then on
-// "R&etour" waits for "Ré&initialiser".
-void TForm4::showSeriesBegun()
+// The buttons of the moves the rules allow now, and only those.
+void TForm4::showMoves()
 {
-    Label7->setText(QString::number(m_series.nb_essais_quiz()));
-    Button4->setEnabled(false);
+    const QuizSeries::Moves &moves = m_series.moves();
+    Button1->setEnabled(moves.draw);
+    Button2->setEnabled(moves.judge);
+    Button3->setEnabled(moves.showAnswer);
+    Button4->setEnabled(moves.leave);
+    Button6->setEnabled(moves.pass);
 }
 
 void TForm4::Button2Click()
@@ -347,23 +342,19 @@ void TForm4::Button2Click()
         Memo1->setFocus();
         return;
     }
+    showMoves();
     if (judgement.beginsSeries)
-        showSeriesBegun();
-    Button6->setEnabled(false);
+        Label7->setText(QString::number(m_series.nb_essais_quiz()));
     Memo1->setText(judgement.answer);
     Memo1->setReadOnly(true);
     if (judgement.verdict == QuizSeries::Verdict::Right) {
         Memo1->setBackgroundColor(clLime);
         Label8->setText(QString::number(m_series.nb_reussites_quiz()));
-        Button2->setEnabled(false);
-        Button1->setEnabled(true);
         Button1->setFocus();
     } else {
         Memo1->setBackgroundColor(clRed);
         Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
-        Button3->setEnabled(true);
         Button3->setFocus();
-        Button2->setEnabled(false);
     }
 }
 
@@ -372,52 +363,36 @@ void TForm4::Button3Click()
     Memo1->setBackgroundColor(clWhite);
     Memo1->setTextColor(clBlue);
     Memo1->setText(m_series.numero_attendu());
-    Button1->setEnabled(true);
+    m_series.showAnswer();
+    showMoves();
     Button1->setFocus();
-    Button3->setEnabled(false);
 }
 
 void TForm4::Button6Click()
 {
-    Button1->setEnabled(true);
     Memo1->setReadOnly(true);
-    if (m_series.pass())
-        showSeriesBegun();
+    const bool begins = m_series.pass();
+    showMoves();
+    if (begins)
+        Label7->setText(QString::number(m_series.nb_essais_quiz()));
     Button1->setFocus();
-    Button6->setEnabled(false);
-    Button2->setEnabled(false);
 }
 
 void TForm4::Memo1KeyPress(QChar key)
 {
-    if (key == u'+' && Button6->isEnabled())
+    if (key == u'+' && m_series.canPass())
         Button6Click();
-    if (key == QChar(13) && Button2->isEnabled() && !Memo1->text().isEmpty())
+    if (key == QChar(13) && m_series.canJudge() && !Memo1->text().isEmpty())
         Button2Click();
 }
 
 void TForm4::Button4Click()
 {
     RichEdit1->show();
-    m_series.reset();
+    m_series.leave();
     Button5->setText(Start);
     Label8->setText(QStringLiteral("0"));
     Label9->setText(QStringLiteral("0"));
     hide();
     m_windows.returnFromQuiz();
-}
-
-void TForm4::SelectionnerClick()
-{
-    RichEdit1->SelectionnerClick();
-}
-
-void TForm4::CopierClick()
-{
-    RichEdit1->CopierClick();
-}
-
-void TForm4::Imprimer1Click()
-{
-    RichEdit1->Imprimer1Click();
 }

@@ -67,10 +67,6 @@ public:
     void Button6Click();
     void Memo1KeyPress(QChar key);
     void Button4Click();
-    // The list's pop-up menu, acting on this window's own list.
-    void SelectionnerClick();
-    void CopierClick();
-    void Imprimer1Click();
 
     // The main window's pop-up menu ("Aide", F1), this window's too.
     void shareHelpMenu(QMenu *menu, QAction *help);
@@ -82,7 +78,7 @@ protected:
 
 private:
     void buildControls();
-    void showSeriesBegun();
+    void showMoves();
 
     WindowRequests &m_windows;
     QuizSeries m_series;

@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
     g++ make cmake            # compiler and build
     qt6-base-dev              # Qt 6 Widgets, Print Support, Test
-    fonts-freefont-ttf        # FreeSans, the windows' face (data/faces.h)
+    fonts-freefont-ttf        # FreeSans, the windows' face (text/faces.h)
     fonts-dejavu-core         # DejaVu Sans, the map captions' and the quiz's face
     # Liberation Serif 2, the quiz's answer box: its own package up to Debian 12,
     # part of fonts-liberation from Debian 13 (whose 12 version holds the old 1.x).

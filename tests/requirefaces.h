@@ -6,7 +6,7 @@
 // program stops at once, with one line that says what to install.
 #pragma once
 
-#include "data/faces.h"
+#include "text/faces.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Captions: how their lines break and how their box follows the text.
-#include "data/captiontext.h"
+#include "text/captiontext.h"
 #include "widgets/caption.h"
 
 #include <QFontMetrics>

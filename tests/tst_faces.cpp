@@ -3,8 +3,8 @@
 
 // The faces chosen for the design fonts: installed, really served, and as wide
 // as the design's texts where the layout counts on it.
-#include "data/faces.h"
 #include "requirefaces.h"
+#include "text/faces.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

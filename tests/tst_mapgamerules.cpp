@@ -40,7 +40,8 @@ private:
 
 // Plays a script of steps separated by blanks: "C2" chooses game 2, "S"
 // starts, "R" answers right, "W" clicks the first other point still to
-// judge, "P" skips, "V" reveals, "Z" resets; "R*95" repeats a step.
+// judge, "P" skips, "V" reveals, "Z" resets, "L" holds the board for the
+// numbers game's list; "R*95" repeats a step.
 MapGame::Outcome play(MapGame &game, const QString &script)
 {
     MapGame::Outcome last;
@@ -75,6 +76,9 @@ MapGame::Outcome play(MapGame &game, const QString &script)
                 break;
             case 'Z':
                 game.raz();
+                break;
+            case 'L':
+                game.holdForList();
                 break;
             default:
                 qFatal("unknown step %s", qPrintable(step));
@@ -114,6 +118,8 @@ private slots:
     void captionsShown_data();
     void captionsShown();
     void revealBeforeAnyStartLeavesItsMissToTheFirstStart();
+    void movesFollowTheStates_data();
+    void movesFollowTheStates();
 };
 
 void TestMapGameRules::draws()
@@ -318,6 +324,57 @@ void TestMapGameRules::revealBeforeAnyStartLeavesItsMissToTheFirstStart()
     QCOMPARE(game.start(), MapGame::Start::First);
     QCOMPARE(game.judgement(1), MapGame::Judgement::Missed);
     QCOMPARE(game.nb_erreurs(1), 0);
+}
+
+// The states a map game passes through, with what the player may do in each:
+// click a point, skip, reveal, choose another game. A start is always allowed.
+void TestMapGameRules::movesFollowTheStates_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("skip");
+    QTest::addColumn<bool>("reveal");
+    QTest::addColumn<bool>("choose");
+
+    // clang-format off
+    QTest::newRow("before any game")                  << ""              << false << false << false << true;
+    QTest::newRow("ready")                            << "C1"            << false << false << false << true;
+    QTest::newRow("ready, chosen in a started game")  << "C1 S C2"       << false << false << false << true;
+    QTest::newRow("started")                          << "C1 S"          << true  << true  << true  << true;
+    QTest::newRow("answering, after a right click")   << "C1 S R"        << true  << true  << false << false;
+    QTest::newRow("answering, after a wrong click")   << "C2 S W"        << true  << true  << false << false;
+    QTest::newRow("answering, after a skip")          << "C3 S P"        << true  << true  << false << false;
+    QTest::newRow("answering, further on")            << "C1 S R W P R"  << true  << true  << false << false;
+    QTest::newRow("revealing")                        << "C1 S V"        << false << true  << true  << false;
+    QTest::newRow("revealing, after a skip")          << "C1 S V P"      << false << true  << true  << false;
+    QTest::newRow("over by a right click")            << "C1 S R*96"     << false << false << false << true;
+    QTest::newRow("over by a wrong click")            << "C1 S P*95 W"   << false << false << false << true;
+    QTest::newRow("over by a skip")                   << "C1 S P*96"     << false << false << false << true;
+    QTest::newRow("over by a skip, revealing")        << "C1 S V P*95"   << false << false << false << true;
+    QTest::newRow("over by a reveal")                 << "C1 S V*96"     << false << false << false << true;
+    QTest::newRow("restarted after the end")          << "C1 S R*96 S"   << true  << true  << true  << true;
+    QTest::newRow("restarted while answering")        << "C2 S R S"      << true  << true  << true  << true;
+    QTest::newRow("list, from started")               << "C3 S L"        << false << false << false << true;
+    QTest::newRow("list, while answering")            << "C3 S R L"      << false << false << false << false;
+    QTest::newRow("restarted from the list")          << "C3 S R L S"    << true  << true  << true  << true;
+    // clang-format on
+}
+
+void TestMapGameRules::movesFollowTheStates()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, answer);
+    QFETCH(bool, skip);
+    QFETCH(bool, reveal);
+    QFETCH(bool, choose);
+
+    ScriptedRandom inOrder;
+    MapGame game(inOrder);
+    play(game, script);
+    QCOMPARE(game.canAnswer(), answer);
+    QCOMPARE(game.canSkip(), skip);
+    QCOMPARE(game.canReveal(), reveal);
+    QCOMPARE(game.canChoose(), choose);
 }
 
 QTEST_GUILESS_MAIN(TestMapGameRules)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "data/captiontext.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "requirefaces.h"
+#include "text/captiontext.h"
 #include "tools/mapgen/fixedrows.h"
 
 #include <QFile>

@@ -68,6 +68,8 @@ private slots:
     void counts();
     void aSeriesShowsEveryEntryOnceThenEnds();
     void everyStartTakesAFreshSeed();
+    void movesFollowTheStates_data();
+    void movesFollowTheStates();
 };
 
 void TestQuizRules::nothingToDrawBeforeAStart()
@@ -180,8 +182,8 @@ void TestQuizRules::counts_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("started");
 
-    // A script of the player's moves: start, draw, pass, reset (which is also
-    // what "R&etour" does to the series) and judge:TEXT. Entry p stands at
+    // A script of the player's moves: start, draw, pass, reset ("R&etour"
+    // does the same to the position and the counts) and judge:TEXT. Entry p stands at
     // position p, so "judge:02" is right at position 2.
     const struct
     {
@@ -290,6 +292,86 @@ void TestQuizRules::everyStartTakesAFreshSeed()
     f.series.judge(QStringLiteral("01"));
     f.series.pass();
     QCOMPARE(f.random.reseeds, 2);
+}
+
+// The states of a series, with the buttons the player may use in each; the
+// start button, which also resets, always may. The script's steps are the
+// player's: "right" and "wrong" judge an answer, "empty" an empty box,
+// "answer" shows the expected one, "next" draws and passes; "next*101"
+// repeats a step.
+void TestQuizRules::movesFollowTheStates_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("draw");
+    QTest::addColumn<bool>("judge");
+    QTest::addColumn<bool>("showAnswer");
+    QTest::addColumn<bool>("pass");
+    QTest::addColumn<bool>("leave");
+
+    // clang-format off
+    QTest::newRow("idle")                              << ""                             << false << false << false << false << true;
+    QTest::newRow("ready to draw")                     << "start"                        << true  << false << false << false << true;
+    QTest::newRow("entry on display")                  << "start draw"                   << false << true  << false << true  << true;
+    QTest::newRow("empty answer judges nothing")       << "start draw empty"             << false << true  << false << true  << true;
+    QTest::newRow("ready to draw, after a right one")  << "start draw right"             << true  << false << false << false << false;
+    QTest::newRow("wrong answer")                      << "start draw wrong"             << false << false << true  << false << false;
+    QTest::newRow("ready to draw, answer shown")       << "start draw wrong answer"      << true  << false << false << false << false;
+    QTest::newRow("ready to draw, after a pass")       << "start draw pass"              << true  << false << false << false << false;
+    QTest::newRow("entry on display, further on")      << "start next draw"              << false << true  << false << true  << false;
+    QTest::newRow("last entry on display")             << "start next*101 draw"          << false << true  << false << true  << false;
+    QTest::newRow("finished")                          << "start next*102 draw"          << false << false << false << false << false;
+    QTest::newRow("idle, after a reset")               << "start draw wrong reset"       << false << false << false << false << true;
+    QTest::newRow("left before the first judgement")   << "start draw leave"             << false << true  << false << true  << true;
+    QTest::newRow("started again after leaving")       << "start draw leave start"       << true  << false << false << false << true;
+    // clang-format on
+}
+
+void TestQuizRules::movesFollowTheStates()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, draw);
+    QFETCH(bool, judge);
+    QFETCH(bool, showAnswer);
+    QFETCH(bool, pass);
+    QFETCH(bool, leave);
+
+    Fixture f;
+    QuizSeries &series = f.series;
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = step.split(u'*');
+        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
+        const QString move = parts.at(0);
+        for (int n = 0; n < times; ++n) {
+            if (move == QLatin1String("start"))
+                series.start();
+            else if (move == QLatin1String("reset"))
+                series.reset();
+            else if (move == QLatin1String("leave"))
+                series.leave();
+            else if (move == QLatin1String("draw"))
+                series.draw();
+            else if (move == QLatin1String("pass"))
+                series.pass();
+            else if (move == QLatin1String("next")) {
+                series.draw();
+                series.pass();
+            } else if (move == QLatin1String("right"))
+                series.judge(series.numero_attendu());
+            else if (move == QLatin1String("wrong"))
+                series.judge(QStringLiteral("ZZ"));
+            else if (move == QLatin1String("empty"))
+                series.judge(QString());
+            else if (move == QLatin1String("answer"))
+                series.showAnswer();
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + move));
+        }
+    }
+    QCOMPARE(series.canDraw(), draw);
+    QCOMPARE(series.canJudge(), judge);
+    QCOMPARE(series.canShowAnswer(), showAnswer);
+    QCOMPARE(series.canPass(), pass);
+    QCOMPARE(series.canLeave(), leave);
 }
 
 QTEST_GUILESS_MAIN(TestQuizRules)

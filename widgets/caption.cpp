@@ -3,7 +3,7 @@
 
 #include "caption.h"
 
-#include "data/captiontext.h"
+#include "text/captiontext.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The named colours of the widget toolkit the game's windows were first drawn
-// with, and the windows' own font (its face is chosen in data/faces.h).
+// with, and the windows' own font (its face is chosen in text/faces.h).
 #pragma once
 
-#include "data/faces.h"
+#include "text/faces.h"
 
 #include <QColor>
 #include <QFont>
