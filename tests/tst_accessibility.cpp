@@ -6,6 +6,7 @@
 // told when it changes and the ring's point told as the focus; and found and
 // missed points told apart by a mark as well as by colour.
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
@@ -33,21 +34,6 @@ namespace {
 const QColor blue(0, 0, 255);
 const QColor lime(0, 255, 0);
 const QColor red(255, 0, 0);
-
-template<typename T = QWidget> T *child(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void choose(TForm1 *form, int entry)
-{
-    auto *selector = child<QComboBox>(form, "ComboBox1");
-    selector->setCurrentIndex(entry);
-    emit selector->activated(entry);
-}
 
 QString nameOf(QObject *object)
 {

@@ -5,6 +5,7 @@
 // chain, the ring and where the arrow keys lead it in each layout, Enter and
 // Space answering as a click does, and the key pressed by habit after a start.
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "testsupport.h"
 #include "widgets/caption.h"
@@ -28,21 +29,6 @@ const QColor lime(0, 255, 0);
 const QColor red(255, 0, 0);
 
 constexpr Qt::Key arrows[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down };
-
-template<typename T = QWidget> T *child(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void choose(TForm1 *form, int entry)
-{
-    auto *selector = child<QComboBox>(form, "ComboBox1");
-    selector->setCurrentIndex(entry);
-    emit selector->activated(entry);
-}
 
 void startByKeyboard(TForm1 *form)
 {

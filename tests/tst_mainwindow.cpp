@@ -4,6 +4,7 @@
 // The main window: its controls, the set-up of each game, the layouts, the
 // pop-up menu and help, and the order in which a click's handlers run.
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "quiz/Unit4.h"
@@ -27,22 +28,6 @@ using Placements::Layout;
 Q_DECLARE_METATYPE(Faces::Design)
 
 namespace {
-
-template<typename T> T *child(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-// The player's choice in the selector, as the mouse or keyboard makes it.
-void choose(TForm1 *form, int entry)
-{
-    auto *selector = child<QComboBox>(form, "ComboBox1");
-    selector->setCurrentIndex(entry);
-    emit selector->activated(entry);
-}
 
 void expectLayout(TForm1 *form, Layout layout)
 {
