@@ -34,6 +34,6 @@ int main(int, char *argv[])
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 
-    windows.Form1->show();
+    windows.Form1()->show();
     return QApplication::exec();
 }

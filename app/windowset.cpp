@@ -34,37 +34,38 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
     , m_opener(opener)
 {
     Accessibility::install();
-    Form1 = std::make_unique<TForm1>(*this);
+    m_form1 = std::make_unique<TForm1>(*this);
     // A Wayland compositor places every window itself.
     if (Session::placesWindows())
-        Form1->move(MainWindowPlace);
-    Form2 = std::make_unique<TForm2>(*this);
-    Form3 = std::make_unique<TForm3>(*this);
-    Form4 = std::make_unique<TForm4>(*this);
+        m_form1->move(MainWindowPlace);
+    m_form2 = std::make_unique<TForm2>(*this);
+    m_form3 = std::make_unique<TForm3>(*this);
+    m_form4 = std::make_unique<TForm4>(*this);
 
     // The About and list windows belong to the main window: no taskbar entry
     // of their own, through which the list could be closed, and they stay
     // above it when it is clicked. Their native windows are made when first
     // shown, not at start-up. The three side windows stand at their places
     // from the start, for whoever asks, and are placed again as they are shown.
-    for (QWidget *side : { static_cast<QWidget *>(Form2.get()), static_cast<QWidget *>(Form3.get()),
-                           static_cast<QWidget *>(Form4.get()) }) {
+    for (QWidget *side :
+         { static_cast<QWidget *>(m_form2.get()), static_cast<QWidget *>(m_form3.get()),
+           static_cast<QWidget *>(m_form4.get()) }) {
         if (Session::placesWindows())
             place(side);
         side->installEventFilter(this);
     }
 
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
-    Form4->shareHelpMenu(Form1->PopupMenu1, Form1->Aide1);
+    m_form4->shareHelpMenu(m_form1->PopupMenu1, m_form1->Aide1);
 }
 
 WindowSet::~WindowSet()
 {
     // Side windows first: none of them outlives the main window.
-    Form4.reset();
-    Form3.reset();
-    Form2.reset();
-    Form1.reset();
+    m_form4.reset();
+    m_form3.reset();
+    m_form2.reset();
+    m_form1.reset();
 }
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
@@ -77,9 +78,9 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
             place(side);
         // The quiz stands alone: the main window is hidden while it is shown.
         QWindow *handle = side->windowHandle();
-        if (side != Form4.get() && handle && !handle->transientParent()) {
-            Form1->winId();
-            handle->setTransientParent(Form1->windowHandle());
+        if (side != m_form4.get() && handle && !handle->transientParent()) {
+            m_form1->winId();
+            handle->setTransientParent(m_form1->windowHandle());
         }
     }
     return QObject::eventFilter(watched, event);
@@ -87,8 +88,8 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 
 void WindowSet::place(QWidget *side) const
 {
-    const QRect main = Form1->frameGeometry();
-    if (side == Form2.get()) {
+    const QRect main = m_form1->frameGeometry();
+    if (side == m_form2.get()) {
         side->move(main.topLeft() + AboutOffset);
         return;
     }
@@ -99,87 +100,73 @@ void WindowSet::place(QWidget *side) const
 
 void WindowSet::endProgram()
 {
-    Form2->hide();
-    Form3->hide();
-    Form4->hide();
-    Form1->hide();
+    m_form2->hide();
+    m_form3->hide();
+    m_form4->hide();
+    m_form1->hide();
     emit programEnded();
 }
 
 bool WindowSet::isListShown() const
 {
-    return Form3->isVisible();
+    return m_form3->isVisible();
 }
 
 void WindowSet::showList()
 {
-    Form3->show();
+    m_form3->show();
 }
 
 void WindowSet::hideList()
 {
-    Form3->hide();
+    m_form3->hide();
 }
 
 void WindowSet::showAbout()
 {
-    liste_masquee = 0;
-    if (Form1->isNumbersGameSelected() && Form3->isVisible()) {
-        Form3->hide();
-        liste_masquee = 1;
+    liste_masquee = false;
+    if (m_form1->isNumbersGameSelected() && m_form3->isVisible()) {
+        m_form3->hide();
+        liste_masquee = true;
     }
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    m_form2->show();
+    m_form2->raise();
+    m_form2->activateWindow();
 }
 
 void WindowSet::aboutClosed()
 {
     // The list belongs to the numbers game: if another game was chosen while
     // the About window was open, the list stays hidden.
-    if (liste_masquee == 1 && Form1->isNumbersGameSelected()) {
-        Form3->show();
-        Form3->raise();
-        Form3->activateWindow();
+    if (liste_masquee && m_form1->isNumbersGameSelected()) {
+        m_form3->show();
+        m_form3->raise();
+        m_form3->activateWindow();
         // The flag tells whether the current opening hid the list. Once the
         // list is back it no longer does, so a later opening from the logo
         // cannot bring back a list the player has hidden since.
-        liste_masquee = 0;
+        liste_masquee = false;
     }
 }
 
 void WindowSet::openQuiz()
 {
-    Form2->hide();
-    Form3->hide();
-    Form4->show();
-    Form4->activateWindow();
+    m_form2->hide();
+    m_form3->hide();
+    m_form4->show();
+    m_form4->activateWindow();
 }
 
 void WindowSet::returnFromQuiz()
 {
-    Form1->retour_du_quiz();
-}
-
-QStringList WindowSet::quizNames()
-{
-    // The main window's texts are its department texts again (its points'
-    // tooltips among them), and its question texts hold the quiz's names
-    // while the quiz is shown; its return from the quiz fills them again.
-    Form1->InitialiseDept();
-    QStringList names;
-    for (int i = 1; i <= Catalogue::DepartmentCount; ++i) {
-        Form1->libelles[std::size_t(i)] = Catalogue::quizText(i);
-        names.append(Catalogue::quizText(i));
-    }
-    return names;
+    m_form1->retour_du_quiz();
 }
 
 void WindowSet::openHelp()
 {
     // F1 also works in the quiz window, while the main window is hidden.
-    const QPointer<QWidget> asking = Form1->isVisible() ? static_cast<QWidget *>(Form1.get())
-                                                        : static_cast<QWidget *>(Form4.get());
+    const QPointer<QWidget> asking = m_form1->isVisible() ? static_cast<QWidget *>(m_form1.get())
+                                                          : static_cast<QWidget *>(m_form4.get());
     Desktop::openHelp(m_opener, [asking](const QString &document) {
         if (asking)
             Notice::warn(asking, QStringLiteral("helpNotOpened"), QStringLiteral("Aide"),
@@ -192,5 +179,6 @@ void WindowSet::openHelp()
 bool WindowSet::isBoardWindowActive() const
 {
     const QWidget *active = QApplication::activeWindow();
-    return active && (active == Form1.get() || active == Form2.get() || active == Form3.get());
+    return active
+        && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
 }

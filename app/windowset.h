@@ -30,14 +30,15 @@ public:
               DocumentOpener &opener = Desktop::servicesOpener());
     ~WindowSet() override;
 
-    // Created in this order; only Form1 is shown, by the caller.
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
+    // Only the main window is shown, by the caller.
+    TForm1 *Form1() const { return m_form1.get(); }
+    TForm2 *Form2() const { return m_form2.get(); }
+    TForm3 *Form3() const { return m_form3.get(); }
+    TForm4 *Form4() const { return m_form4.get(); }
 
-    // 1 when "À propos..." hid the list window, for "&Retour" to show it again.
-    int liste_masquee = 0;
+    // The current opening of "À propos..." hid the list window, and "&Retour"
+    // shows it again.
+    bool isListHiddenByAbout() const { return liste_masquee; }
 
     bool isListShown() const override;
     void showList() override;
@@ -46,7 +47,6 @@ public:
     void aboutClosed() override;
     void openQuiz() override;
     void returnFromQuiz() override;
-    QStringList quizNames() override;
     bool isBoardWindowActive() const override;
     void openHelp() override;
     // Closing the main window ends the program with all its windows, even
@@ -63,4 +63,10 @@ private:
     void place(QWidget *side) const;
 
     DocumentOpener &m_opener;
+    // Created in this order, destroyed in the reverse one.
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
+    bool liste_masquee = false;
 };

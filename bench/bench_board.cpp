@@ -76,8 +76,8 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
     CurrentPrinter printers;
     if (kind == Kind::Game) {
         WindowSet windows(random, printers);
-        windows.Form1->installEventFilter(&watcher);
-        windows.Form1->show();
+        windows.Form1()->installEventFilter(&watcher);
+        windows.Form1()->show();
         return QApplication::exec();
     }
     QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -145,7 +145,7 @@ int answers(int argc, char *argv[], int count)
     SeededRandom random([] { return 1u; });
     CurrentPrinter printers;
     WindowSet windows(random, printers);
-    TForm1 *form = windows.Form1.get();
+    TForm1 *form = windows.Form1();
     form->show();
     QCoreApplication::processEvents();
     form->re_commencerClick();
@@ -196,7 +196,7 @@ int main(int argc, char *argv[])
     SeededRandom random([] { return 1u; });
     CurrentPrinter printers;
     WindowSet windows(random, printers);
-    TForm1 *form = windows.Form1.get();
+    TForm1 *form = windows.Form1();
     form->show();
     auto *selector = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     const char *games[] = { "Localiser les départements", "Localiser les préfectures",
@@ -222,7 +222,7 @@ int main(int argc, char *argv[])
                 times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
             }
         }
-        windows.Form3->hide();
+        windows.Form3()->hide();
         out << QStringLiteral("whole game of \"%1\", 20 x 96 right answers: median %2 ms per "
                               "answer (target < 1 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))

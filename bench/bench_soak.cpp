@@ -79,8 +79,8 @@ public:
     Soak()
         : m_random([this] { return ++m_seed; })
         , m_windows(m_random, m_printers)
-        , m_form(*m_windows.Form1)
-        , m_quiz(*m_windows.Form4)
+        , m_form(*m_windows.Form1())
+        , m_quiz(*m_windows.Form4())
         , m_selector(m_form.findChild<QComboBox *>(QStringLiteral("ComboBox1")))
         , m_question(m_form.findChild<Caption *>(QStringLiteral("question")))
     {

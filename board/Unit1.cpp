@@ -194,6 +194,12 @@ MapPoint *TForm1::point(int index) const
     return m_points[std::size_t(index)];
 }
 
+const QString &TForm1::libelle(int department) const
+{
+    Q_ASSERT(department >= 1 && department <= Departments);
+    return libelles[std::size_t(department)];
+}
+
 Caption *TForm1::caption(int index) const
 {
     Q_ASSERT(index >= 1 && index <= Departments);
@@ -495,13 +501,6 @@ void TForm1::endGame(const QString &questionText)
 
 void TForm1::FormCreate()
 {
-    for (int i = 1; i <= Departments; ++i) {
-        const std::size_t n = std::size_t(i);
-        origines.pointTop[n] = point(i)->y();
-        origines.pointLeft[n] = point(i)->x();
-        origines.captionTop[n] = caption(i)->y();
-        origines.captionLeft[n] = caption(i)->x();
-    }
     m_ui.ComboBox1->setCurrentIndex(DepartmentsEntry);
     ComboBox1Change();
 }
@@ -726,10 +725,10 @@ void TForm1::erreur(int asked)
     point(asked)->setBrushColor(QColor(clRed));
     montrer_les_noms();
     if (m_game.jeu() == MapGame::NumbersGame) {
-        const std::size_t n = std::size_t(asked);
-        point(asked)->move(origines.pointLeft[n], origines.pointTop[n]);
+        const Placements::Row &design = Placements::row(Placements::Layout::Design, asked);
+        point(asked)->move(design.pointLeft, design.pointTop);
         caption(asked)->setText(Catalogue::code(asked));
-        caption(asked)->move(origines.captionLeft[n], origines.captionTop[n]);
+        caption(asked)->move(design.captionLeft, design.captionTop);
     }
 }
 

@@ -32,18 +32,10 @@ public:
     explicit TForm1(WindowRequests &windows);
     ~TForm1() override;
 
-    // --- State shared with the other windows -------------------------------
-    // Question texts of the current game; the quiz window rewrites them in
-    // place while it is shown.
-    std::array<QString, Catalogue::DepartmentCount + 1> libelles;
-
     // --- State of the map games ----------------------------------------------
     const MapGame &game() const { return m_game; }
-    struct Origins
-    {
-        std::array<int, Catalogue::DepartmentCount + 1> pointTop {}, pointLeft {}, captionTop {},
-            captionLeft {};
-    } origines; // design positions, saved once at creation
+    // The question text of a department in the current game.
+    const QString &libelle(int department) const;
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
@@ -130,4 +122,5 @@ private:
     KeyboardMap *m_map = nullptr;
     bool m_forwardingRelease = false;
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
+    std::array<QString, Catalogue::DepartmentCount + 1> libelles;
 };

@@ -7,8 +7,6 @@
 // printing, come with it.
 #pragma once
 
-#include <QStringList>
-
 class PrinterSource;
 class RandomSource;
 
@@ -38,10 +36,6 @@ public:
     // The quiz, chosen in the main window's selector; its "R&etour".
     virtual void openQuiz() = 0;
     virtual void returnFromQuiz() = 0;
-    // The names the quiz shows for the 96 departments, in index order: the
-    // main window's question texts, capitalised in place while the quiz is shown.
-    virtual QStringList quizNames() = 0;
-
     // The main window, or a window shown over it, is the active one.
     virtual bool isBoardWindowActive() const = 0;
     // The help document, from the main window or the quiz window that shares

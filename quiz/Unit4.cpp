@@ -269,11 +269,6 @@ void TForm4::shareHelpMenu(QMenu *menu, QAction *help)
 void TForm4::FormShow()
 {
     Button5->setFocus();
-    const QStringList departments = m_windows.quizNames();
-    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
-        noms_quiz[std::size_t(i)] = departments[i - 1];
-    for (int e = Catalogue::DepartmentCount + 1; e <= QuizSeries::Entries; ++e)
-        noms_quiz[std::size_t(e)] = Catalogue::quizText(e);
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QStringLiteral("?"));
 }
@@ -314,7 +309,7 @@ void TForm4::Button1Click()
         Memo1->setText(QString()); // no undo can bring back an earlier answer
         Memo1->setBackgroundColor(clWhite);
         Memo1->setTextColor(clBlack);
-        Label3->setText(noms_quiz[std::size_t(e)]);
+        Label3->setText(Catalogue::quizText(e));
         Label2->setText(QuizSeries::questionFor(e) == QuizSeries::Question::Collectivity
                             ? CollectivityQuestion
                             : DepartmentQuestion);

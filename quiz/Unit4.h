@@ -33,9 +33,6 @@ public:
 
     const QuizSeries &series() const { return m_series; }
 
-    // Name shown for each entry, 1..102; rebuilt on showing.
-    std::array<QString, QuizSeries::Entries + 1> noms_quiz;
-
     // --- Controls --------------------------------------------------------------
     QLabel *Label2 = nullptr; // question band
     QLabel *Label3 = nullptr; // name of the entry drawn

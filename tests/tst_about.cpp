@@ -4,7 +4,7 @@
 // The About window: opening it from the main window, what "&Retour" gives
 // back, the links and their hover colours.
 #include "aboutsettings.h"
-#include "board/Unit1.h"
+#include "boardsupport.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "widgets/caption.h"
@@ -23,20 +23,12 @@ namespace {
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-// The player's choice in the selector.
-void choose(TForm1 &main, int entry)
-{
-    auto *selector = main.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-    selector->setCurrentIndex(entry);
-    emit selector->activated(entry);
-}
-
 // The main window on screen with a game chosen in its selector.
 TForm1 &showGame(Game &game, int entry)
 {
-    TForm1 &main = *game.windows.Form1;
+    TForm1 &main = *game.windows.Form1();
     main.show();
-    choose(main, entry);
+    choose(&main, entry);
     return main;
 }
 
@@ -97,7 +89,7 @@ private slots:
 void TestAbout::window()
 {
     Game game;
-    TForm2 &about = *game.windows.Form2;
+    TForm2 &about = *game.windows.Form2();
     QCOMPARE(about.frameGeometry(), QRect(245, 146, 369, 244));
     QVERIFY(!about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 0, 128));
@@ -166,11 +158,11 @@ void TestAbout::aboutInTheNumbersGame()
 {
     QFETCH(bool, listShown);
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    TForm2 &about = *game.windows.Form2;
-    TForm3 &list = *game.windows.Form3;
+    TForm1 &main = *game.windows.Form1();
+    TForm2 &about = *game.windows.Form2();
+    TForm3 &list = *game.windows.Form3();
     main.show();
-    choose(main, 2);
+    choose(&main, 2);
     QVERIFY(list.isVisible());
     if (!listShown)
         list.hide();
@@ -178,7 +170,7 @@ void TestAbout::aboutInTheNumbersGame()
     clickAbout(main);
     QVERIFY(about.isVisible());
     QVERIFY(!list.isVisible());
-    QCOMPARE(game.windows.liste_masquee, listShown ? 1 : 0);
+    QCOMPARE(game.windows.isListHiddenByAbout(), listShown);
 
     clickRetour(about);
     QVERIFY(!about.isVisible());
@@ -198,16 +190,22 @@ void TestAbout::aboutInTheMapGames()
 {
     QFETCH(int, entry);
     Game game;
-    TForm1 &main = showGame(game, entry);
-    game.windows.liste_masquee = 1;
+    // The list hidden by an opening in the numbers game, and another game
+    // chosen before "&Retour": the flag is still set.
+    TForm1 &main = showGame(game, 2);
+    clickAbout(main);
+    choose(&main, entry);
+    clickRetour(*game.windows.Form2());
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QVERIFY(game.windows.isListHiddenByAbout());
 
     clickAbout(main);
-    QCOMPARE(game.windows.liste_masquee, 0);
-    QVERIFY(game.windows.Form2->isVisible());
+    QVERIFY(!game.windows.isListHiddenByAbout());
+    QVERIFY(game.windows.Form2()->isVisible());
 
-    clickRetour(*game.windows.Form2);
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
+    clickRetour(*game.windows.Form2());
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 // Once "&Retour" has given the list back, the flag no longer holds: hidden
@@ -215,19 +213,19 @@ void TestAbout::aboutInTheMapGames()
 void TestAbout::retourDoesNotBringBackAListHiddenSince()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    TForm3 &list = *game.windows.Form3;
+    TForm1 &main = *game.windows.Form1();
+    TForm3 &list = *game.windows.Form3();
     main.show();
-    choose(main, 2);
+    choose(&main, 2);
     clickAbout(main);
-    clickRetour(*game.windows.Form2);
+    clickRetour(*game.windows.Form2());
     QVERIFY(list.isVisible());
-    QCOMPARE(game.windows.liste_masquee, 0);
+    QVERIFY(!game.windows.isListHiddenByAbout());
 
     list.hide();
     clickLogo(main);
-    QVERIFY(game.windows.Form2->isVisible());
-    clickRetour(*game.windows.Form2);
+    QVERIFY(game.windows.Form2()->isVisible());
+    clickRetour(*game.windows.Form2());
     QVERIFY(!list.isVisible());
 }
 
@@ -239,9 +237,9 @@ void TestAbout::secondAboutWhileOpenLeavesTheListHidden()
     TForm1 &main = showGame(game, 2);
     clickAbout(main);
     clickAbout(main);
-    QCOMPARE(game.windows.liste_masquee, 0);
-    clickRetour(*game.windows.Form2);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.isListHiddenByAbout());
+    clickRetour(*game.windows.Form2());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 // The list stays on top of everything: the logo hides it as the button does,
@@ -252,13 +250,13 @@ void TestAbout::logoHidesTheListAsTheButtonDoes()
     TForm1 &main = showGame(game, 2);
 
     clickLogo(main);
-    QVERIFY(game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
-    QCOMPARE(game.windows.liste_masquee, 1);
+    QVERIFY(game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QVERIFY(game.windows.isListHiddenByAbout());
 
-    clickRetour(*game.windows.Form2);
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(game.windows.Form3->isVisible());
+    clickRetour(*game.windows.Form2());
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(game.windows.Form3()->isVisible());
 }
 
 // The list goes with the numbers game: when another game was chosen while
@@ -280,9 +278,9 @@ void TestAbout::retourAfterAChangeOfGameLeavesTheListHidden()
     Game game;
     TForm1 &main = showGame(game, 2);
     clickAbout(main);
-    choose(main, entry);
-    clickRetour(*game.windows.Form2);
-    QCOMPARE(game.windows.Form3->isVisible(), listShown);
+    choose(&main, entry);
+    clickRetour(*game.windows.Form2());
+    QCOMPARE(game.windows.Form3()->isVisible(), listShown);
 }
 
 // The quiz hides the About window with the list hidden by it; back from the
@@ -292,13 +290,13 @@ void TestAbout::aboutAfterTheQuizDecidesAfresh()
     Game game;
     TForm1 &main = showGame(game, 2);
     clickAbout(main);
-    choose(main, 3);
-    game.windows.Form4->hide();
+    choose(&main, 3);
+    game.windows.Form4()->hide();
     main.retour_du_quiz();
     clickLogo(main);
-    QCOMPARE(game.windows.liste_masquee, 0);
-    clickRetour(*game.windows.Form2);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.isListHiddenByAbout());
+    clickRetour(*game.windows.Form2());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 // A double click on the logo opens the About window once: a second opening
@@ -311,24 +309,24 @@ void TestAbout::doubleClickOnTheLogoIsOneClick()
     QTest::mouseClick(logo, Qt::LeftButton);
     QTest::mouseDClick(logo, Qt::LeftButton);
     QTest::mouseRelease(logo, Qt::LeftButton);
-    QVERIFY(game.windows.Form2->isVisible());
-    QCOMPARE(game.windows.liste_masquee, 1);
-    clickRetour(*game.windows.Form2);
-    QVERIFY(game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form2()->isVisible());
+    QVERIFY(game.windows.isListHiddenByAbout());
+    clickRetour(*game.windows.Form2());
+    QVERIFY(game.windows.Form3()->isVisible());
 
     // The next single click counts again.
     clickLogo(main);
-    QVERIFY(game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 void TestAbout::enterPressesRetour()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
+    TForm1 &main = *game.windows.Form1();
     main.show();
     clickAbout(main);
-    TForm2 &about = *game.windows.Form2;
+    TForm2 &about = *game.windows.Form2();
     about.Button1->setFocus();
     QTest::keyClick(about.Button1, Qt::Key_Return);
     QVERIFY(!about.isVisible());
@@ -340,11 +338,11 @@ void TestAbout::quizChoiceHidesAbout()
     TForm1 &main = showGame(game, 2);
     clickAbout(main);
 
-    choose(main, 3);
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
+    choose(&main, 3);
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
     QVERIFY(!main.isVisible());
-    QVERIFY(game.windows.Form4->isVisible());
+    QVERIFY(game.windows.Form4()->isVisible());
 }
 
 void TestAbout::hoverColours_data()
@@ -373,7 +371,7 @@ void TestAbout::hoverColours()
     QFETCH(QColor, author);
     QFETCH(QColor, map);
     Game game;
-    TForm2 &about = *game.windows.Form2;
+    TForm2 &about = *game.windows.Form2();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -399,8 +397,8 @@ void TestAbout::hoverColours()
 void TestAbout::hoverColoursLastWhileHidden()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    TForm2 &about = *game.windows.Form2;
+    TForm1 &main = *game.windows.Form1();
+    TForm2 &about = *game.windows.Form2();
     main.show();
     clickAbout(main);
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -436,7 +434,7 @@ void TestAbout::links()
     QFETCH(QString, expected);
     UrlRecorder recorder;
     Game game;
-    TForm2 &about = *game.windows.Form2;
+    TForm2 &about = *game.windows.Form2();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto *label = about.findChild<Caption *>(link);

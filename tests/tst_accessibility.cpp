@@ -133,7 +133,7 @@ void TestAccessibility::everyWindowAndControlHasAName()
 {
     QFETCH(QString, window);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QWidget *shown = form;
     if (window == QLatin1String("Form1")) {
         form->show();
@@ -142,15 +142,15 @@ void TestAccessibility::everyWindowAndControlHasAName()
     } else if (window == QLatin1String("Form2")) {
         form->show();
         form->Button1Click();
-        shown = game.windows.Form2.get();
+        shown = game.windows.Form2();
     } else if (window == QLatin1String("Form3")) {
         form->show();
         choose(form, 2);
-        shown = game.windows.Form3.get();
+        shown = game.windows.Form3();
     } else {
         form->show();
         choose(form, 3);
-        shown = game.windows.Form4.get();
+        shown = game.windows.Form4();
     }
     QVERIFY(shown->isVisible());
 
@@ -187,7 +187,7 @@ void TestAccessibility::pointsNameWhatASightedPupilSees()
     QFETCH(int, entry);
     QFETCH(int, answers);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     choose(form, entry);
     if (answers >= 0)
@@ -231,7 +231,7 @@ void TestAccessibility::pointsNameWhatASightedPupilSees()
 void TestAccessibility::questionAndSubjectAreToldWhenTheyChange()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     EventLog log;
     QVERIFY(log.listening());
@@ -270,7 +270,7 @@ void TestAccessibility::pointsTellWhenTheirCaptionComesOrGoes()
 {
     QFETCH(int, entry);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     choose(form, entry);
     EventLog log;
@@ -297,7 +297,7 @@ void TestAccessibility::pointsTellWhenTheirCaptionComesOrGoes()
 void TestAccessibility::ringedPointIsTheFocus()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     EventLog log;
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
@@ -356,7 +356,7 @@ void TestAccessibility::marksTellFoundFromMissed()
     QFETCH(int, mark);
     QFETCH(QColor, ink);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     auto *shape = form->findChild<MapPoint *>(point);
     QVERIFY(shape);

@@ -65,7 +65,7 @@ private:
 void TestDensity::initTestCase()
 {
     Game game;
-    m_ratio = game.windows.Form1->devicePixelRatioF();
+    m_ratio = game.windows.Form1()->devicePixelRatioF();
     // The ratio this run was started for: a run that silently fell back to 1
     // would test nothing new.
     QCOMPARE(m_ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
@@ -108,7 +108,7 @@ void TestDensity::windowShowsThePictureDrawnForItsRatio()
     }
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     auto *shown = form->findChild<QWidget *>(widget);
     QVERIFY(shown);
@@ -153,7 +153,7 @@ void TestDensity::fractionalRatiosKeepTheLogicalSize()
 void TestDensity::pointsAndClicksStayInLogicalPixels()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     QCOMPARE(form->size(), QSize(665, 547));
     QCOMPARE(form->findChild<QWidget *>(QStringLiteral("Image1"))->geometry(),

@@ -87,8 +87,8 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked()
 
     ScriptedOpener opener { ScriptedOpener::Answer(answer) };
     Game game(20261216, opener);
-    TForm1 *main = game.windows.Form1.get();
-    TForm4 *quiz = game.windows.Form4.get();
+    TForm1 *main = game.windows.Form1();
+    TForm4 *quiz = game.windows.Form4();
     QWidget *asking = main;
     QVERIFY(showActive(main));
 
@@ -121,8 +121,8 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked()
     // Nothing else changes.
     QCOMPARE(main->game().jeu(), 1);
     QCOMPARE(asking->isVisible(), true);
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 void TestHelpOpening::commandOpenerReportsItsProgramsVerdict_data()

@@ -154,7 +154,7 @@ private slots:
 void TestKeyboardMap::tabReachesTheMapAfterTheButtons()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     KeyboardMap *map = form->keyboardMap();
     auto *help = child<QPushButton>(form, "boutonAide");
@@ -241,7 +241,7 @@ void TestKeyboardMap::arrowLeadsToTheNearestPointInItsDirection()
     QFETCH(int, to);
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     choose(form, entry);
     startByKeyboard(form);
@@ -269,7 +269,7 @@ void TestKeyboardMap::everyPointCanBeReachedByArrows()
 {
     QFETCH(int, entry);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     choose(form, entry);
     form->re_commencerClick();
     const KeyboardMap *map = form->keyboardMap();
@@ -293,7 +293,7 @@ void TestKeyboardMap::everyPointCanBeReachedByArrows()
 void TestKeyboardMap::disabledPointsAreSteppedOver()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     startByKeyboard(form);
     KeyboardMap *map = form->keyboardMap();
@@ -335,11 +335,11 @@ void TestKeyboardMap::wholeGameByKeysEndsAsByClicks()
     QFETCH(int, missEvery);
 
     Game byClicks;
-    TForm1 *clicked = byClicks.windows.Form1.get();
+    TForm1 *clicked = byClicks.windows.Form1();
     choose(clicked, entry);
     startByKeyboard(clicked);
     Game byKeys;
-    TForm1 *keyed = byKeys.windows.Form1.get();
+    TForm1 *keyed = byKeys.windows.Form1();
     QVERIFY(showActive(keyed));
     choose(keyed, entry);
     startByKeyboard(keyed);
@@ -381,7 +381,7 @@ void TestKeyboardMap::keyPressedByHabitAfterAStartDoesNothing()
     QFETCH(bool, byMouse);
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     choose(form, entry);
     if (byMouse)
@@ -416,7 +416,7 @@ void TestKeyboardMap::ringStandsOutOfEveryColour()
 {
     QFETCH(QColor, colour);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     startByKeyboard(form);
     KeyboardMap *map = form->keyboardMap();

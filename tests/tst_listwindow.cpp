@@ -39,7 +39,7 @@ namespace {
 // The list of window 3 (the list window) or 4 (the quiz window).
 ReferenceListBox *listBox(Game &game, int window)
 {
-    return window == 3 ? game.windows.Form3->RichEdit1 : game.windows.Form4->RichEdit1;
+    return window == 3 ? game.windows.Form3()->RichEdit1 : game.windows.Form4()->RichEdit1;
 }
 
 void addWindowRows()
@@ -156,7 +156,7 @@ void TestListWindow::selectAllThenCopy()
 void TestListWindow::quizCopyBreaksWhereItsBoxWould()
 {
     Game game;
-    TForm4 &quiz = *game.windows.Form4;
+    TForm4 &quiz = *game.windows.Form4();
     quiz.show();
     QVERIFY(QTest::qWaitForWindowExposed(&quiz));
     QTextDocument *shown = quiz.RichEdit1->document();
@@ -188,7 +188,7 @@ void TestListWindow::quizCopyBreaksWhereItsBoxWould()
 void TestListWindow::copyTakesTheSelectionOnly()
 {
     Game game;
-    TForm3 &list = *game.windows.Form3;
+    TForm3 &list = *game.windows.Form3();
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QString before = QStringLiteral("copied elsewhere");
 
@@ -216,7 +216,7 @@ void TestListWindow::copyTakesTheSelectionOnly()
 void TestListWindow::readOnly()
 {
     Game game;
-    TForm3 &list = *game.windows.Form3;
+    TForm3 &list = *game.windows.Form3();
     ReferenceListBox *box = list.RichEdit1;
     list.show();
     QVERIFY(showActive(&list));
@@ -248,7 +248,7 @@ void TestListWindow::print()
         QSKIP("poppler-utils is not installed");
 
     if (window == 3)
-        game.windows.Form3->Imprimer1Click();
+        game.windows.Form3()->Imprimer1Click();
     else
         box->Imprimer1->trigger();
     QCOMPARE(game.printers.jobs, 1);
@@ -356,10 +356,10 @@ void TestListWindow::printingThatCannotHappenIsTold()
                                              : pdf;
     SeededRandom random([] { return 1; });
     WindowSet windows(random, printers);
-    QWidget *owner = window == 3 ? static_cast<QWidget *>(windows.Form3.get())
-                                 : static_cast<QWidget *>(windows.Form4.get());
+    QWidget *owner = window == 3 ? static_cast<QWidget *>(windows.Form3())
+                                 : static_cast<QWidget *>(windows.Form4());
     owner->show();
-    ReferenceListBox *box = window == 3 ? windows.Form3->RichEdit1 : windows.Form4->RichEdit1;
+    ReferenceListBox *box = window == 3 ? windows.Form3()->RichEdit1 : windows.Form4()->RichEdit1;
 
     MessageWatcher watcher;
     box->Imprimer1->trigger();
@@ -376,8 +376,8 @@ void TestListWindow::printingThatCannotHappenIsTold()
 void TestListWindow::centredOnTheMainWindow()
 {
     Game game;
-    TForm1 &main = *game.windows.Form1;
-    TForm3 &list = *game.windows.Form3;
+    TForm1 &main = *game.windows.Form1();
+    TForm3 &list = *game.windows.Form3();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 

@@ -49,7 +49,6 @@ class TestMainWindow : public QObject
 
 private slots:
     void startUpState();
-    void originsHoldTheDesignPlacement();
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void tabOrder();
@@ -89,7 +88,7 @@ private slots:
 void TestMainWindow::startUpState()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
 
     QCOMPARE(form->game().jeu(), 1);
     QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentText(),
@@ -108,23 +107,9 @@ void TestMainWindow::startUpState()
         QVERIFY(!form->point(i)->isEnabled());
         QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
         QVERIFY(!form->caption(i)->isHidden());
-        QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
+        QCOMPARE(form->libelle(i), Catalogue::department(i).articlePhrase);
     }
     expectLayout(form, Layout::Department);
-}
-
-void TestMainWindow::originsHoldTheDesignPlacement()
-{
-    Game game;
-    TForm1 *form = game.windows.Form1.get();
-    for (int i = 1; i <= 96; ++i) {
-        const Placements::Row &design = Placements::row(Layout::Design, i);
-        const std::size_t n = std::size_t(i);
-        QCOMPARE(form->origines.pointLeft[n], design.pointLeft);
-        QCOMPARE(form->origines.pointTop[n], design.pointTop);
-        QCOMPARE(form->origines.captionLeft[n], design.captionLeft);
-        QCOMPARE(form->origines.captionTop[n], design.captionTop);
-    }
 }
 
 void TestMainWindow::controlsStandWhereTheyBelong_data()
@@ -150,7 +135,7 @@ void TestMainWindow::controlsStandWhereTheyBelong()
     QFETCH(bool, enabled);
 
     Game game;
-    auto *button = game.windows.Form1->findChild<QPushButton *>(name);
+    auto *button = game.windows.Form1()->findChild<QPushButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), text);
@@ -161,7 +146,7 @@ void TestMainWindow::controlsStandWhereTheyBelong()
 void TestMainWindow::tabOrder()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     const char *order[] = { "re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
                             "boutonVoir",   "ComboBox1", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
@@ -172,7 +157,7 @@ void TestMainWindow::tabOrder()
 void TestMainWindow::stacking()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     const QObjectList &children = form->children();
     auto z = [&](const QString &name) {
         for (qsizetype i = 0; i < children.size(); ++i)
@@ -199,14 +184,14 @@ void TestMainWindow::legendLinesEndAgainstTheirPoints()
 {
     Game game;
     for (const char *name : { "Label97", "Label98", "Label99" }) {
-        auto *line = child<Caption>(game.windows.Form1.get(), name);
+        auto *line = child<Caption>(game.windows.Form1(), name);
         QCOMPARE(line->x() + line->width(), 633);
     }
     // The counts stand at their design place, clear of their headings.
     for (const auto &[count, heading] : { std::pair { "Nbrerreur", "messageerreur" },
                                           std::pair { "Nbrreussi", "messagereussi" } }) {
-        auto *number = child<Caption>(game.windows.Form1.get(), count);
-        auto *title = child<Caption>(game.windows.Form1.get(), heading);
+        auto *number = child<Caption>(game.windows.Form1(), count);
+        auto *title = child<Caption>(game.windows.Form1(), heading);
         QCOMPARE(number->x(), 630);
         QVERIFY(number->x() >= title->x() + title->width());
     }
@@ -230,7 +215,7 @@ void TestMainWindow::controlsUseTheChosenFaces()
     QFETCH(Faces::Design, face);
 
     Game game;
-    const QWidget *control = game.windows.Form1->findChild<QWidget *>(name);
+    const QWidget *control = game.windows.Form1()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(TestFaces::faceUsed(control), TestFaces::chosenFace(face));
 }
@@ -276,17 +261,17 @@ void TestMainWindow::gameTexts()
     QFETCH(QString, tooltip);
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     choose(form, entry);
     QCOMPARE(form->game().jeu(), entry + 1);
-    QCOMPARE(form->libelles[std::size_t(index)], question);
+    QCOMPARE(form->libelle(index), question);
     QCOMPARE(form->point(index)->toolTip(), tooltip);
 }
 
 void TestMainWindow::layouts()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->AffichePref();
     expectLayout(form, Layout::Prefecture);
     form->AffichePref();
@@ -306,7 +291,7 @@ void TestMainWindow::layouts()
 void TestMainWindow::captionAlignment()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     const QList<int> flushLeft = { 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19 };
     for (int entry : { 0, 1, 2 }) {
         choose(form, entry);
@@ -335,7 +320,7 @@ void TestMainWindow::counterColours()
     QFETCH(QColor, colour);
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     choose(form, entry);
     for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
         QCOMPARE(child<Caption>(form, name)->textColor(), colour);
@@ -344,39 +329,39 @@ void TestMainWindow::counterColours()
 void TestMainWindow::listWindowGoesWithTheNumbersGame()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     choose(form, 2);
-    QVERIFY(game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form3()->isVisible());
     choose(form, 0);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
     choose(form, 2);
     choose(form, 1);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 void TestMainWindow::quizHandOverAndReturn()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     form->show();
     choose(form, 1); // prefectures: the map keeps these captions after the return
     choose(form, 2);
-    game.windows.Form2->show();
+    game.windows.Form2()->show();
     choose(form, 3);
     QCOMPARE(form->game().jeu(), 4);
     QVERIFY(!form->isVisible());
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
-    QVERIFY(game.windows.Form4->isVisible());
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QVERIFY(game.windows.Form4()->isVisible());
 
-    game.windows.Form4->hide();
+    game.windows.Form4()->hide();
     form->retour_du_quiz();
     QVERIFY(form->isVisible());
     QCOMPARE(form->game().jeu(), 1);
     QCOMPARE(child<QComboBox>(form, "ComboBox1")->currentIndex(), 0);
     for (int i = 1; i <= 96; ++i) {
-        QCOMPARE(form->libelles[std::size_t(i)], Catalogue::department(i).articlePhrase);
+        QCOMPARE(form->libelle(i), Catalogue::department(i).articlePhrase);
         QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
     }
     expectLayout(form, Layout::Department);
@@ -396,7 +381,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
 {
     QFETCH(int, before);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     auto answerRight = [form] {
         form->ShapeMouseUp(form->game().asked());
@@ -412,11 +397,11 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
         answerRight();
     form->boutonVoirClick();
     choose(form, 3);
-    game.windows.Form4->Button4Click();
+    game.windows.Form4()->Button4Click();
 
     QCOMPARE(form->game().jeu(), 1);
     QVERIFY(form->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
     expectLayout(form, Layout::Department);
     for (int i = 1; i <= 96; ++i) {
         QCOMPARE(form->point(i)->toolTip(), Catalogue::code(i));
@@ -450,7 +435,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
 void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     auto *selector = child<QComboBox>(form, "ComboBox1");
     QVERIFY(!selector->isEditable());
@@ -465,7 +450,7 @@ void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
 void TestMainWindow::selectorListShowsTheGameNamesWhole()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     auto *selector = child<QComboBox>(form, "ComboBox1");
     selector->showPopup();
@@ -497,7 +482,7 @@ void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
     QFETCH(QString, active);
     QFETCH(bool, shown);
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     choose(form, 2);
     QWidget stranger; // a window of another program, as far as the game knows
@@ -505,8 +490,8 @@ void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
     if (active == QLatin1String("Form2"))
         form->Button1Click();
     QWidget *window = active == QLatin1String("Form1") ? static_cast<QWidget *>(form)
-        : active == QLatin1String("Form2")             ? game.windows.Form2.get()
-        : active == QLatin1String("Form3")             ? game.windows.Form3.get()
+        : active == QLatin1String("Form2")             ? game.windows.Form2()
+        : active == QLatin1String("Form3")             ? game.windows.Form3()
                                                        : &stranger;
     QVERIFY(showActive(window));
 
@@ -541,7 +526,7 @@ void TestMainWindow::help()
 
     UrlRecorder desktop;
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     if (how == QLatin1String("button")) {
         QTest::mouseClick(child<QPushButton>(form, "boutonAide"), Qt::LeftButton);
@@ -564,7 +549,7 @@ void TestMainWindow::helpFoundNowhereOpensNothing()
 {
     UrlRecorder desktop;
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
@@ -575,15 +560,15 @@ void TestMainWindow::helpFoundNowhereOpensNothing()
     QCOMPARE(desktop.urls, QList<QUrl>());
     QCOMPARE(form->game().jeu(), 1);
     QVERIFY(form->isVisible());
-    QVERIFY(!game.windows.Form2->isVisible());
-    QVERIFY(!game.windows.Form3->isVisible());
-    QVERIFY(!game.windows.Form4->isVisible());
+    QVERIFY(!game.windows.Form2()->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QVERIFY(!game.windows.Form4()->isVisible());
 }
 
 void TestMainWindow::rightClickOnAPointJudgesThenOpensTheMenu()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
     const int asked = form->game().tirage(1);
@@ -603,7 +588,7 @@ void TestMainWindow::rightClickOnAPointJudgesThenOpensTheMenu()
 void TestMainWindow::rightClickOnTheMapOpensTheMenu()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     QWidget *map = child<QWidget>(form, "Image1");
     QSignalSpy opened(form->PopupMenu1, &QMenu::aboutToShow);
@@ -621,12 +606,12 @@ void TestMainWindow::leftClickRunsClickThenMouseUp()
     // In the numbers game the click starts the game, then the release hides
     // the list shown since the choice: the order decides what the player sees.
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     choose(form, 2);
-    QVERIFY(game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form3()->isVisible());
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
     QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("Revoir la &liste"));
     QVERIFY(form->point(1)->isEnabled());
 }
@@ -634,24 +619,24 @@ void TestMainWindow::leftClickRunsClickThenMouseUp()
 void TestMainWindow::keyboardActivationRunsTheClickAlone()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     choose(form, 2);
     auto *start = child<QPushButton>(form, "re_commencer");
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
-    QVERIFY(game.windows.Form3->isVisible()); // the list stays as it was
+    QVERIFY(game.windows.Form3()->isVisible()); // the list stays as it was
     QCOMPARE(start->text(), QStringLiteral("Revoir la &liste"));
     QCOMPARE(form->game().rang(), 1);
     QTest::keyClick(start, Qt::Key_Space);
-    QVERIFY(game.windows.Form3->isVisible());
+    QVERIFY(game.windows.Form3()->isVisible());
     QVERIFY(form->point(1)->isEnabled()); // restarted, not frozen under the list
     for (Qt::Key enter : { Qt::Key_Return, Qt::Key_Enter }) {
         while (form->game().rang() < 7)
             form->boutonPasseClick();
         QTest::keyClick(start, enter);
         QCOMPARE(form->game().rang(), 1);
-        QVERIFY(game.windows.Form3->isVisible());
+        QVERIFY(game.windows.Form3()->isVisible());
     }
 }
 
@@ -660,7 +645,7 @@ void TestMainWindow::acceleratorClicksAtOnce()
     // Qt would animate the press and click 100 ms later, when the game may
     // have moved on; two quick presses must be two clicks.
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     auto *start = child<QPushButton>(form, "re_commencer");
     auto *reveal = child<QPushButton>(form, "boutonVoir");
@@ -694,16 +679,16 @@ void TestMainWindow::accelerators()
     QFETCH(QKeySequence, keys);
 
     Game game;
-    auto *button = game.windows.Form1->findChild<QPushButton *>(name);
+    auto *button = game.windows.Form1()->findChild<QPushButton *>(name);
     if (QByteArray(QTest::currentDataTag()) == "restart")
-        game.windows.Form1->re_commencerClick();
+        game.windows.Form1()->re_commencerClick();
     QCOMPARE(QKeySequence::mnemonic(button->text()), keys);
 }
 
 void TestMainWindow::disabledPointTakesNoClick()
 {
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     for (int i = 1; i <= 96; ++i)
         QTest::mouseClick(form->point(i), Qt::LeftButton);
@@ -726,7 +711,7 @@ void TestMainWindow::pointTakesTheWholeBox()
     QFETCH(QPoint, where);
 
     Game game;
-    TForm1 *form = game.windows.Form1.get();
+    TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
     MapPoint *asked = form->point(form->game().tirage(1));

@@ -28,7 +28,7 @@ class Player
 {
 public:
     explicit Player(Game &game)
-        : form(game.windows.Form1.get())
+        : form(game.windows.Form1())
     {
         if (!showActive(form))
             qWarning("the main window could not be made active");
@@ -465,7 +465,7 @@ void TestMapGame::numbersGameListCycle()
 {
     Game game;
     Player player(game);
-    TForm3 *list = game.windows.Form3.get();
+    TForm3 *list = game.windows.Form3();
     auto *start = player.get<QPushButton>("re_commencer");
     player.choose(2);
     QVERIFY(list->isVisible());
@@ -504,7 +504,7 @@ void TestMapGame::listBeforeAnyStartMakesTheNextStartARestart()
 {
     Game game;
     Player player(game);
-    TForm3 *list = game.windows.Form3.get();
+    TForm3 *list = game.windows.Form3();
     auto *start = player.get<QPushButton>("re_commencer");
     player.choose(2);
     QTest::mouseClick(start, Qt::RightButton); // hides the list shown with the game

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/referencelist.h"
 #include "quiz/Unit4.h"
@@ -117,8 +118,8 @@ private slots:
     void nothingToUndoAfterADraw();
 
 private:
-    TForm4 &quiz() { return *game->windows.Form4; }
-    TForm1 &main() { return *game->windows.Form1; }
+    TForm4 &quiz() { return *game->windows.Form4(); }
+    TForm1 &main() { return *game->windows.Form1(); }
     void open(); // as the selector does it
     void start();
     int drawEntry(int entry); // passes until `entry` is on display; returns its position
@@ -350,18 +351,6 @@ void TestQuiz::namesWhileShownAndAfterReturn()
 {
     open();
     TForm4 &q = quiz();
-    const auto &libelles = main().libelles;
-    QCOMPARE(libelles[1], QStringLiteral("L'Ain"));
-    QCOMPARE(libelles[4], QStringLiteral("Les Alpes-de-Haute-Provence"));
-    QCOMPARE(libelles[75], QStringLiteral("Paris"));
-    QCOMPARE(libelles[96], QStringLiteral("La Haute-Corse"));
-    for (int i = 1; i <= 96; ++i)
-        QCOMPARE(q.noms_quiz[std::size_t(i)], libelles[std::size_t(i)]);
-    for (int e = 1; e <= Catalogue::QuizEntryCount; ++e)
-        QCOMPARE(q.noms_quiz[std::size_t(e)], Catalogue::quizText(e));
-    QCOMPARE(q.noms_quiz[97], QStringLiteral("La Guadeloupe"));
-    QCOMPARE(q.noms_quiz[100], QStringLiteral("La Réunion"));
-    QCOMPARE(q.noms_quiz[102], QStringLiteral("Mayotte"));
     QCOMPARE(q.Label3->text(), QStringLiteral("?"));
     QCOMPARE(q.Memo1->text(), QStringLiteral("?"));
     QCOMPARE(q.focusWidget(), q.Button5);
@@ -371,34 +360,32 @@ void TestQuiz::namesWhileShownAndAfterReturn()
     QVERIFY(main().isVisible());
     QCOMPARE(main().game().jeu(), 1);
     for (int i = 1; i <= 96; ++i)
-        QCOMPARE(libelles[std::size_t(i)], Catalogue::department(i).articlePhrase.toString());
+        QCOMPARE(main().libelle(i), Catalogue::department(i).articlePhrase.toString());
 }
 
 void TestQuiz::sameNamesAfterAnyMapGame_data()
 {
-    QTest::addColumn<int>("mapGame");
-    QTest::newRow("departments") << 1;
-    QTest::newRow("prefectures") << 2;
-    QTest::newRow("numbers") << 3;
+    QTest::addColumn<int>("entry");
+    QTest::newRow("departments") << 0;
+    QTest::newRow("prefectures") << 1;
+    QTest::newRow("numbers") << 2;
 }
 
+// Whatever game the board played last, the quiz asks for its own names.
 void TestQuiz::sameNamesAfterAnyMapGame()
 {
-    QFETCH(int, mapGame);
-    switch (mapGame) {
-    case 1:
-        main().InitialiseDept();
-        break;
-    case 2:
-        main().InitialisePref();
-        break;
-    case 3:
-        main().InitialiseNum();
-        break;
+    QFETCH(int, entry);
+    choose(&main(), entry);
+    choose(&main(), 3);
+    QVERIFY(quiz().isVisible());
+    start();
+    TForm4 &q = quiz();
+    for (int position = 1; position <= Catalogue::QuizEntryCount; ++position) {
+        click(q.Button1);
+        const int drawn = q.series().tirage_quiz()[std::size_t(position)];
+        QCOMPARE(q.Label3->text(), Catalogue::quizText(drawn));
+        click(q.Button6);
     }
-    open();
-    for (int e = 1; e <= Catalogue::QuizEntryCount; ++e)
-        QCOMPARE(quiz().noms_quiz[std::size_t(e)], Catalogue::quizText(e));
 }
 
 // The order is a permutation, drawn by the shared routine from a fresh seed:
@@ -743,7 +730,7 @@ void TestQuiz::wholeSeries()
         click(q.Button1);
         QCOMPARE(q.Label10->text(), QString::number(position));
         const int entry = q.series().tirage_quiz()[std::size_t(position)];
-        QCOMPARE(q.Label3->text(), q.noms_quiz[std::size_t(entry)]);
+        QCOMPARE(q.Label3->text(), Catalogue::quizText(entry));
         shown.insert(q.Label3->text());
 
         switch (position % 3) {

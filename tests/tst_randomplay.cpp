@@ -193,10 +193,10 @@ struct Program
         QCoreApplication::processEvents();
     }
 
-    TForm1 &main() { return *windows.Form1; }
-    TForm2 &about() { return *windows.Form2; }
-    TForm3 &list() { return *windows.Form3; }
-    TForm4 &quiz() { return *windows.Form4; }
+    TForm1 &main() { return *windows.Form1(); }
+    TForm2 &about() { return *windows.Form2(); }
+    TForm3 &list() { return *windows.Form3(); }
+    TForm4 &quiz() { return *windows.Form4(); }
     ReferenceListBox *box(int which) { return which == 0 ? list().RichEdit1 : quiz().RichEdit1; }
     Caption *label(const char *name) { return labels.at(name); }
 
@@ -288,7 +288,7 @@ State readState(Program &p, const UrlRecorder &desktop)
     s.about = a.isVisible();
     s.list = p.list().isVisible();
     s.quiz = q.isVisible();
-    s.listeMasquee = p.windows.liste_masquee;
+    s.listeMasquee = p.windows.isListHiddenByAbout() ? 1 : 0;
 
     s.jeu = f.game().jeu();
     s.selectorIndex = p.selector->currentIndex();
@@ -312,7 +312,7 @@ State readState(Program &p, const UrlRecorder &desktop)
     s.rang = f.game().rang();
     for (int i = 1; i <= LastDepartment; ++i) {
         s.tirage[i] = f.game().tirage(i);
-        s.libelles[i] = f.libelles[i];
+        s.libelles[i] = f.libelle(i);
         const MapPoint *point = p.points[i];
         const Caption *caption = p.captions[i];
         s.colour[i] = rgb(point->brushColor());
@@ -332,7 +332,7 @@ State readState(Program &p, const UrlRecorder &desktop)
     s.erreursQuiz = series.nb_erreurs_quiz();
     for (int e = 1; e <= LastEntry; ++e) {
         s.tirageQuiz[e] = series.tirage_quiz()[std::size_t(e)];
-        s.nomsQuiz[e] = q.noms_quiz[e];
+        s.nomsQuiz[e] = Catalogue::quizText(e);
     }
     s.numeroAttendu = series.numero_attendu();
     s.label2 = q.Label2->text();
@@ -702,11 +702,6 @@ void checkQuiz(Checker &c, const State &s, const State &before)
             c.that(!name.isEmpty() && !name.endsWith(u'?') && !(name[0] >= u'a' && name[0] <= u'z'),
                    "quiz names start with a capital and ask nothing", { "noms_quiz", e });
         }
-    }
-    if (s.quiz) {
-        for (int i = 1; i <= LastDepartment; ++i)
-            c.equal(s.libelles[i], s.nomsQuiz[i], "while the quiz is open libelles hold its names",
-                    { "libelles", i });
     }
     for (const QuizSample &sample : QuizSamples)
         c.equal(expectedCode(sample.entry), QString::fromLatin1(sample.code), "codes of the quiz",

@@ -45,13 +45,13 @@ static QWidget *window(WindowSet &windows, int number)
 {
     switch (number) {
     case 1:
-        return windows.Form1.get();
+        return windows.Form1();
     case 2:
-        return windows.Form2.get();
+        return windows.Form2();
     case 3:
-        return windows.Form3.get();
+        return windows.Form3();
     default:
-        return windows.Form4.get();
+        return windows.Form4();
     }
 }
 
@@ -92,9 +92,9 @@ void TestWindowSet::windowsAfterStartUp()
 void TestWindowSet::onlyTheMainWindowIsShown()
 {
     Game game;
-    game.windows.Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(game.windows.Form1.get()));
-    QCOMPARE(game.windows.Form1->pos(), QPoint(99, 9));
+    game.windows.Form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.windows.Form1()));
+    QCOMPARE(game.windows.Form1()->pos(), QPoint(99, 9));
     for (int number = 2; number <= 4; ++number)
         QVERIFY2(!window(game.windows, number)->isVisible(), qPrintable(QString::number(number)));
 }
@@ -112,13 +112,13 @@ void TestWindowSet::closingTheMainWindowEndsTheProgram()
     QFETCH(int, alsoShown);
 
     Game game;
-    game.windows.Form1->show();
+    game.windows.Form1()->show();
     if (alsoShown)
         window(game.windows, alsoShown)->show();
-    QVERIFY(showActive(game.windows.Form1.get()));
+    QVERIFY(showActive(game.windows.Form1()));
     QSignalSpy ended(&game.windows, &WindowSet::programEnded);
 
-    QTest::mouseClick(game.windows.Form1->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(game.windows.Form1()->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     for (int number = 1; number <= 4; ++number)
         QVERIFY(!window(game.windows, number)->isVisible());
@@ -127,12 +127,12 @@ void TestWindowSet::closingTheMainWindowEndsTheProgram()
 void TestWindowSet::closeRequestOnTheMainWindowEndsTheProgram()
 {
     Game game;
-    game.windows.Form1->show();
-    game.windows.Form3->show();
+    game.windows.Form1()->show();
+    game.windows.Form3()->show();
     QSignalSpy ended(&game.windows, &WindowSet::programEnded);
-    QVERIFY(game.windows.Form1->close()); // as the window manager asks it
+    QVERIFY(game.windows.Form1()->close()); // as the window manager asks it
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!game.windows.Form3->isVisible());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 void TestWindowSet::windowKinds_data()
@@ -159,7 +159,7 @@ void TestWindowSet::windowKinds()
     QFETCH(bool, staysOnTop);
 
     Game game;
-    game.windows.Form1->show();
+    game.windows.Form1()->show();
     QWidget *w = window(game.windows, number);
     w->show();
     QVERIFY(w->windowHandle());
@@ -203,7 +203,7 @@ void TestWindowSet::placesFollowTheMainWindow()
     QFETCH(QPoint, place);
 
     Game game;
-    TForm1 &form = *game.windows.Form1;
+    TForm1 &form = *game.windows.Form1();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.pos(), QPoint(99, 9)); // what the game asks for
@@ -217,7 +217,7 @@ void TestWindowSet::placesFollowTheMainWindow()
         break;
     default:
         form.hide(); // as choosing the quiz does
-        game.windows.Form4->show();
+        game.windows.Form4()->show();
         break;
     }
     QWidget *side = window(game.windows, number);
@@ -246,16 +246,16 @@ void TestWindowSet::toolkitWindowsUseTheWindowsFace()
     QWidget *w = nullptr;
     std::unique_ptr<QWidget> own;
     if (which == QLatin1String("menu")) {
-        w = game.windows.Form1->PopupMenu1;
+        w = game.windows.Form1()->PopupMenu1;
     } else if (which == QLatin1String("list menu")) {
-        w = game.windows.Form3->RichEdit1->PopupMenu1;
+        w = game.windows.Form3()->RichEdit1->PopupMenu1;
     } else if (which == QLatin1String("message box")) {
         own = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Aide"),
                                             QStringLiteral("Texte"), QMessageBox::Ok,
-                                            game.windows.Form1.get());
+                                            game.windows.Form1());
         w = own.get();
     } else {
-        QToolTip::showText(QPoint(100, 100), QStringLiteral("l'Ain"), game.windows.Form1.get());
+        QToolTip::showText(QPoint(100, 100), QStringLiteral("l'Ain"), game.windows.Form1());
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->inherits("QTipLabel") && top->isVisible())
                 w = top;
@@ -279,14 +279,14 @@ void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt()
     QFETCH(int, number);
 
     Game game;
-    game.windows.Form1->show();
+    game.windows.Form1()->show();
     QWidget *w = window(game.windows, number);
     w->show();
     QSignalSpy ended(&game.windows, &WindowSet::programEnded);
 
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
-    QVERIFY(game.windows.Form1->isVisible());
+    QVERIFY(game.windows.Form1()->isVisible());
     QCOMPARE(ended.count(), 0);
 }
 
