@@ -26,6 +26,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -45,9 +46,49 @@ const QString endSubject = QStringLiteral("Fin");
 
 constexpr int Departments = Catalogue::DepartmentCount;
 
-enum SelectorEntry { DepartmentsEntry = 0, PrefecturesEntry, NumbersEntry, QuizEntry };
-
 using Outcome = MapGame::Outcome;
+
+// What sets each map game apart on the board, in the selector's order.
+struct GameRow
+{
+    const char *entry; // its name in the selector
+    QString (*libelle)(int department); // what its questions ask for
+    QString (*tooltip)(int department); // a point's help
+    Placements::Layout layout;
+    QRgb counterColor;
+    // The list window goes with the game, and the start button, once the game
+    // has begun, shows the list again.
+    bool withList;
+    // A miss puts the department's point and its code back at their design
+    // place, and every start lays the board out again.
+    bool missGoesBack;
+};
+
+const GameRow mapGames[] = {
+    { "Localiser les départements",
+      [](int i) { return Catalogue::department(i).articlePhrase.toString(); }, &Catalogue::code,
+      Placements::Layout::Department, clRed, false, false },
+    { "Localiser les préfectures",
+      [](int i) { return Catalogue::department(i).prefecturePhrase.toString(); },
+      &Catalogue::bareArticlePhrase, Placements::Layout::Prefecture, clPurple, false, false },
+    { "Associer départements et numéros", &Catalogue::numberPhrase, &Catalogue::numbersTooltip,
+      Placements::Layout::Department, clBlue, true, true },
+};
+static_assert(std::size(mapGames) == MapGame::NumbersGame);
+
+// The quiz, last in the selector, is played in its own window.
+const char *const quizEntry = "QUIZ : Associer départements et numéros";
+
+bool isMapGame(int game)
+{
+    return game >= MapGame::DepartmentsGame && game <= MapGame::NumbersGame;
+}
+
+const GameRow &rowOf(int game)
+{
+    Q_ASSERT(isMapGame(game));
+    return mapGames[game - MapGame::DepartmentsGame];
+}
 
 // What stands above the points, from the bottom up.
 enum class OverlayKind { Label, Legend, Point, Logo };
@@ -128,13 +169,6 @@ const ButtonItem helpButton = { "boutonAide",
                                 true,
                                 &TForm1::Controls::boutonAide,
                                 &TForm1::boutonAideClick };
-
-const char *const selectorItems[] = {
-    "Localiser les départements",
-    "Localiser les préfectures",
-    "Associer départements et numéros",
-    "QUIZ : Associer départements et numéros",
-};
 
 // Captions whose lines stand flush left; all others are centred.
 bool isLeftAligned(int index)
@@ -329,8 +363,9 @@ void TForm1::buildControls()
     selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
     // The list drops below the selector, whatever the style's habit.
     selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    for (const char *item : selectorItems)
-        selector->addItem(QString::fromUtf8(item));
+    for (const GameRow &row : mapGames)
+        selector->addItem(QString::fromUtf8(row.entry));
+    selector->addItem(QString::fromUtf8(quizEntry));
     selector->setCurrentIndex(-1);
     // The selector keeps its design width, but its list shows the game names
     // whole, the quiz's being the longest.
@@ -440,7 +475,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::isNumbersGameSelected() const
 {
-    return m_ui.ComboBox1->currentIndex() == NumbersEntry;
+    return isMapGame(m_game.jeu()) && rowOf(m_game.jeu()).withList;
 }
 
 // The controls of the moves the rules allow now, and only those.
@@ -473,111 +508,100 @@ void TForm1::showCounts()
     m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
 }
 
-// The try the game's first answer counted. A click writes the count right
-// after "n°", a skip with a blank between.
-void TForm1::countTry(const QString &separator)
+// After an answer or a skip: the try the game's first answer counted, then
+// the next question or the end. A click writes the try right after "n°", a
+// skip with a blank between.
+void TForm1::showPlayed(const Outcome &outcome, const QString &separator)
 {
     showMoves();
-    m_ui.essai->setText(QStringLiteral("essai n°") + separator
-                        + QString::number(m_game.nb_essais(m_game.jeu())));
-}
-
-void TForm1::nextOrEnd(const Outcome &outcome)
-{
+    if (outcome.countedTry)
+        m_ui.essai->setText(QStringLiteral("essai n°") + separator
+                            + QString::number(m_game.nb_essais(m_game.jeu())));
     if (outcome.over)
-        endGame(gameOver);
+        endGame(Ending::Played);
     else
         Deptmt_Suivant();
 }
 
-void TForm1::endGame(const QString &questionText)
+// A game played to its last position says so; one whose answers the player
+// had shown only reads "Fin".
+void TForm1::endGame(Ending ending)
 {
-    m_ui.question->setText(questionText);
     showMoves();
-    m_ui.deptmt_a_voir->setText(endSubject);
+    showCounts();
+    if (ending == Ending::Played) {
+        m_ui.question->setText(gameOver);
+        m_ui.deptmt_a_voir->setText(endSubject);
+    } else {
+        m_ui.question->setText(endSubject);
+        m_ui.deptmt_a_voir->hide();
+    }
 }
 
 // --- Creation and choice of game -------------------------------------------------
 
 void TForm1::FormCreate()
 {
-    m_ui.ComboBox1->setCurrentIndex(DepartmentsEntry);
+    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
     ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
 {
-    auto *selector = m_ui.ComboBox1;
-    const int entry = selector->currentIndex();
-    if (entry < DepartmentsEntry || entry > QuizEntry)
+    const int game = m_ui.ComboBox1->currentIndex() + 1;
+    if (!isMapGame(game) && game != MapGame::QuizGame)
         return; // nothing chosen: no game to set up
 
     for (int i = 1; i <= Departments; ++i) {
         caption(i)->setVisible(true);
         point(i)->setBrushColor(Qt::blue);
     }
-    if (m_game.jeu() == MapGame::NumbersGame && m_windows.isListShown())
-        m_windows.hideList();
+    if (isNumbersGameSelected() && m_windows.isListShown())
+        m_windows.hideList(); // the list went with the game left
     m_ui.question->hide();
     m_ui.deptmt_a_voir->hide();
-    m_game.choose(entry + 1);
+    m_game.choose(game);
     showMoves();
-    if (m_game.jeu() != MapGame::QuizGame) {
-        m_ui.essai->setText(QStringLiteral("essai n° ")
-                            + QString::number(m_game.nb_essais(m_game.jeu())));
-        showCounts();
-    }
     m_ui.re_commencer->setText(startCaption);
-
-    switch (entry) {
-    case DepartmentsEntry:
-        InitialiseDept();
-        AfficheDept();
-        setCounterColor(QColor(clRed));
-        break;
-    case PrefecturesEntry:
-        InitialisePref();
-        AffichePref();
-        setCounterColor(QColor(clPurple));
-        break;
-    case NumbersEntry:
-        InitialiseNum();
-        AfficheNum();
-        setCounterColor(QColor(clBlue));
-        m_windows.showList();
-        break;
-    case QuizEntry:
+    if (game == MapGame::QuizGame) {
         hide();
         m_windows.openQuiz();
-        break;
+        return;
+    }
+
+    const GameRow &row = rowOf(game);
+    m_ui.essai->setText(QStringLiteral("essai n° ") + QString::number(m_game.nb_essais(game)));
+    showCounts();
+    initialise(game);
+    applyLayout(row.layout);
+    setCounterColor(QColor(row.counterColor));
+    if (row.withList)
+        m_windows.showList();
+}
+
+// The game's question texts and the points' help.
+void TForm1::initialise(int game)
+{
+    const GameRow &row = rowOf(game);
+    for (int i = 1; i <= Departments; ++i) {
+        point(i)->setToolTip(row.tooltip(i));
+        libelles[std::size_t(i)] = row.libelle(i);
     }
 }
 
 void TForm1::InitialiseDept()
 {
-    for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(Catalogue::code(i));
-        libelles[std::size_t(i)] = Catalogue::department(i).articlePhrase.toString();
-    }
+    initialise(MapGame::DepartmentsGame);
 }
 
 void TForm1::InitialisePref()
 {
-    InitialiseDept();
-    for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(Catalogue::bareArticlePhrase(i));
-        libelles[std::size_t(i)] = Catalogue::department(i).prefecturePhrase.toString();
-    }
+    initialise(MapGame::PrefecturesGame);
 }
 
 void TForm1::InitialiseNum()
 {
-    InitialiseDept();
-    InitialisePref();
-    for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(Catalogue::numbersTooltip(i));
-        libelles[std::size_t(i)] = Catalogue::numberPhrase(i);
-    }
+    initialise(MapGame::NumbersGame);
 }
 
 void TForm1::applyLayout(Placements::Layout which)
@@ -620,7 +644,7 @@ void TForm1::AffichePref()
 // game chosen before the quiz.
 void TForm1::retour_du_quiz()
 {
-    m_ui.ComboBox1->setCurrentIndex(DepartmentsEntry);
+    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
     ComboBox1Change();
     show();
     activateWindow();
@@ -631,28 +655,23 @@ void TForm1::retour_du_quiz()
 void TForm1::re_commencerClick()
 {
     const MapGame::Start start = m_game.start();
-    const bool numbers = m_game.jeu() == MapGame::NumbersGame;
+    const GameRow &row = rowOf(m_game.jeu());
     showMoves();
-    if (numbers)
-        AfficheDept(); // brings back what the misses of the last game moved
+    if (row.missGoesBack)
+        applyLayout(row.layout);
     montrer_les_noms();
+    if (start == MapGame::Start::Again)
+        paintAllPoints(Qt::blue);
     m_ui.question->show();
     m_ui.Label99->show();
-
+    m_ui.re_commencer->setText(row.withList ? showListCaption : restartCaption);
     if (start == MapGame::Start::First) {
-        m_ui.re_commencer->setText(numbers ? showListCaption : restartCaption);
-        m_ui.deptmt_a_voir->show();
-        Deptmt_Suivant();
         for (Caption *label :
              { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
             label->show();
-    } else {
-        if (numbers)
-            m_ui.re_commencer->setText(showListCaption);
-        showRaz();
-        m_ui.deptmt_a_voir->show();
-        Deptmt_Suivant();
     }
+    m_ui.deptmt_a_voir->show();
+    Deptmt_Suivant();
     // The start button gives the focus up: Enter or Space pressed by habit
     // after a click on it must not start the game again.
     m_map->focusWithoutRing();
@@ -673,12 +692,6 @@ void TForm1::re_commencerMouseUp()
     m_ui.deptmt_a_voir->hide();
 }
 
-void TForm1::showRaz()
-{
-    m_ui.Nbrreussi->setText(QStringLiteral("0"));
-    paintAllPoints(Qt::blue);
-}
-
 void TForm1::Deptmt_Suivant()
 {
     const QString &subject = libelles[std::size_t(m_game.asked())];
@@ -695,10 +708,7 @@ void TForm1::ShapeMouseUp(int index)
     switch (outcome.kind) {
     case Outcome::Kind::Found:
         point(outcome.department)->setBrushColor(QColor(clLime));
-        if (outcome.countedTry)
-            countTry(QString());
-        m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
-        nextOrEnd(outcome);
+        showPlayed(outcome, QString());
         break;
     case Outcome::Kind::Missed:
         si_faux(outcome);
@@ -712,19 +722,18 @@ void TForm1::ShapeMouseUp(int index)
 void TForm1::si_faux(const Outcome &outcome)
 {
     erreur(outcome.department);
-    if (outcome.countedTry)
-        countTry(QString());
-    nextOrEnd(outcome);
+    showPlayed(outcome, QString());
 }
 
-// Shows the miss of the department asked: the captions the rules show, and in
-// the numbers game its point and caption back at their design place.
+// Shows the miss of the department asked: its point red, the captions the
+// rules show, and where the game wants it the point and its code back at
+// their design place.
 void TForm1::erreur(int asked)
 {
-    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
+    showCounts();
     point(asked)->setBrushColor(QColor(clRed));
     montrer_les_noms();
-    if (m_game.jeu() == MapGame::NumbersGame) {
+    if (rowOf(m_game.jeu()).missGoesBack) {
         const Placements::Row &design = Placements::row(Placements::Layout::Design, asked);
         point(asked)->move(design.pointLeft, design.pointTop);
         caption(asked)->setText(Catalogue::code(asked));
@@ -740,31 +749,20 @@ void TForm1::montrer_les_noms()
 
 void TForm1::boutonPasseClick()
 {
-    const Outcome outcome = m_game.skip();
-    if (outcome.over) {
-        endGame(gameOver);
-        return;
-    }
-    if (outcome.countedTry)
-        countTry(QStringLiteral(" "));
-    Deptmt_Suivant();
+    showPlayed(m_game.skip(), QStringLiteral(" "));
 }
 
 void TForm1::boutonVoirClick()
 {
     const Outcome outcome = m_game.reveal();
     showMoves();
-    if (outcome.reset)
-        showRaz();
-    else
-        m_ui.Label99->hide();
+    m_ui.Label99->hide();
     erreur(outcome.department);
-    m_ui.deptmt_a_voir->show();
     if (outcome.over) {
-        m_ui.question->setText(endSubject);
-        m_ui.deptmt_a_voir->hide();
+        endGame(Ending::Revealed);
         return;
     }
+    m_ui.deptmt_a_voir->show();
     Deptmt_Suivant();
 }
 

@@ -41,7 +41,7 @@ public:
     MapPoint *point(int index) const; // Shape<index>
     KeyboardMap *keyboardMap() const { return m_map; } // the map's stop in the tab chain
     Caption *caption(int index) const; // Label<index>
-    // "Associer départements et numéros" is the selector's choice.
+    // "Associer départements et numéros" is the current game.
     bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
@@ -108,10 +108,10 @@ private:
     void showCounts();
     void showMoves();
     void paintAllPoints(const QColor &color);
-    void countTry(const QString &separator);
-    void nextOrEnd(const MapGame::Outcome &outcome);
-    void endGame(const QString &questionText);
-    void showRaz();
+    void initialise(int game);
+    void showPlayed(const MapGame::Outcome &outcome, const QString &separator);
+    enum class Ending { Played, Revealed };
+    void endGame(Ending ending);
     void popupMenuAt(const QPoint &globalPos);
 
     WindowRequests &m_windows;

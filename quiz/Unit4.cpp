@@ -286,15 +286,22 @@ void TForm4::Button5Click()
 
     m_series.reset();
     showMoves();
-    RichEdit1->show();
+    showNoSeries();
     Label2->hide();
-    Label8->setText(QStringLiteral("0"));
-    Label9->setText(QStringLiteral("0"));
     Label10->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("?"));
     Memo1->setText(QString()); // no undo can bring back an earlier answer
     Memo1->setBackgroundColor(clWhite);
+}
+
+// No series under way, after a reset or a return: the list is back, the start
+// button begins a new series, and the series' counts read 0.
+void TForm4::showNoSeries()
+{
+    RichEdit1->show();
     Button5->setText(Start);
+    Label8->setText(QStringLiteral("0"));
+    Label9->setText(QStringLiteral("0"));
 }
 
 void TForm4::Button1Click()
@@ -383,11 +390,8 @@ void TForm4::Memo1KeyPress(QChar key)
 
 void TForm4::Button4Click()
 {
-    RichEdit1->show();
     m_series.leave();
-    Button5->setText(Start);
-    Label8->setText(QStringLiteral("0"));
-    Label9->setText(QStringLiteral("0"));
+    showNoSeries();
     hide();
     m_windows.returnFromQuiz();
 }

@@ -76,6 +76,7 @@ protected:
 private:
     void buildControls();
     void showMoves();
+    void showNoSeries();
 
     WindowRequests &m_windows;
     QuizSeries m_series;
