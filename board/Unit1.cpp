@@ -754,10 +754,7 @@ void TForm1::boutonVoirClick()
 {
     const Outcome outcome = m_game.reveal();
     showMoves();
-    if (outcome.reset)
-        showRaz();
-    else
-        m_ui.Label99->hide();
+    m_ui.Label99->hide();
     erreur(outcome.department);
     m_ui.deptmt_a_voir->show();
     if (outcome.over) {
