@@ -16,6 +16,7 @@ MapGame::MapGame(RandomSource &random)
 
 void MapGame::choose(int game)
 {
+    Q_ASSERT(canChoose());
     Q_ASSERT(game >= DepartmentsGame && game <= QuizGame);
     m_jeu = game;
     m_started = false;
@@ -47,6 +48,7 @@ MapGame::Start MapGame::start()
 
 MapGame::Outcome MapGame::answer(int department)
 {
+    Q_ASSERT(canAnswer());
     const int wanted = asked();
     if (department == wanted) {
         m_judgements[std::size_t(wanted)] = Judgement::Found;
@@ -72,23 +74,16 @@ MapGame::Outcome MapGame::skip()
 
 MapGame::Outcome MapGame::reveal()
 {
-    Outcome outcome { Outcome::Kind::Missed };
-    outcome.reset = !m_started;
-    if (outcome.reset)
-        raz();
-    outcome.department = asked();
+    Q_ASSERT(canReveal());
+    const Outcome outcome { Outcome::Kind::Missed, asked(), false, m_rang == Count };
     miss(outcome.department);
-    if (m_rang == Count)
-        outcome.over = true;
-    else
+    if (!outcome.over)
         ++m_rang;
     // The board stays still while the answers are shown, and the game cannot
     // be left until it is over.
+    m_moves.answer = false;
     m_moves.choose = false;
-    if (!outcome.reset)
-        m_moves.answer = false;
-    if (outcome.over)
-        m_moves = { m_moves.answer, false, false, true };
+    settle(outcome);
     return outcome;
 }
 
@@ -185,6 +180,7 @@ const MapGame::Counts &MapGame::countsOf(int game) const
 
 void MapGame::holdForList()
 {
+    Q_ASSERT(m_jeu == NumbersGame);
     m_started = true;
     m_moves.answer = false;
     m_moves.skip = false;

@@ -34,11 +34,11 @@ public:
         int department = 0; // the department that was asked (found or missed)
         bool countedTry = false; // the game's first answer: one more try
         bool over = false; // the last position is answered: the game is over
-        bool reset = false; // a reveal before any start cleared the game first
     };
 
-    // What the player may do now; the board enables exactly these controls.
-    // A start is always allowed.
+    // What the player may do now; the board enables exactly these controls,
+    // and each move below refuses to be played when it is not allowed. A
+    // start is always allowed.
     struct Moves
     {
         bool answer = false; // click a point
@@ -64,13 +64,12 @@ public:
     // judged changes nothing.
     Outcome answer(int department);
     Outcome skip();
-    // Shows the asked department as missed. It counts no try, and before any
-    // start it first clears the game as a restart does.
+    // Shows the asked department as missed. It counts no try.
     Outcome reveal();
     void raz();
     // The numbers game's list, shown from the start button, stops the board
     // and leaves the game as started: the next start is a restart, even where
-    // no start came before.
+    // no start came before. Only the numbers game has the list.
     void holdForList();
 
     const Moves &moves() const { return m_moves; }

@@ -5,6 +5,8 @@
 
 #include "platform/random.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <vector>
 
@@ -46,13 +48,15 @@ void QuizSeries::reset()
 
 void QuizSeries::leave()
 {
+    Q_ASSERT(canLeave());
     m_started = false;
 }
 
 int QuizSeries::draw()
 {
+    Q_ASSERT(canDraw());
     m_moves.draw = false;
-    if (m_tir < 1 || m_tir >= Done)
+    if (isFinished())
         return 0;
     const int entry = m_tirage_quiz[std::size_t(m_tir)];
     m_numero_attendu = Catalogue::quizCode(entry);
@@ -63,6 +67,7 @@ int QuizSeries::draw()
 
 QuizSeries::Judgement QuizSeries::judge(const QString &typed)
 {
+    Q_ASSERT(canJudge());
     Judgement judgement;
     if (typed.isEmpty())
         return judgement;
@@ -85,6 +90,7 @@ QuizSeries::Judgement QuizSeries::judge(const QString &typed)
 
 bool QuizSeries::pass()
 {
+    Q_ASSERT(canPass());
     const bool begins = countSeriesBegun();
     ++m_tir;
     m_moves.draw = true;
@@ -95,6 +101,7 @@ bool QuizSeries::pass()
 
 void QuizSeries::showAnswer()
 {
+    Q_ASSERT(canShowAnswer());
     m_moves.draw = true;
     m_moves.showAnswer = false;
 }

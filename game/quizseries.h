@@ -35,7 +35,8 @@ public:
     };
 
     // What the player may do now; the quiz window enables exactly these
-    // buttons. The start button, which also resets, is always allowed.
+    // buttons, and each move below refuses to be played when it is not
+    // allowed. The start button, which also resets, is always allowed.
     struct Moves
     {
         bool draw = false; // "&Tirer"
@@ -65,8 +66,8 @@ public:
     void leave();
 
     // "&Tirer": the entry at the current position, which becomes the one on
-    // display with its expected code; 0 when there is none to draw (the
-    // series is finished, or was never started).
+    // display with its expected code; 0 once the series is finished (the
+    // entry last shown keeps its code).
     int draw();
 
     // "&Vérifier": an empty text judges nothing. Otherwise the text is

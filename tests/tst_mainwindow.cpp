@@ -386,16 +386,23 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
     auto answerRight = [form] {
         form->ShapeMouseUp(form->game().asked());
     };
+    // A game under way cannot be left: its rest is skipped.
+    auto skipToTheEnd = [form] {
+        while (!form->game().canChoose())
+            form->boutonPasseClick();
+    };
 
-    // Game 1 played a little, then the other game with other counts, left
-    // under way for the quiz.
+    // Game 1 played a little, then the other game with other counts, both
+    // played to their end before the quiz.
     form->re_commencerClick();
     answerRight();
+    skipToTheEnd();
     choose(form, before);
     form->re_commencerClick();
+    form->ShapeMouseUp(form->game().tirage(2)); // a miss of the first department asked
     for (int i = 0; i < 3; ++i)
         answerRight();
-    form->boutonVoirClick();
+    skipToTheEnd();
     choose(form, 3);
     game.windows.Form4()->Button4Click();
 

@@ -65,6 +65,12 @@ public:
         while (form->game().rang() < position)
             skip();
     }
+    // Skips what is left of the game: once over, another game may be chosen.
+    void finish()
+    {
+        skipTo(96);
+        skip();
+    }
 
     int wrongBluePoint() const
     {
@@ -385,6 +391,7 @@ void TestMapGame::countersSurviveAChangeOfGame()
     for (int i = 0; i < 10; ++i)
         player.answerRight();
     player.answerWrong();
+    player.finish();
     player.choose(1);
     QCOMPARE(player.text("essai"), QStringLiteral("essai n° 0"));
     QCOMPARE(player.text("Nbrreussi"), QStringLiteral("0"));
@@ -523,9 +530,10 @@ void TestMapGame::listBeforeAnyStartMakesTheNextStartARestart()
         QVERIFY2(!player.get(counter)->isVisible(), counter);
 }
 
-// Choosing a game in the middle of another leaves nothing to skip or reveal
-// until the chosen game starts: the draw on the board belongs to the game
-// left, and the chosen game's counts from earlier play stay as they were.
+// Choosing a game while another is started (before its first answer) leaves
+// nothing to skip or reveal until the chosen game starts: the draw on the
+// board belongs to the game left, and the chosen game's counts from earlier
+// play stay as they were.
 void TestMapGame::gameChosenWhileStartedWaitsForAStart()
 {
     Game game;
@@ -535,9 +543,10 @@ void TestMapGame::gameChosenWhileStartedWaitsForAStart()
     player.answerRight();
     player.answerRight();
     player.answerWrong();
+    player.finish();
     player.choose(0);
     player.start();
-    player.answerRight();
+    QVERIFY(player.enabled("ComboBox1"));
     const int tries = player.form->game().nb_essais(3);
 
     player.choose(2);

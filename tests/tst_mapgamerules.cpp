@@ -4,39 +4,11 @@
 // The map games' rules on their own, with draws known in advance: positions,
 // tries, successes and errors after scripted play, judgements and captions.
 #include "game/mapgame.h"
-#include "platform/random.h"
+#include "rulesupport.h"
 
 #include <QTest>
 
 namespace {
-
-// Draws that are known: "in order" asks department p at position p,
-// "reversed" asks 97 - p. Every start counts a reseed.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    explicit ScriptedRandom(bool reversed = false)
-        : m_reversed(reversed)
-    {
-    }
-
-    void reseed() override
-    {
-        ++reseeds;
-        m_next = 0;
-    }
-    int uniform(int low, int high) override
-    {
-        const int step = m_next++ % (high - low + 1);
-        return m_reversed ? high - step : low + step;
-    }
-
-    int reseeds = 0;
-
-private:
-    bool m_reversed;
-    int m_next = 0;
-};
 
 // Plays a script of steps separated by blanks: "C2" chooses game 2, "S"
 // starts, "R" answers right, "W" clicks the first other point still to
@@ -62,9 +34,12 @@ MapGame::Outcome play(MapGame &game, const QString &script)
                 break;
             case 'W': {
                 int other = 1;
-                while (other == game.asked()
-                       || game.judgement(other) != MapGame::Judgement::Unjudged)
+                while (other <= MapGame::Count
+                       && (other == game.asked()
+                           || game.judgement(other) != MapGame::Judgement::Unjudged))
                     ++other;
+                if (other > MapGame::Count)
+                    qFatal("no other point left to judge");
                 last = game.answer(other);
                 break;
             }
@@ -117,7 +92,6 @@ private slots:
     void judgedPointsChangeNothing();
     void captionsShown_data();
     void captionsShown();
-    void revealBeforeAnyStartLeavesItsMissToTheFirstStart();
     void movesFollowTheStates_data();
     void movesFollowTheStates();
 };
@@ -135,7 +109,7 @@ void TestMapGameRules::draws()
     QCOMPARE(game.start(), MapGame::Start::Again);
     QCOMPARE(inOrder.reseeds, 2); // a fresh seed at every start
 
-    ScriptedRandom reversed(true);
+    ScriptedRandom reversed(ScriptedRandom::Order::Reversed);
     MapGame other(reversed);
     other.choose(MapGame::PrefecturesGame);
     other.start();
@@ -169,14 +143,14 @@ void TestMapGameRules::scriptedPlay_data()
         << 2 << 1 << 0 << 0 << true << "skipped" << 0 << true << false;
     QTest::newRow("reveal at position 1 counts no try") << "C1 S V"
         << 2 << 0 << 0 << 1 << true << "missed" << 1 << false << false;
-    QTest::newRow("wrong at 96 counts no try") << "C1 S V*94 P W"
-        << 96 << 0 << 0 << 95 << true << "missed" << 96 << false << true;
+    QTest::newRow("wrong at 96 after right answers") << "C1 S R*94 P W"
+        << 96 << 1 << 94 << 1 << true << "missed" << 96 << false << true;
     QTest::newRow("wrong at 96 after a skip at 1") << "C1 S P*95 W"
         << 96 << 1 << 0 << 1 << true << "missed" << 96 << false << true;
     QTest::newRow("skip at 96") << "C1 S P*96"
         << 96 << 1 << 0 << 0 << true << "skipped" << 0 << false << true;
-    QTest::newRow("reveal at 96") << "C1 S P*95 V"
-        << 96 << 1 << 0 << 1 << true << "missed" << 96 << false << true;
+    QTest::newRow("reveal at 96 after skips") << "C1 S V P*94 V"
+        << 96 << 0 << 0 << 2 << true << "missed" << 96 << false << true;
     QTest::newRow("right at 96 after misses") << "C1 S W*95 R"
         << 96 << 1 << 1 << 95 << true << "found" << 96 << false << true;
     QTest::newRow("restart keeps tries, clears the rest") << "C1 S R*5 W S"
@@ -185,12 +159,12 @@ void TestMapGameRules::scriptedPlay_data()
         << 2 << 2 << 0 << 1 << true << "missed" << 1 << true << false;
     QTest::newRow("reset") << "C3 S R W Z"
         << 1 << 1 << 0 << 0 << true << "missed" << 2 << false << false;
-    QTest::newRow("reveal before any start resets first") << "C1 S R*2 C1 V"
-        << 2 << 1 << 0 << 1 << false << "missed" << 1 << false << false;
-    QTest::newRow("game chosen while started keeps position and counts") << "C2 S R*3 W C2"
-        << 5 << 1 << 3 << 1 << false << "missed" << 4 << false << false;
-    QTest::newRow("then its start is a first start") << "C2 S R*3 W C2 S"
-        << 1 << 1 << 0 << 0 << true << "missed" << 4 << false << false;
+    QTest::newRow("game chosen after the end keeps position and counts") << "C2 S R*94 P W C2"
+        << 96 << 1 << 94 << 1 << false << "missed" << 96 << false << true;
+    QTest::newRow("then its start is a first start") << "C2 S R*94 P W C2 S"
+        << 1 << 1 << 0 << 0 << true << "missed" << 96 << false << true;
+    QTest::newRow("game chosen before any answer waits for its start") << "C2 S C2"
+        << 1 << 0 << 0 << 0 << false << "nothing" << 0 << false << false;
     // clang-format on
 }
 
@@ -222,22 +196,28 @@ void TestMapGameRules::scriptedPlay()
     QCOMPARE(last.over, over);
 }
 
+// A game can be left before its first answer or once it is over; the counts
+// of the game left stay as they were.
 void TestMapGameRules::countsAreKeptPerGame()
 {
     ScriptedRandom inOrder;
     MapGame game(inOrder);
-    play(game, QStringLiteral("C1 S R*4 W C3 S P W W"));
+    play(game, QStringLiteral("C1 S R*94 P W C3 S P W W P*93"));
     QCOMPARE(game.nb_essais(1), 1);
-    QCOMPARE(game.nb_reussites(1), 4);
+    QCOMPARE(game.nb_reussites(1), 94);
     QCOMPARE(game.nb_erreurs(1), 1);
     QCOMPARE(game.nb_essais(3), 1);
     QCOMPARE(game.nb_reussites(3), 0);
     QCOMPARE(game.nb_erreurs(3), 2);
     QCOMPARE(game.nb_essais(2), 0);
 
+    // Chosen and started, then left before any answer: nothing counted.
+    play(game, QStringLiteral("C2 S C1"));
+    QCOMPARE(game.nb_essais(2), 0);
+    QCOMPARE(game.nb_erreurs(2), 0);
+
     // Back to the first game: its counts are as it left them until its start.
-    game.choose(MapGame::DepartmentsGame);
-    QCOMPARE(game.nb_reussites(1), 4);
+    QCOMPARE(game.nb_reussites(1), 94);
     QCOMPARE(game.nb_erreurs(1), 1);
     game.start();
     QCOMPARE(game.nb_reussites(1), 0);
@@ -293,37 +273,24 @@ void TestMapGameRules::captionsShown()
     QFETCH(bool, missedShown);
     QFETCH(bool, othersShown);
 
-    ScriptedRandom reversed(true);
+    ScriptedRandom reversed(ScriptedRandom::Order::Reversed);
     MapGame rules(reversed);
     rules.choose(game);
     rules.start();
     QCOMPARE(rules.montre(1), allShownAtStart);
     QCOMPARE(rules.montre(96), allShownAtStart);
-    rules.answer(1); // 96 is asked: a miss, and a reveal of 95
-    rules.reveal();
+    rules.answer(1); // 96 is asked: a miss by a click
     QCOMPARE(rules.montre(96), missedShown);
-    QCOMPARE(rules.montre(95), missedShown);
     QCOMPARE(rules.montre(1), othersShown);
     // The next start hides again what the misses showed.
     rules.start();
     QCOMPARE(rules.montre(96), allShownAtStart);
-}
-
-// Odd but kept: a reveal before any start leaves its miss in place, and the
-// first start, unlike a restart, does not judge the points afresh.
-void TestMapGameRules::revealBeforeAnyStartLeavesItsMissToTheFirstStart()
-{
-    ScriptedRandom inOrder;
-    MapGame game(inOrder);
-    play(game, QStringLiteral("C1 S R*2 C1"));
-    QCOMPARE(game.judgement(1), MapGame::Judgement::Unjudged); // the choice cleared them
-    const MapGame::Outcome outcome = game.reveal(); // position 3 of the draw kept
-    QVERIFY(outcome.reset);
-    QCOMPARE(outcome.department, 1); // the reset went back to position 1 first
-    QCOMPARE(game.judgement(1), MapGame::Judgement::Missed);
-    QCOMPARE(game.start(), MapGame::Start::First);
-    QCOMPARE(game.judgement(1), MapGame::Judgement::Missed);
-    QCOMPARE(game.nb_erreurs(1), 0);
+    rules.reveal(); // 96, then 95: misses by reveals
+    rules.reveal();
+    QCOMPARE(rules.montre(96), missedShown);
+    QCOMPARE(rules.montre(95), missedShown);
+    QCOMPARE(rules.montre(1), othersShown);
+    QCOMPARE(rules.montre(94), allShownAtStart);
 }
 
 // The states a map game passes through, with what the player may do in each:

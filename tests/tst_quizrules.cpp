@@ -6,6 +6,7 @@
 // and errors through passes, resets and returns.
 #include "game/quizseries.h"
 #include "platform/random.h"
+#include "rulesupport.h"
 
 #include <QTest>
 
@@ -16,27 +17,9 @@ Q_DECLARE_METATYPE(QuizSeries::Question)
 
 namespace {
 
-// Hands out the positions 1, 2, 3, ... in turn from every seed, so that a
-// series always stands in the order 1..102: entry p at position p.
-class InOrder final : public RandomSource
-{
-public:
-    void reseed() override
-    {
-        ++reseeds;
-        m_next = 0;
-    }
-    int uniform(int low, int high) override { return low + m_next++ % (high - low + 1); }
-
-    int reseeds = 0;
-
-private:
-    int m_next = 0;
-};
-
 struct Fixture
 {
-    InOrder random;
+    ScriptedRandom random; // entry p at position p
     QuizSeries series { random };
 
     // Starts a series and passes until `entry` is on display; returns the
@@ -75,7 +58,7 @@ private slots:
 void TestQuizRules::nothingToDrawBeforeAStart()
 {
     Fixture f;
-    QCOMPARE(f.series.draw(), 0);
+    QVERIFY(!f.series.canDraw());
     QCOMPARE(f.series.tir(), 0);
     QVERIFY(!f.series.isStarted());
     QVERIFY(!f.series.isFinished());
@@ -182,9 +165,9 @@ void TestQuizRules::counts_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("started");
 
-    // A script of the player's moves: start, draw, pass, reset ("R&etour"
-    // does the same to the position and the counts) and judge:TEXT. Entry p stands at
-    // position p, so "judge:02" is right at position 2.
+    // A script of the player's moves: start, draw, pass, answer (shows the
+    // expected code), reset, leave ("R&etour") and judge:TEXT. Entry p stands
+    // at position p, so "judge:02" is right at position 2.
     const struct
     {
         const char *row;
@@ -196,14 +179,14 @@ void TestQuizRules::counts_data()
         bool started;
     } rows[] = {
         { "a start alone begins no series", "start", 0, 0, 0, 1, true },
-        { "a draw keeps the position", "start draw draw", 0, 0, 0, 1, true },
+        { "a draw keeps the position", "start draw", 0, 0, 0, 1, true },
         { "the first judged entry begins the series", "start draw judge:01", 1, 1, 0, 2, true },
         { "the first passed entry begins the series", "start draw pass", 1, 0, 0, 2, true },
         { "a series is counted once", "start draw judge:01 draw judge:02 draw pass", 1, 2, 0, 4,
           true },
         { "a pass is neither right nor wrong", "start draw judge:01 draw pass draw judge:3", 1, 2,
           0, 4, true },
-        { "wrong answers", "start draw judge:2 draw judge:2a", 1, 0, 2, 3, true },
+        { "wrong answers", "start draw judge:2 answer draw judge:2a", 1, 0, 2, 3, true },
         { "an empty answer judges nothing", "start draw judge:", 0, 0, 0, 1, true },
         { "a reset keeps every count and the position", "start draw judge:01 draw judge:9 reset", 1,
           1, 1, 3, false },
@@ -215,7 +198,7 @@ void TestQuizRules::counts_data()
           1, 0, 0, 2, true },
         // "R&etour" with an entry on display leaves it there, still to be
         // judged, while the start button begins a new series next.
-        { "an entry left on display by a return can be judged", "start draw reset judge:01", 1, 1,
+        { "an entry left on display by a return can be judged", "start draw leave judge:01", 1, 1,
           0, 2, false },
     };
     for (const auto &r : rows)
@@ -240,8 +223,12 @@ void TestQuizRules::counts()
             f.series.draw();
         else if (move == QLatin1String("pass"))
             f.series.pass();
+        else if (move == QLatin1String("answer"))
+            f.series.showAnswer();
         else if (move == QLatin1String("reset"))
             f.series.reset();
+        else if (move == QLatin1String("leave"))
+            f.series.leave();
         else if (move.startsWith(QLatin1String("judge:")))
             f.series.judge(move.sliced(6));
         else
@@ -287,9 +274,13 @@ void TestQuizRules::everyStartTakesAFreshSeed()
     f.series.reset();
     f.series.start();
     QCOMPARE(f.random.reseeds, 2);
-    // Neither drawing nor judging asks for one.
+    // Neither drawing, judging, showing the answer nor passing asks for one.
     f.series.draw();
     f.series.judge(QStringLiteral("01"));
+    f.series.draw();
+    f.series.judge(QStringLiteral("ZZ"));
+    f.series.showAnswer();
+    f.series.draw();
     f.series.pass();
     QCOMPARE(f.random.reseeds, 2);
 }
