@@ -191,10 +191,15 @@ QString shown(Judgement v)
 class Checker
 {
 public:
+    void fail(const QString &what)
+    {
+        if (m_failure.isEmpty())
+            m_failure = what;
+    }
     bool that(bool ok, const char *property, int index = -1)
     {
         if (!ok && m_failure.isEmpty())
-            m_failure = QLatin1String(property) + where(index);
+            m_failure = QString::fromUtf8(property) + where(index);
         return ok;
     }
     template<typename A, typename B>
@@ -203,9 +208,9 @@ public:
         if (actual == expected)
             return true;
         if (m_failure.isEmpty())
-            m_failure
-                = QStringLiteral("%1%2: %3, expected %4")
-                      .arg(QLatin1String(property), where(index), shown(actual), shown(expected));
+            m_failure = QStringLiteral("%1%2: %3, expected %4")
+                            .arg(QString::fromUtf8(property), where(index), shown(actual),
+                                 shown(expected));
         return false;
     }
     bool failed() const { return !m_failure.isEmpty(); }
@@ -284,6 +289,51 @@ struct Series
     bool operator==(const Series &) const = default;
 };
 
+// The first difference between two states of the rules, for a report.
+QString difference(const Board &was, const Board &now)
+{
+    if (was.jeu != now.jeu)
+        return QStringLiteral("jeu %1 -> %2").arg(was.jeu).arg(now.jeu);
+    if (was.rang != now.rang)
+        return QStringLiteral("rang %1 -> %2").arg(was.rang).arg(now.rang);
+    if (was.started != now.started)
+        return QStringLiteral("started %1 -> %2").arg(shown(was.started), shown(now.started));
+    if (!(was.moves == now.moves))
+        return QStringLiteral("moves %1 -> %2").arg(shown(was.moves), shown(now.moves));
+    for (int i = 1; i <= Departments; ++i)
+        if (was.judgement(i) != now.judgement(i))
+            return QStringLiteral("department %1 %2 -> %3")
+                .arg(i)
+                .arg(shown(was.judgement(i)), shown(now.judgement(i)));
+    if (was.essais != now.essais || was.reussites != now.reussites || was.erreurs != now.erreurs)
+        return QStringLiteral("counts of game %1: %2/%3/%4 -> %5/%6/%7")
+            .arg(now.jeu)
+            .arg(was.tries())
+            .arg(was.found())
+            .arg(was.missed())
+            .arg(now.tries())
+            .arg(now.found())
+            .arg(now.missed());
+    return QStringLiteral("the draw or the captions");
+}
+
+QString difference(const Series &was, const Series &now)
+{
+    if (was.started != now.started)
+        return QStringLiteral("started %1 -> %2").arg(shown(was.started), shown(now.started));
+    if (was.tir != now.tir)
+        return QStringLiteral("tir %1 -> %2").arg(was.tir).arg(now.tir);
+    if (!(was.moves == now.moves))
+        return QStringLiteral("moves %1 -> %2").arg(shown(was.moves), shown(now.moves));
+    return QStringLiteral("counts %1/%2/%3 -> %4/%5/%6, or the draw")
+        .arg(was.essais)
+        .arg(was.reussites)
+        .arg(was.erreurs)
+        .arg(now.essais)
+        .arg(now.reussites)
+        .arg(now.erreurs);
+}
+
 bool isPermutation(const int *first, int count)
 {
     std::vector<int> sorted(first, first + count);
@@ -354,28 +404,20 @@ struct Seen
 {
     Board board;
     Series series;
-    bool main = false, about = false, list = false, quiz = false, ended = false;
+    bool list = false;
     bool listHiddenByAbout = false;
     int menus = 0;
-    int printJobs = 0;
     QString memo;
-    QString startCaption;
 
     static Seen of(const Program &p)
     {
         Seen s;
         s.board = Board::of(p.board()->game());
         s.series = Series::of(p.quiz()->series());
-        s.main = p.board()->isVisible();
-        s.about = p.about()->isVisible();
         s.list = p.list()->isVisible();
-        s.quiz = p.quiz()->isVisible();
-        s.ended = p.ended;
         s.listHiddenByAbout = p.windows.isListHiddenByAbout();
         s.menus = p.menusOpened;
-        s.printJobs = p.printers.jobs;
         s.memo = p.quiz()->Memo1->text();
-        s.startCaption = p.controls.start->text();
         return s;
     }
 };
@@ -645,10 +687,11 @@ private:
                            .arg(m_checker.failure());
         for (const QString &line : m_log)
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
-        text += QStringLiteral("replay: TERVALIS_RANDOM_SEED=%1 TERVALIS_RANDOM_EVENTS=%2 "
-                               "TERVALIS_RANDOM_TRACE=1")
+        text += QStringLiteral("replay: QT_QPA_PLATFORM=offscreen TERVALIS_RANDOM_SEED=%1 "
+                               "TERVALIS_RANDOM_EVENTS=%2 TERVALIS_RANDOM_TRACE=1 %3 randomPlay")
                     .arg(m_seed)
-                    .arg(m_event);
+                    .arg(m_event)
+                    .arg(QCoreApplication::applicationFilePath());
         return text;
     }
 
@@ -842,17 +885,19 @@ private:
     {
         Checker &c = m_checker;
         const Seen now = Seen::of(p());
-        c.same(now.ended, m_ends, "the program ends by Fermer only");
+        c.same(p().ended, m_ends, "the program ends by Fermer only");
         c.same(now.menus - m_before.menus, m_menus, "a right click opens one menu");
-        if (!m_boardMay)
-            c.that(now.board == m_before.board, "the map game is unchanged by this event");
-        if (!m_seriesMay)
-            c.that(now.series == m_before.series, "the quiz series is unchanged by this event");
+        if (!m_boardMay && !(now.board == m_before.board))
+            c.fail(QStringLiteral("the map game is unchanged by this event: ")
+                   + difference(m_before.board, now.board));
+        if (!m_seriesMay && !(now.series == m_before.series))
+            c.fail(QStringLiteral("the quiz series is unchanged by this event: ")
+                   + difference(m_before.series, now.series));
         QList<QUrl> opened = m_desktop.urls.mid(m_urlsBefore);
         c.same(opened.size(), m_expectedUrls.size(), "the desktop opens what was asked, once");
         for (qsizetype k = 0; k < std::min(opened.size(), m_expectedUrls.size()); ++k)
             c.same(opened[k], m_expectedUrls[k], "the desktop opens what was asked");
-        if (!now.ended)
+        if (!p().ended)
             for (const auto &check : m_expect)
                 check();
     }
@@ -1045,7 +1090,9 @@ private:
                 c.same(on<QPushButton>("re_commencer")->text(), Restart,
                        "the list shown from the start button offers a restart");
             }
-            c.that(now == expected, "the list stops the board and changes nothing else");
+            if (!(now == expected))
+                c.fail(QStringLiteral("the list stops the board and changes nothing else: ")
+                       + difference(expected, now));
         });
     }
 
@@ -1535,7 +1582,9 @@ private:
             const Series now = Series::of(quiz()->series());
             Series kept = was.series;
             kept.started = false;
-            c.that(now == kept, "Retour leaves the series where it stands");
+            if (!(now == kept))
+                c.fail(QStringLiteral("Retour leaves the series where it stands: ")
+                       + difference(kept, now));
             c.that(!quiz()->isVisible() && form()->isVisible(), "Retour goes back to the map");
             const Board b = Board::of(form()->game());
             c.same(b.jeu, int(MapGame::DepartmentsGame), "back from the quiz, game 1 is chosen");
