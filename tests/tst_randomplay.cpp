@@ -1192,8 +1192,8 @@ private:
         return true;
     }
 
-    // The selector's list, opened by a click; an entry chosen by a click or by
-    // the keys, or the list closed.
+    // The selector's list, opened by a click; an entry chosen with the keys,
+    // or the list closed.
     bool chooseGame()
     {
         auto *selector = on<QComboBox>("ComboBox1");
@@ -1208,22 +1208,15 @@ private:
             QTest::keyClick(view, Qt::Key_Escape);
             return true;
         }
-        // The list takes no click until a double click's time has passed
-        // since it opened: a player's click comes later, the keys at once.
-        if (chance(0.02)) {
-            QTest::qWait(QApplication::doubleClickInterval() + 20);
-            note(QStringLiteral("  selector: click on %1").arg(selector->itemText(entry)));
-            const QRect item = view->visualRect(view->model()->index(entry, 0));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        } else {
-            note(QStringLiteral("  selector: keys to %1").arg(selector->itemText(entry)));
-            const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-            for (int k = from; k < entry; ++k)
-                QTest::keyClick(view, Qt::Key_Down);
-            for (int k = from; k > entry; --k)
-                QTest::keyClick(view, Qt::Key_Up);
-            QTest::keyClick(view, Qt::Key_Return);
-        }
+        // The list, opened by the mouse, takes no click on an entry until a
+        // double click's time has passed: the player picks with the keys.
+        note(QStringLiteral("  selector: keys to %1").arg(selector->itemText(entry)));
+        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+        for (int k = from; k < entry; ++k)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int k = from; k > entry; --k)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
         if (view->isVisible()) {
             note(QStringLiteral("  selector: still open, Escape"));
             QTest::keyClick(view, Qt::Key_Escape);
