@@ -52,6 +52,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -1812,10 +1813,16 @@ void TestRandomPlay::randomPlay()
     qInfo("seed %llu, %d events (replay with TERVALIS_RANDOM_SEED=%llu)",
           static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
 
+    // A letter typed on the selector searches its entries, joined to the
+    // letters typed before it within this interval: made endless, the search
+    // no longer depends on the machine's speed, and a run replays alike.
+    const int searchInterval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
     QElapsedTimer timer;
     timer.start();
     Player player(seed, events);
     const QString failure = player.run();
+    QApplication::setKeyboardInputInterval(searchInterval);
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
     qInfo().noquote() << player.summary(timer.elapsed());
