@@ -1,24 +1,25 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Random play: long runs of what a player can do with mouse and keyboard, on
-// the real windows. After every event the windows are checked against
-// properties that hold whatever the player did (counts never negative, only
-// one of the main and quiz windows on screen, the question fits its subject,
-// lime points are the answers found ...), and a few events are checked by
-// what they must change (a right click turns the asked point lime, a choice of
-// game clears the board). Nothing here replays the game's rules move by move.
+// Random play: long runs of what a player does with mouse and keyboard on the
+// real windows, through enabled and visible controls only. After every event
+// the windows must show the state of the rules exactly (each point's colour
+// its judgement, the counts shown the game's counts, the enabled controls the
+// moves allowed, the question the department asked ...), and the event must
+// have done what it does for a player (an answer on the asked point finds it,
+// a choice of game clears the board, Retour brings back game 1 ...).
 //
 //   TERVALIS_RANDOM_SEED=<n>    replays the run of that seed (printed first);
 //                               ctest sets one, a run by hand takes a fresh one
-//   TERVALIS_RANDOM_EVENTS=<n>  events per run: 10000 by default, 50000 for a
-//                               long run by hand
+//   TERVALIS_RANDOM_EVENTS=<n>  events per run, 10000 by default
 //   TERVALIS_RANDOM_TRACE=1     prints every event as it is sent
 //
-// A failure names the property that broke, the event, the events before it
-// and the command that replays the run.
+// A failure names the property broken, the event, the events before it and
+// the command that replays the run. The named tests after the random play pin
+// the states where a property holds only as the rules say.
 #include "aboutsettings.h"
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "platform/desktop.h"
@@ -26,6 +27,7 @@
 #include "testsupport.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
+#include "widgets/keyboardmap.h"
 #include "widgets/listbox.h"
 #include "widgets/point.h"
 #include "windows/Unit2.h"
@@ -36,38 +38,32 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QShortcutEvent>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
 #include <functional>
-#include <map>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
-#include <string>
+#include <vector>
 
 namespace {
 
-constexpr int LastDepartment = 96; // department indexes 1..96
-constexpr int LastEntry = 102; // quiz entries 1..102
-constexpr int SaintPierreEtMiquelon = 101; // the one entry asked as a collectivity
+constexpr int Departments = Catalogue::DepartmentCount;
+constexpr int Entries = Catalogue::QuizEntryCount;
 
-// Colours as RGB, without alpha.
-constexpr QRgb Blue = 0x0000ff;
-constexpr QRgb Lime = 0x00ff00;
-constexpr QRgb Red = 0xff0000;
-constexpr QRgb White = 0xffffff;
+using Judgement = MapGame::Judgement;
 
 const QString Start = QStringLiteral("&Commencer");
 const QString Restart = QStringLiteral("Re&commencer");
@@ -79,78 +75,280 @@ const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce dé
 const QString CollectivityQuestion
     = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
-// --- Reporting what broke ------------------------------------------------------
+const QColor Lime(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 255);
 
-struct What
+// "Où est l'Ain ?", "Où sont les Vosges ?"
+QString questionFor(const QString &subject)
 {
-    const char *name;
-    int index = -1;
+    return (subject.startsWith(QLatin1String("les ")) ? QStringLiteral("Où sont ")
+                                                      : QStringLiteral("Où est "))
+        + subject;
+}
+
+// The question texts and tooltips of a map game, from the catalogue.
+QString libelleOf(int game, int department)
+{
+    switch (game) {
+    case MapGame::PrefecturesGame:
+        return Catalogue::department(department).prefecturePhrase.toString();
+    case MapGame::NumbersGame:
+        return Catalogue::numberPhrase(department);
+    default:
+        return Catalogue::department(department).articlePhrase.toString();
+    }
+}
+
+QString tooltipOf(int game, int department)
+{
+    switch (game) {
+    case MapGame::PrefecturesGame:
+        return Catalogue::bareArticlePhrase(department);
+    case MapGame::NumbersGame:
+        return Catalogue::numbersTooltip(department);
+    default:
+        return Catalogue::code(department);
+    }
+}
+
+// The same, per game 1..3 and department, made once.
+struct GameTexts
+{
+    std::array<std::array<QString, Departments + 1>, 4> libelle, tooltip;
+
+    static const GameTexts &get()
+    {
+        static const GameTexts texts = [] {
+            GameTexts t;
+            for (int game = 1; game <= 3; ++game) {
+                for (int i = 1; i <= Departments; ++i) {
+                    t.libelle[std::size_t(game)][std::size_t(i)] = libelleOf(game, i);
+                    t.tooltip[std::size_t(game)][std::size_t(i)] = tooltipOf(game, i);
+                }
+            }
+            return t;
+        }();
+        return texts;
+    }
 };
 
-QString describe(const QString &v)
+// --- What broke ---------------------------------------------------------------
+
+QString shown(const QString &v)
 {
     return QLatin1Char('"') + v + QLatin1Char('"');
 }
-QString describe(int v)
+QString shown(int v)
 {
     return QString::number(v);
 }
-QString describe(bool v)
+QString shown(qsizetype v)
+{
+    return QString::number(v);
+}
+QString shown(bool v)
 {
     return v ? QStringLiteral("true") : QStringLiteral("false");
 }
-QString describe(const QRect &v)
+QString shown(const QColor &v)
 {
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(v.x()).arg(v.y()).arg(v.width()).arg(v.height());
+    return v.name();
 }
-QString describe(const QUrl &v)
+QString shown(const QPoint &v)
+{
+    return QStringLiteral("(%1, %2)").arg(v.x()).arg(v.y());
+}
+QString shown(const QUrl &v)
 {
     return v.toString();
 }
+QString shown(const MapGame::Moves &v)
+{
+    return QStringLiteral("answer %1, skip %2, reveal %3, choose %4")
+        .arg(v.answer)
+        .arg(v.skip)
+        .arg(v.reveal)
+        .arg(v.choose);
+}
+QString shown(const QuizSeries::Moves &v)
+{
+    return QStringLiteral("draw %1, judge %2, answer %3, pass %4, leave %5")
+        .arg(v.draw)
+        .arg(v.judge)
+        .arg(v.showAnswer)
+        .arg(v.pass)
+        .arg(v.leave);
+}
+QString shown(Judgement v)
+{
+    return v == Judgement::Found ? QStringLiteral("Found")
+        : v == Judgement::Missed ? QStringLiteral("Missed")
+                                 : QStringLiteral("Unjudged");
+}
 
+// Keeps the first property broken: the later ones mostly follow from it.
 class Checker
 {
 public:
-    void that(bool ok, const char *rule, What what = { "" })
+    void fail(const QString &what)
     {
-        ++m_checks;
+        if (m_failure.isEmpty())
+            m_failure = what;
+    }
+    bool that(bool ok, const char *property, int index = -1)
+    {
         if (!ok && m_failure.isEmpty())
-            m_failure = QStringLiteral("%1 [%2]").arg(QLatin1String(rule), name(what));
+            m_failure = QString::fromUtf8(property) + where(index);
+        return ok;
     }
-    template<typename T> void equal(const T &actual, const T &expected, const char *rule, What what)
+    template<typename A, typename B>
+    bool same(const A &actual, const B &expected, const char *property, int index = -1)
     {
-        ++m_checks;
-        if (actual == expected || !m_failure.isEmpty())
-            return;
-        m_failure = QStringLiteral("%1 [%2 is %3, expected %4]")
-                        .arg(QLatin1String(rule), name(what), describe(actual), describe(expected));
+        if (actual == expected)
+            return true;
+        if (m_failure.isEmpty())
+            m_failure = QStringLiteral("%1%2: %3, expected %4")
+                            .arg(QString::fromUtf8(property), where(index), shown(actual),
+                                 shown(expected));
+        return false;
     }
-    void colour(QRgb actual, QRgb expected, const char *rule, What what)
-    {
-        equal(QString::number(actual & 0xffffff, 16), QString::number(expected & 0xffffff, 16),
-              rule, what);
-    }
-
+    bool failed() const { return !m_failure.isEmpty(); }
     const QString &failure() const { return m_failure; }
-    qint64 checks() const { return m_checks; }
 
 private:
-    static QString name(What what)
+    static QString where(int index)
     {
-        QString n = QString::fromLatin1(what.name);
-        if (what.index >= 0)
-            n += QString::number(what.index);
-        return n;
+        return index < 0 ? QString() : QStringLiteral(" [%1]").arg(index);
     }
-
     QString m_failure;
-    qint64 m_checks = 0;
 };
 
-// --- One run of the program ---------------------------------------------------
+// --- The rules' state, to compare before and after an event ---------------------
 
-// A fresh window set, as the program starts it; each start of a game takes a
-// new seed from the run's own sequence.
+struct Board
+{
+    int jeu = 0;
+    bool started = false;
+    int rang = 0;
+    MapGame::Moves moves;
+    std::array<int, Departments + 1> tirage {};
+    std::array<Judgement, Departments + 1> judged {};
+    std::array<bool, Departments + 1> montre {};
+    std::array<int, 4> essais {}, reussites {}, erreurs {};
+
+    static Board of(const MapGame &g)
+    {
+        Board b;
+        b.jeu = g.jeu();
+        b.started = g.isStarted();
+        b.rang = g.rang();
+        b.moves = g.moves();
+        for (int i = 1; i <= Departments; ++i) {
+            b.tirage[std::size_t(i)] = g.tirage(i);
+            b.judged[std::size_t(i)] = g.judgement(i);
+            b.montre[std::size_t(i)] = g.montre(i);
+        }
+        for (int game = 1; game <= 3; ++game) {
+            b.essais[std::size_t(game)] = g.nb_essais(game);
+            b.reussites[std::size_t(game)] = g.nb_reussites(game);
+            b.erreurs[std::size_t(game)] = g.nb_erreurs(game);
+        }
+        return b;
+    }
+    int asked() const { return tirage[std::size_t(rang)]; }
+    Judgement judgement(int i) const { return judged[std::size_t(i)]; }
+    int count(Judgement j) const { return int(std::count(judged.begin() + 1, judged.end(), j)); }
+    int tries() const { return essais[std::size_t(jeu)]; }
+    int found() const { return reussites[std::size_t(jeu)]; }
+    int missed() const { return erreurs[std::size_t(jeu)]; }
+    bool operator==(const Board &) const = default;
+};
+
+struct Series
+{
+    bool started = false;
+    int tir = 0;
+    QuizSeries::Moves moves;
+    std::array<int, Entries + 1> order {};
+    QString expected;
+    int essais = 0, reussites = 0, erreurs = 0;
+
+    static Series of(const QuizSeries &s)
+    {
+        return { s.isStarted(),
+                 s.tir(),
+                 s.moves(),
+                 s.tirage_quiz(),
+                 s.numero_attendu(),
+                 s.nb_essais_quiz(),
+                 s.nb_reussites_quiz(),
+                 s.nb_erreurs_quiz() };
+    }
+    int entry() const { return tir >= 1 && tir <= Entries ? order[std::size_t(tir)] : 0; }
+    bool operator==(const Series &) const = default;
+};
+
+// The first difference between two states of the rules, for a report.
+QString difference(const Board &was, const Board &now)
+{
+    if (was.jeu != now.jeu)
+        return QStringLiteral("jeu %1 -> %2").arg(was.jeu).arg(now.jeu);
+    if (was.rang != now.rang)
+        return QStringLiteral("rang %1 -> %2").arg(was.rang).arg(now.rang);
+    if (was.started != now.started)
+        return QStringLiteral("started %1 -> %2").arg(shown(was.started), shown(now.started));
+    if (!(was.moves == now.moves))
+        return QStringLiteral("moves %1 -> %2").arg(shown(was.moves), shown(now.moves));
+    for (int i = 1; i <= Departments; ++i)
+        if (was.judgement(i) != now.judgement(i))
+            return QStringLiteral("department %1 %2 -> %3")
+                .arg(i)
+                .arg(shown(was.judgement(i)), shown(now.judgement(i)));
+    if (was.essais != now.essais || was.reussites != now.reussites || was.erreurs != now.erreurs)
+        return QStringLiteral("counts of game %1: %2/%3/%4 -> %5/%6/%7")
+            .arg(now.jeu)
+            .arg(was.tries())
+            .arg(was.found())
+            .arg(was.missed())
+            .arg(now.tries())
+            .arg(now.found())
+            .arg(now.missed());
+    return QStringLiteral("the draw or the captions");
+}
+
+QString difference(const Series &was, const Series &now)
+{
+    if (was.started != now.started)
+        return QStringLiteral("started %1 -> %2").arg(shown(was.started), shown(now.started));
+    if (was.tir != now.tir)
+        return QStringLiteral("tir %1 -> %2").arg(was.tir).arg(now.tir);
+    if (!(was.moves == now.moves))
+        return QStringLiteral("moves %1 -> %2").arg(shown(was.moves), shown(now.moves));
+    return QStringLiteral("counts %1/%2/%3 -> %4/%5/%6, or the draw")
+        .arg(was.essais)
+        .arg(was.reussites)
+        .arg(was.erreurs)
+        .arg(now.essais)
+        .arg(now.reussites)
+        .arg(now.erreurs);
+}
+
+bool isPermutation(const int *first, int count)
+{
+    std::vector<int> sorted(first, first + count);
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 0; k < count; ++k)
+        if (sorted[std::size_t(k)] != k + 1)
+            return false;
+    return true;
+}
+
+// --- One run of the program -----------------------------------------------------
+
+// A fresh window set, as the program starts; each start of a game or series
+// takes a new seed from the run's own sequence.
 struct Program
 {
     explicit Program(std::uint64_t seed)
@@ -159,681 +357,257 @@ struct Program
         , windows(random, printers)
     {
         QObject::connect(&windows, &WindowSet::programEnded, &windows, [this] { ended = true; });
-        TForm1 &f = main();
-        for (int i = 1; i <= LastDepartment; ++i) {
-            points[i] = f.point(i);
-            captions[i] = f.caption(i);
-        }
-        const auto get = [&f](const char *name) {
-            auto *found = f.findChild<QWidget *>(QLatin1String(name));
-            if (!found)
-                qFatal("no control %s", name);
-            return found;
-        };
-        start = static_cast<QPushButton *>(get("re_commencer"));
-        passe = static_cast<QPushButton *>(get("boutonPasse"));
-        voir = static_cast<QPushButton *>(get("boutonVoir"));
-        aide = static_cast<QPushButton *>(get("boutonAide"));
-        aPropos = static_cast<QPushButton *>(get("Button1"));
-        fermer = static_cast<QPushButton *>(get("BitBtn1"));
-        selector = static_cast<QComboBox *>(get("ComboBox1"));
-        for (const char *name : { "question", "deptmt_a_voir", "Label99", "essai", "messageerreur",
-                                  "Nbrerreur", "messagereussi", "Nbrreussi", "Label97", "Label98" })
-            labels[name] = static_cast<Caption *>(get(name));
-        for (const char *name : { "Shape97", "Shape98", "Shape99" })
-            legend[name] = static_cast<MapPoint *>(get(name));
-        image = get("Image1");
-        logo = get("Logo");
-        QObject::connect(selector, &QComboBox::activated, &windows,
-                         [this](int entry) { activations.push_back(entry); });
-        listTexts[0] = list().RichEdit1->toPlainText();
-        listTexts[1] = quiz().RichEdit1->toPlainText();
-        f.show();
-        f.activateWindow();
-        QCoreApplication::processEvents();
+        for (QMenu *menu :
+             { board()->PopupMenu1, list()->RichEdit1->PopupMenu1, quiz()->RichEdit1->PopupMenu1 })
+            QObject::connect(menu, &QMenu::aboutToShow, &windows, [this] { ++menusOpened; });
+        showActive(board());
     }
 
-    TForm1 &main() { return *windows.Form1(); }
-    TForm2 &about() { return *windows.Form2(); }
-    TForm3 &list() { return *windows.Form3(); }
-    TForm4 &quiz() { return *windows.Form4(); }
-    ReferenceListBox *box(int which) { return which == 0 ? list().RichEdit1 : quiz().RichEdit1; }
-    Caption *label(const char *name) { return labels.at(name); }
+    // The main window's controls, found once by their names.
+    struct Controls
+    {
+        explicit Controls(TForm1 *form)
+            : start(child<QPushButton>(form, "re_commencer"))
+            , skip(child<QPushButton>(form, "boutonPasse"))
+            , reveal(child<QPushButton>(form, "boutonVoir"))
+            , always { start, child<QPushButton>(form, "BitBtn1"),
+                       child<QPushButton>(form, "Button1"), child<QPushButton>(form, "boutonAide") }
+            , selector(child<QComboBox>(form, "ComboBox1"))
+            , question(child<Caption>(form, "question"))
+            , subject(child<Caption>(form, "deptmt_a_voir"))
+            , tries(child<Caption>(form, "essai"))
+            , errors(child<Caption>(form, "Nbrerreur"))
+            , found(child<Caption>(form, "Nbrreussi"))
+        {
+        }
+        QPushButton *start, *skip, *reveal;
+        std::array<QPushButton *, 4> always; // start, close, About, help
+        QComboBox *selector;
+        Caption *question, *subject, *tries, *errors, *found;
+    };
+
+    TForm1 *board() const { return windows.Form1(); }
+    TForm2 *about() const { return windows.Form2(); }
+    TForm3 *list() const { return windows.Form3(); }
+    TForm4 *quiz() const { return windows.Form4(); }
 
     std::uint64_t seeds;
     SeededRandom random;
     PdfPrinters printers;
     WindowSet windows;
     bool ended = false;
-    std::vector<int> activations; // choices made in the selector, in order
-
-    std::array<MapPoint *, LastDepartment + 1> points {};
-    std::array<Caption *, LastDepartment + 1> captions {};
-    QPushButton *start, *passe, *voir, *aide, *aPropos, *fermer;
-    QComboBox *selector;
-    std::map<std::string, Caption *> labels;
-    std::map<std::string, MapPoint *> legend;
-    QWidget *image, *logo;
-    QString listTexts[2];
+    int menusOpened = 0;
+    Controls controls { board() };
 };
 
-// --- Reading the windows ------------------------------------------------------
-// The one place that knows where the game's state lives: every check below
-// reads a State, never the windows.
-
-struct State
+// What the player can see of the windows, and the rules behind them.
+struct Seen
 {
-    bool ended = false;
-    bool main = false, about = false, list = false, quiz = false;
-    int listeMasquee = 0;
+    Board board;
+    Series series;
+    bool list = false;
+    bool listHiddenByAbout = false;
+    int menus = 0;
+    QString memo;
 
-    // The map games.
-    int jeu = 0, selectorIndex = -1;
-    QString start;
-    bool passe = false, voir = false, selector = false;
-    bool questionShown = false, subjectShown = false, legendShown = false;
-    QString question, subject, essai, nbrErreur, nbrReussi;
-    std::array<int, 4> essais {}, reussites {}, erreurs {}; // per game 1..3
-    int rang = 0;
-    std::array<int, LastDepartment + 1> tirage {};
-    std::array<QString, LastDepartment + 1> libelles;
-    std::array<QRgb, LastDepartment + 1> colour {};
-    std::array<bool, LastDepartment + 1> enabled {};
-    std::array<bool, LastDepartment + 1> captionShown {};
-    std::array<QPoint, LastDepartment + 1> pointAt {}, captionAt {};
-    std::array<int, LastDepartment + 1> captionHeight {};
-    std::array<QString, LastDepartment + 1> captionText, tooltip;
-
-    // The quiz.
-    int tir = 0, essaisQuiz = 0, reussitesQuiz = 0, erreursQuiz = 0;
-    std::array<int, LastEntry + 1> tirageQuiz {};
-    std::array<QString, LastEntry + 1> nomsQuiz;
-    QString numeroAttendu;
-    QString label2, label3, label7, label8, label9, label10, memo, button5;
-    bool label2Shown = false, memoReadOnly = false, quizList = false;
-    QRgb memoBackground = 0, memoText = 0;
-    bool b1 = false, b2 = false, b3 = false, b4 = false, b5 = false, b6 = false;
-
-    // About, desktop, printer.
-    QRgb authorLink = 0, mapLink = 0;
-    qsizetype urls = 0;
-    QUrl lastUrl;
-    int printJobs = 0;
-
-    int count(QRgb c) const { return int(std::count(colour.begin() + 1, colour.end(), c)); }
-    // A game under way in the current draw. In the numbers game "Re&commencer"
-    // also comes from a right-button release on "&Commencer", which freezes a
-    // board that no start has set up: its counts are those of an older game.
-    bool started() const
+    static Seen of(const Program &p)
     {
-        return jeu >= 1 && jeu <= 3 && start != Start && !(jeu == 3 && start == Restart);
+        Seen s;
+        s.board = Board::of(p.board()->game());
+        s.series = Series::of(p.quiz()->series());
+        s.list = p.list()->isVisible();
+        s.listHiddenByAbout = p.windows.isListHiddenByAbout();
+        s.menus = p.menusOpened;
+        s.memo = p.quiz()->Memo1->text();
+        return s;
     }
-    bool over() const { return question == GameOver || question == End; }
-    int asked() const { return rang >= 1 && rang <= LastDepartment ? tirage[rang] : 0; }
 };
 
-QRgb rgb(const QColor &c)
+// --- Properties that hold after every event ---------------------------------------
+
+void checkWindows(Checker &c, const Program &p)
 {
-    return c.rgb() & 0xffffff;
-}
-
-State readState(Program &p, const UrlRecorder &desktop)
-{
-    State s;
-    s.ended = p.ended;
-    TForm1 &f = p.main();
-    TForm4 &q = p.quiz();
-    TForm2 &a = p.about();
-    s.main = f.isVisible();
-    s.about = a.isVisible();
-    s.list = p.list().isVisible();
-    s.quiz = q.isVisible();
-    s.listeMasquee = p.windows.isListHiddenByAbout() ? 1 : 0;
-
-    s.jeu = f.game().jeu();
-    s.selectorIndex = p.selector->currentIndex();
-    s.start = p.start->text();
-    s.passe = p.passe->isEnabled();
-    s.voir = p.voir->isEnabled();
-    s.selector = p.selector->isEnabled();
-    s.questionShown = !p.label("question")->isHidden();
-    s.subjectShown = !p.label("deptmt_a_voir")->isHidden();
-    s.legendShown = !p.label("Label99")->isHidden();
-    s.question = p.label("question")->text();
-    s.subject = p.label("deptmt_a_voir")->text();
-    s.essai = p.label("essai")->text();
-    s.nbrErreur = p.label("Nbrerreur")->text();
-    s.nbrReussi = p.label("Nbrreussi")->text();
-    for (int g = 1; g <= 3; ++g) {
-        s.essais[g] = f.game().nb_essais(g);
-        s.reussites[g] = f.game().nb_reussites(g);
-        s.erreurs[g] = f.game().nb_erreurs(g);
-    }
-    s.rang = f.game().rang();
-    for (int i = 1; i <= LastDepartment; ++i) {
-        s.tirage[i] = f.game().tirage(i);
-        s.libelles[i] = f.libelle(i);
-        const MapPoint *point = p.points[i];
-        const Caption *caption = p.captions[i];
-        s.colour[i] = rgb(point->brushColor());
-        s.enabled[i] = point->isEnabled();
-        s.pointAt[i] = point->pos();
-        s.tooltip[i] = point->toolTip();
-        s.captionShown[i] = !caption->isHidden();
-        s.captionAt[i] = caption->pos();
-        s.captionText[i] = caption->text();
-        s.captionHeight[i] = caption->height();
-    }
-
-    const QuizSeries &series = q.series();
-    s.tir = series.tir();
-    s.essaisQuiz = series.nb_essais_quiz();
-    s.reussitesQuiz = series.nb_reussites_quiz();
-    s.erreursQuiz = series.nb_erreurs_quiz();
-    for (int e = 1; e <= LastEntry; ++e) {
-        s.tirageQuiz[e] = series.tirage_quiz()[std::size_t(e)];
-        s.nomsQuiz[e] = Catalogue::quizText(e);
-    }
-    s.numeroAttendu = series.numero_attendu();
-    s.label2 = q.Label2->text();
-    s.label2Shown = !q.Label2->isHidden();
-    s.label3 = q.Label3->text();
-    s.label7 = q.Label7->text();
-    s.label8 = q.Label8->text();
-    s.label9 = q.Label9->text();
-    s.label10 = q.Label10->text();
-    s.memo = q.Memo1->text();
-    s.memoReadOnly = q.Memo1->isReadOnly();
-    s.memoBackground = rgb(q.Memo1->palette().color(QPalette::Base));
-    s.memoText = rgb(q.Memo1->palette().color(QPalette::Text));
-    s.quizList = !q.RichEdit1->isHidden();
-    s.button5 = q.Button5->text();
-    s.b1 = q.Button1->isEnabled();
-    s.b2 = q.Button2->isEnabled();
-    s.b3 = q.Button3->isEnabled();
-    s.b4 = q.Button4->isEnabled();
-    s.b5 = q.Button5->isEnabled();
-    s.b6 = q.Button6->isEnabled();
-
-    s.authorLink = rgb(a.Label2->textColor());
-    s.mapLink = rgb(a.Label8->textColor());
-    s.urls = desktop.urls.size();
-    if (!desktop.urls.isEmpty())
-        s.lastUrl = desktop.urls.constLast();
-    s.printJobs = p.printers.jobs;
-    return s;
-}
-
-// --- Facts, written out -------------------------------------------------------
-
-// Question texts and tooltips of a few departments, per map game.
-struct Sample
-{
-    int jeu, index;
-    const char *libelle, *tooltip;
-};
-constexpr Sample Samples[] = {
-    { 1, 1, "l'Ain ?", "01" },
-    { 1, 20, "la Corse-du-Sud ?", "2A" },
-    { 1, 75, "Paris ?", "75" },
-    { 1, 88, "les Vosges ?", "88" },
-    { 1, 96, "la Haute-Corse ?", "2B" },
-    { 2, 1, "Bourg-en-Bresse ?", "l'Ain" },
-    { 2, 17, "La Rochelle ?", "la Charente-Maritime" },
-    { 2, 75, "Paris ?", "Paris" },
-    { 3, 1, "le département n° 01", "l'Ain (préf. : Bourg-en-Bresse)" },
-    { 3, 9, "le département n° 09", "l'Ariège (préf. : Foix)" },
-    { 3, 10, "le département n° 10", "l'Aube (préf. : Troyes)" },
-    { 3, 20, "le département n° 2A", "la Corse-du-Sud (préf. : Ajaccio)" },
-    { 3, 21, "le département n° 21", "la Côte-d'Or (préf. : Dijon)" },
-    { 3, 75, "le département n° 75", "Paris (préf. : Paris)" },
-    { 3, 96, "le département n° 2B", "la Haute-Corse (préf. : Bastia)" },
-};
-
-// Names and expected codes of a few quiz entries.
-struct QuizSample
-{
-    int entry;
-    const char *name, *code;
-};
-constexpr QuizSample QuizSamples[] = {
-    { 1, "L'Ain", "01" },
-    { 4, "Les Alpes-de-Haute-Provence", "04" },
-    { 20, "La Corse-du-Sud", "2A" },
-    { 75, "Paris", "75" },
-    { 96, "La Haute-Corse", "2B" },
-    { 97, "La Guadeloupe", "971" },
-    { 98, "La Martinique", "972" },
-    { 99, "La Guyane", "973" },
-    { 100, "La Réunion", "974" },
-    { 101, "Saint-Pierre-et-Miquelon", "975" },
-    { 102, "Mayotte", "976" },
-};
-
-constexpr const char *OverseasCodes[] = { "971", "972", "973", "974", "975", "976" };
-
-QString expectedCode(int entry)
-{
-    return entry > LastDepartment ? QString::fromLatin1(OverseasCodes[entry - LastDepartment - 1])
-                                  : Catalogue::department(entry).code.toString();
-}
-
-// Lines of a caption: "\r\n", a lone "\r" or a lone "\n" each break one.
-int lineCount(const QString &text)
-{
-    int lines = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')))
-            ++lines;
-    }
-    return lines;
-}
-
-bool isPermutation(const int *first, int count)
-{
-    std::vector<bool> seen(std::size_t(count) + 1);
-    for (int p = 0; p < count; ++p) {
-        const int item = first[p];
-        if (item < 1 || item > count || seen[std::size_t(item)])
-            return false;
-        seen[std::size_t(item)] = true;
-    }
-    return true;
-}
-
-bool isHelp(const QUrl &url)
-{
-    return url.isLocalFile() && QFileInfo(url.toLocalFile()).fileName() == u"Tervalis.pdf";
-}
-
-// --- Properties that hold after every event -------------------------------------
-
-void checkWindows(Checker &c, const State &s, Program &p)
-{
-    if (s.ended) {
-        c.that(!s.main && !s.about && !s.list && !s.quiz,
-               "closing the main window ends the program with all its windows");
+    if (p.ended) {
+        for (QWidget *w : { static_cast<QWidget *>(p.board()), static_cast<QWidget *>(p.about()),
+                            static_cast<QWidget *>(p.list()), static_cast<QWidget *>(p.quiz()) })
+            c.that(!w->isVisible(), "closing the main window ends the program with its windows");
         return;
     }
-    c.that(!(s.main && s.quiz), "the main window and the quiz window are never shown together");
-    c.that(s.main || s.quiz, "the main window or the quiz window is on screen");
-    c.that(!s.about || s.main, "the About window is shown only while the main window is");
-    c.that(!s.list || s.main, "the list window is shown only while the main window is");
-
-    c.equal(p.main().frameGeometry(), QRect(99, 9, 665, 547), "the main window stands at its place",
-            { "Form1" });
-    c.equal(p.about().frameGeometry(), QRect(245, 146, 369, 244),
-            "the About window stands at its place", { "Form2" });
-    if (s.list)
-        c.equal(p.list().frameGeometry(), QRect(210, 108, 442, 348),
-                "the list window is centred on the main window", { "Form3" });
-    if (s.quiz)
-        c.equal(p.quiz().frameGeometry(), QRect(117, 84, 629, 396),
-                "the quiz window is centred on the main window", { "Form4" });
+    c.that(p.board()->isVisible() != p.quiz()->isVisible(),
+           "exactly one of the main and quiz windows is shown");
+    c.that(!p.about()->isVisible() || p.board()->isVisible(),
+           "the About window is shown only over the main window");
+    c.that(!p.list()->isVisible() || p.board()->isVisible(),
+           "the list window is shown only over the main window");
+    c.that(!p.list()->isVisible() || p.board()->game().jeu() == MapGame::NumbersGame,
+           "the list window goes with the numbers game");
 }
 
-void checkMain(Checker &c, const State &s, const State &before, Program &p)
+// The colour the player sees in the middle of a point's disc, clear of its
+// mark, with whatever the window draws above it.
+QColor discColour(TForm1 *form, const MapPoint *point)
 {
-    c.that(s.jeu >= 1 && s.jeu <= 4, "jeu is 1..4");
-    c.equal(s.selectorIndex, s.jeu - 1, "jeu is the selected entry plus one", { "ComboBox1" });
-    c.that(s.listeMasquee == 0 || s.listeMasquee == 1, "liste_masquee is 0 or 1");
-    c.that(s.start == Start || s.start == Restart || s.start == ShowList,
-           "the start button reads one of its captions");
-    for (QPushButton *b : { p.start, p.aide, p.aPropos, p.fermer })
-        c.that(b->isEnabled(), "start, help, About and close buttons are always enabled");
-    c.equal(p.passe->text(), QStringLiteral("Je &passe"), "fixed captions", { "boutonPasse" });
-    c.equal(p.voir->text(), QStringLiteral("&Voir ----->"), "fixed captions", { "boutonVoir" });
-    c.equal(p.aPropos->text(), QStringLiteral("À propos..."), "fixed captions", { "Button1" });
-    c.equal(p.fermer->text(), QStringLiteral("&Fermer"), "fixed captions", { "BitBtn1" });
-    c.equal(p.aide->text(), QStringLiteral("Aide"), "fixed captions", { "boutonAide" });
-    c.equal(p.selector->count(), 4, "the selector offers four games", { "ComboBox1" });
-    c.that(!p.label("Label97")->isHidden() && !p.label("Label98")->isHidden()
-               && !p.image->isHidden() && !p.logo->isHidden() && !p.label("essai")->isHidden(),
-           "map, logo, legend and try line stay shown");
-    c.colour(p.legend.at("Shape97")->brushColor().rgb(), Red, "legend colours", { "Shape97" });
-    c.colour(p.legend.at("Shape98")->brushColor().rgb(), Lime, "legend colours", { "Shape98" });
-    c.colour(p.legend.at("Shape99")->brushColor().rgb(), Blue, "legend colours", { "Shape99" });
-
-    // Counts: never negative, tries never go down and go up by one at most.
-    for (int g = 1; g <= 3; ++g) {
-        c.that(s.essais[g] >= 0 && s.reussites[g] >= 0 && s.erreurs[g] >= 0,
-               "counts are never negative", { "game ", g });
-        c.that(s.essais[g] - before.essais[g] == 0 || s.essais[g] - before.essais[g] == 1,
-               "tries go up by one at most, and never down", { "nb_essais", g });
-        if (s.essais[g] > before.essais[g])
-            c.that(s.essai == QStringLiteral("essai n°") + QString::number(s.essais[g])
-                       || s.essai == QStringLiteral("essai n° ") + QString::number(s.essais[g]),
-                   "a try counted shows in the try line", { "essai" });
-    }
-    const int gamesCounting
-        = int((s.essais[1] > before.essais[1]) + (s.essais[2] > before.essais[2])
-              + (s.essais[3] > before.essais[3]));
-    c.that(gamesCounting <= 1, "one event counts a try of one game at most");
-
-    // Points and captions stand where one of the layouts puts them.
-    for (int i = 1; i <= LastDepartment; ++i) {
-        const QRgb colour = s.colour[i];
-        c.that(colour == Blue || colour == Lime || colour == Red,
-               "every point is blue, lime or red", { "Shape", i });
-        bool pointPlaced = false, captionPlaced = false;
-        for (auto layout : { Placements::Layout::Design, Placements::Layout::Department,
-                             Placements::Layout::Prefecture }) {
-            const Placements::Row &row = Placements::row(layout, i);
-            pointPlaced |= s.pointAt[i] == QPoint(row.pointLeft, row.pointTop);
-            captionPlaced |= s.captionAt[i] == QPoint(row.captionLeft, row.captionTop)
-                && s.captionText[i] == row.text;
-        }
-        c.that(pointPlaced, "a point stands where a layout puts it", { "Shape", i });
-        c.that(captionPlaced, "a caption shows a layout's text at that layout's place",
-               { "Label", i });
-        c.equal(s.captionHeight[i], 12 * lineCount(s.captionText[i]),
-                "caption boxes follow their text", { "Label", i });
-        if (s.start == Start)
-            c.that(!s.enabled[i], "points are disabled while the start button reads &Commencer",
-                   { "Shape", i });
-        c.equal(s.enabled[i], s.enabled[1], "the points are enabled together", { "Shape", i });
-    }
-
-    // The question and the subject: what Deptmt_Suivant put there, or the end.
-    if (!s.question.isEmpty() && !s.over()) {
-        const QString expected
-            = (s.subject.startsWith(QLatin1String("les ")) ? QStringLiteral("Où sont ")
-                                                           : QStringLiteral("Où est "))
-            + s.subject;
-        c.equal(s.question, expected, "the question is Où est/Où sont and the subject",
-                { "question" });
-    }
-    if (s.main && s.subjectShown && s.subject != End && s.asked() != 0)
-        c.equal(s.subject, s.libelles[s.asked()], "the subject names the department asked",
-                { "deptmt_a_voir" });
-
-    // The texts of the game chosen.
-    if (s.main && s.jeu >= 1 && s.jeu <= 3) {
-        for (const Sample &sample : Samples) {
-            if (sample.jeu != s.jeu)
-                continue;
-            c.equal(s.libelles[sample.index], QString::fromUtf8(sample.libelle),
-                    "libelles hold the texts of the game chosen", { "libelles", sample.index });
-            c.equal(s.tooltip[sample.index], QString::fromUtf8(sample.tooltip),
-                    "point tooltips fit the game chosen", { "Shape", sample.index });
-        }
-    }
-
-    // What the state table of a map game says, whatever led there.
-    if (s.enabled[1]) {
-        c.that(s.passe && s.questionShown && s.subjectShown && s.legendShown,
-               "while points take answers, skip is enabled and the question shown");
-        c.that(s.voir == s.selector, "while points take answers, reveal and selector go together");
-        c.that(!s.over(), "points take no answers once the game is over");
-    }
-    if (s.questionShown && s.over()) {
-        c.that(!s.passe && !s.voir && s.selector, "a finished game frees the selector only");
-        if (s.question == GameOver)
-            c.that(!s.subjectShown || s.subject == End, "a game ended by a click shows Fin");
-        else
-            c.that(!s.subjectShown && !s.legendShown, "a game ended by a reveal hides the subject");
-    }
-
-    // A game under way: its counts belong to the current draw.
-    if (s.started()) {
-        const int g = s.jeu;
-        c.that(s.rang >= 1 && s.rang <= LastDepartment, "rang is 1..96 in a started game");
-        c.that(isPermutation(&s.tirage[1], LastDepartment), "a draw is a permutation of 1..96");
-        c.that(s.reussites[g] + s.erreurs[g] <= (s.over() ? LastDepartment : s.rang - 1),
-               "right answers and errors add up to the questions dealt with at most");
-        c.equal(s.count(Lime), s.reussites[g], "lime points are the right answers of this game",
-                { "lime points" });
-        c.that(s.count(Red) >= s.erreurs[g] && s.count(Red) <= s.erreurs[g] + 1,
-               "red points are the errors of this game (and the one reveal before its start)");
-        c.equal(s.nbrReussi, QString::number(s.reussites[g]), "the right answers shown",
-                { "Nbrreussi" });
-        c.equal(s.nbrErreur, QString::number(s.erreurs[g]), "the errors shown", { "Nbrerreur" });
-        if (!s.over())
-            c.that(s.colour[s.asked()] != Lime, "a department found is not asked again");
-        for (int i = 1; i <= LastDepartment; ++i) {
-            if (g == 3)
-                c.that(s.captionShown[i], "the numbers game shows every caption", { "Label", i });
-            else
-                c.that(!s.captionShown[i] || s.colour[i] == Red,
-                       "a caption is shown only for a department missed", { "Label", i });
-        }
-    }
+    const QPoint inDisc = MapPoint::discRect().topLeft() + QPoint(2, 4);
+    const QImage image = form->grab(QRect(point->pos() + inDisc, QSize(1, 1))).toImage();
+    return image.pixelColor(0, 0);
 }
 
-void checkQuiz(Checker &c, const State &s, const State &before)
+void checkBoard(Checker &c, const Program &p)
 {
-    c.that(s.essaisQuiz >= before.essaisQuiz && s.essaisQuiz <= before.essaisQuiz + 1,
-           "series begun go up by one at most, and never down");
-    c.that(s.reussitesQuiz >= 0 && s.erreursQuiz >= 0, "quiz counts are never negative");
-    c.equal(s.label7, QString::number(s.essaisQuiz), "Essais shows the series begun", { "Label7" });
-    c.that(s.button5 == Start || s.button5 == QuizReset,
-           "Button5 reads &Commencer or Ré&initialiser");
-    c.that(s.b5, "Commencer/Réinitialiser is always enabled");
-    c.equal(s.quizList, s.button5 == Start, "the quiz's list is shown exactly when no series runs",
-            { "RichEdit1" });
-    // A series that R&etour left open goes on under "&Commencer" when the
-    // window comes back, and its first judgement disables R&etour there too.
-    c.that(s.b4 || s.button5 == QuizReset || s.b1 || s.b2 || s.b3 || s.b6 || s.essaisQuiz > 0,
-           "R&etour is disabled only once a series has counted");
-    c.that(!s.b6 || s.b2, "an entry that can be passed can be judged");
-    c.that(s.memoBackground == White || s.memoBackground == Lime || s.memoBackground == Red,
-           "the answer box is white, lime or red");
-    c.that(!s.memo.contains(u'\n') && !s.memo.contains(u'\r') && !s.memo.contains(QChar(0x2029)),
-           "the answer box takes no line breaks");
-
-    if (s.tir != 0) {
-        c.that(s.tir >= 1 && s.tir <= LastEntry + 1, "tir is 1..103 once a series has begun");
-        c.that(isPermutation(&s.tirageQuiz[1], LastEntry),
-               "a quiz draw is a permutation of 1..102");
-        c.that(s.reussitesQuiz + s.erreursQuiz <= s.tir - 1,
-               "right and wrong answers add up to the entries dealt with at most");
+    TForm1 *form = p.board();
+    const MapGame &g = form->game();
+    const Board b = Board::of(g);
+    const Program::Controls &ui = p.controls;
+    QComboBox *selector = ui.selector;
+    if (!form->isVisible()) {
+        c.same(b.jeu, int(MapGame::QuizGame), "the main window is hidden for the quiz only");
+        return;
     }
-    // An answer counted shows at once. (A "&Commencer" that goes on with a
-    // series left open by R&etour sets the counts to 0 but leaves the labels.)
-    if (s.reussitesQuiz > before.reussitesQuiz)
-        c.equal(s.label8, QString::number(s.reussitesQuiz), "Bonnes réponses of the series",
-                { "Label8" });
-    if (s.erreursQuiz > before.erreursQuiz)
-        c.equal(s.label9, QString::number(s.erreursQuiz), "Erreurs of the series", { "Label9" });
+    if (!c.that(b.jeu >= MapGame::DepartmentsGame && b.jeu <= MapGame::NumbersGame,
+                "the main window shows a map game"))
+        return;
+    c.same(selector->currentIndex(), b.jeu - 1, "the selector shows the game played");
 
-    // A judgement moves on by one and colours the box.
-    const int right = s.reussitesQuiz - before.reussitesQuiz;
-    const int wrong = s.erreursQuiz - before.erreursQuiz;
-    // Keys typed in one event may also draw the next entry after the judgement
-    // (Enter on "&Tirer", which takes the focus): "&Vérifier" is then on again
-    // and the box belongs to the new entry.
-    const bool drawnSince = s.b2;
-    if (s.tir == before.tir + 1 && (right != 0 || wrong != 0)) {
-        c.that((right == 1 && wrong == 0) || (right == 0 && wrong == 1),
-               "one judgement counts one answer");
-        if (drawnSince) {
-            c.that(s.label10 == QString::number(s.tir), "the entry drawn last is on display",
-                   { "Label10" });
-        } else if (right == 1) {
-            c.colour(s.memoBackground, Lime, "a right answer turns the box lime", { "Memo1" });
-            c.equal(s.memo, s.numeroAttendu, "a right answer is the expected code", { "Memo1" });
-            // ("&Réponse" may still be on: a wrong answer enables it, and a
-            // "&Commencer" that a series left open by R&etour shows starts a
-            // new series without turning it off.)
-            c.that(s.b1 && !s.b2, "after a right answer the next draw is open");
-        } else if (s.memoText == Blue && s.memoBackground == White) {
-            // "&Réponse" came in the same event (Enter typed on it).
-            c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code", { "Memo1" });
-        } else {
-            c.colour(s.memoBackground, Red, "a wrong answer turns the box red", { "Memo1" });
-            c.that(s.memo != s.numeroAttendu, "a wrong answer is not the expected code");
-            c.that(s.b3 && !s.b2, "after a wrong answer Réponse is the way on");
+    // The controls are the moves the rules allow, and only those.
+    for (int i = 1; i <= Departments; ++i)
+        c.same(form->point(i)->isEnabled(), b.moves.answer, "a point takes answers as the rules do",
+               i);
+    c.same(ui.skip->isEnabled(), b.moves.skip, "Je passe is enabled as the rules allow a skip");
+    c.same(ui.reveal->isEnabled(), b.moves.reveal, "Voir is enabled as the rules allow a reveal");
+    c.same(selector->isEnabled(), b.moves.choose, "the selector is enabled as the rules allow");
+    for (QPushButton *button : ui.always)
+        c.that(button->isEnabled(), "start, close, About and help are always enabled");
+
+    // The counts shown are the game's.
+    c.same(ui.errors->text(), QString::number(b.missed()), "the errors shown are the game's");
+    c.same(ui.found->text(), QString::number(b.found()), "the right answers shown are the game's");
+    QString tries = ui.tries->text();
+    c.that(tries.startsWith(QStringLiteral("essai n°")), "the try line reads essai n°");
+    c.same(tries.mid(8).trimmed(), QString::number(b.tries()), "the tries shown are the game's");
+
+    // Each point shows its judgement; a board dealt shows the game's counts,
+    // one chosen and not yet dealt is clear and names every department.
+    const bool dealt = ui.question->isVisible();
+    for (int i = 1; i <= Departments; ++i)
+        c.same(form->point(i)->brushColor(), judgementColour(b.judgement(i)),
+               "a point's colour is its judgement", i);
+    if (dealt) {
+        c.same(b.count(Judgement::Found), b.found(), "the lime points are the right answers");
+        c.same(b.count(Judgement::Missed), b.missed(), "the red points are the errors");
+        for (int i = 1; i <= Departments; ++i) {
+            c.same(form->caption(i)->isVisible(), b.montre[std::size_t(i)],
+                   "a caption is shown as the rules say", i);
+            c.same(b.montre[std::size_t(i)],
+                   b.jeu == MapGame::NumbersGame || b.judgement(i) == Judgement::Missed,
+                   "a caption comes out for a miss, and always in the numbers game", i);
         }
-        if (!drawnSince)
-            c.that(s.memoReadOnly, "a judged answer cannot be changed");
-    } else if (s.tir == before.tir && s.button5 == before.button5) {
-        c.that(right == 0 && wrong == 0, "answers are counted only as tir moves on");
+    } else {
+        c.same(b.count(Judgement::Unjudged), Departments, "a board not yet dealt is clear");
+        for (int i = 1; i <= Departments; ++i)
+            c.that(form->caption(i)->isVisible(), "a board not yet dealt names every department",
+                   i);
+        c.that(!ui.subject->isVisible(), "a board not yet dealt asks nothing");
     }
-    // (Where "&Réponse" was still on from an earlier series, it can show the
-    // code in a box that still takes typing; only a closed box keeps it.)
-    // A judgement only recolours the background: blue text may stay on lime or red.
-    if (s.memoText == Blue && s.memoReadOnly && s.memoBackground == White && !s.memo.isEmpty()
-        && s.memo != QLatin1String("?"))
-        c.equal(s.memo, s.numeroAttendu, "Réponse shows the expected code in blue on white",
-                { "Memo1" });
 
-    // The entry on display: its name, its question and its code.
-    if (s.b2 && s.tir >= 1 && s.tir <= LastEntry && s.label3 != QLatin1String("?")) {
-        const int e = s.tirageQuiz[s.tir];
-        c.equal(s.label3, s.nomsQuiz[e], "the name shown is that of the entry drawn", { "Label3" });
-        c.equal(s.numeroAttendu, expectedCode(e), "the code expected is the entry's",
-                { "numero_attendu" });
-        c.equal(s.label2, e == SaintPierreEtMiquelon ? CollectivityQuestion : DepartmentQuestion,
-                "the question fits the entry", { "Label2" });
-        c.equal(s.label10, QString::number(s.tir), "Tir n° shows the position drawn",
-                { "Label10" });
+    // The question names the department asked.
+    if (b.moves.skip) {
+        c.that(b.rang >= 1 && b.rang <= Departments, "a game under way stands at a position");
+        const int asked = b.asked();
+        c.same(b.judgement(asked), Judgement::Unjudged, "the department asked is not yet judged");
+        c.same(ui.question->text(), questionFor(form->libelle(asked)),
+               "the question names the department asked");
+        c.same(ui.subject->text(), form->libelle(asked),
+               "the line below the map names the department asked");
+        c.that(dealt && ui.subject->isVisible(), "a game under way shows its question");
     }
-    if (s.label3 == End)
-        c.that(s.tir == LastEntry + 1 && !s.b1 && !s.b2 && !s.b3 && !s.b6,
-               "a finished series leaves only Réinitialiser");
 
-    // The names, once built.
-    if (!s.nomsQuiz[1].isEmpty()) {
-        for (const QuizSample &sample : QuizSamples)
-            c.equal(s.nomsQuiz[sample.entry], QString::fromUtf8(sample.name), "quiz names",
-                    { "noms_quiz", sample.entry });
-        for (int e = 1; e <= LastEntry; ++e) {
-            const QString &name = s.nomsQuiz[e];
-            c.that(!name.isEmpty() && !name.endsWith(u'?') && !(name[0] >= u'a' && name[0] <= u'z'),
-                   "quiz names start with a capital and ask nothing", { "noms_quiz", e });
-        }
+    // The board of the game chosen: its texts and its layout; in the numbers
+    // game a miss puts its point and number back at the design place.
+    const GameTexts &texts = GameTexts::get();
+    const auto layout = b.jeu == MapGame::PrefecturesGame ? Placements::Layout::Prefecture
+                                                          : Placements::Layout::Department;
+    for (int i = 1; i <= Departments; ++i) {
+        c.same(form->libelle(i), texts.libelle[std::size_t(b.jeu)][std::size_t(i)],
+               "the question texts are the game's", i);
+        c.same(form->point(i)->toolTip(), texts.tooltip[std::size_t(b.jeu)][std::size_t(i)],
+               "the tooltips are the game's", i);
+        const bool moved
+            = b.jeu == MapGame::NumbersGame && dealt && b.judgement(i) == Judgement::Missed;
+        const Placements::Row &row
+            = Placements::row(moved ? Placements::Layout::Design : layout, i);
+        c.same(form->point(i)->pos(), QPoint(row.pointLeft, row.pointTop),
+               "a point stands where the game puts it", i);
+        c.same(form->caption(i)->pos(), QPoint(row.captionLeft, row.captionTop),
+               "a caption stands where the game puts it", i);
+        c.same(form->caption(i)->text(), moved ? Catalogue::code(i) : row.text.toString(),
+               "a caption reads what the game puts there", i);
     }
-    for (const QuizSample &sample : QuizSamples)
-        c.equal(expectedCode(sample.entry), QString::fromLatin1(sample.code), "codes of the quiz",
-                { "entry ", sample.entry });
 }
 
-void checkSideWindows(Checker &c, const State &s, const State &before, Program &p,
-                      const UrlRecorder &desktop)
+void checkQuiz(Checker &c, const Program &p)
 {
-    TForm2 &a = p.about();
-    c.that(s.authorLink == Lime || s.authorLink == Red, "links are lime or red");
-    c.that(s.mapLink == Lime || s.mapLink == Red, "links are lime or red");
-    c.equal(a.Label2->text(), QString::fromUtf8(AboutSettings::authorCredit), "fixed credits",
-            { "Label2" });
-    c.equal(a.Label8->text(), QString::fromUtf8(AboutSettings::mapCredit), "fixed credits",
-            { "Label8" });
-    const QUrl author(QString::fromUtf8(AboutSettings::authorLink));
-    const QUrl map(QString::fromUtf8(AboutSettings::mapLink));
-    for (qsizetype i = before.urls; i < s.urls; ++i) {
-        const QUrl &url = desktop.urls[i];
-        c.that(isHelp(url) || url == author || url == map,
-               "the desktop is asked for the help or a credit's link only");
+    TForm4 *q = p.quiz();
+    const Series s = Series::of(q->series());
+    c.same(q->Button1->isEnabled(), s.moves.draw, "Tirer is enabled as the rules allow");
+    c.same(q->Button2->isEnabled(), s.moves.judge, "Vérifier is enabled as the rules allow");
+    c.same(q->Button3->isEnabled(), s.moves.showAnswer, "Réponse is enabled as the rules allow");
+    c.same(q->Button4->isEnabled(), s.moves.leave, "Retour is enabled as the rules allow");
+    c.same(q->Button6->isEnabled(), s.moves.pass, "Je passe is enabled as the rules allow");
+    c.that(q->Button5->isEnabled(), "Commencer is always enabled");
+    c.same(q->Button5->text(), s.started ? QuizReset : Start,
+           "the start button reads Réinitialiser while a series is started");
+    c.same(q->RichEdit1->isVisibleTo(q), !s.started,
+           "the quiz's list is shown while no series is started");
+
+    c.that(s.tir >= 0 && s.tir <= QuizSeries::Done, "the position is within the series");
+    c.that(s.reussites >= 0 && s.erreurs >= 0 && s.reussites + s.erreurs <= std::max(0, s.tir - 1),
+           "right and wrong answers are at most the entries dealt with");
+    c.same(q->series().isFinished(), s.tir == QuizSeries::Done,
+           "a series is finished past its last entry");
+    c.same(q->Label7->text(), QString::number(s.essais), "Essais shows the series begun");
+    // A reset leaves only a start or a return, and shows no counts.
+    const bool idle = !s.started && s.moves == QuizSeries::Moves {};
+    c.same(q->Label8->text(), QString::number(idle ? 0 : s.reussites),
+           "Bonnes réponses shows the series'");
+    c.same(q->Label9->text(), QString::number(idle ? 0 : s.erreurs), "Erreurs shows the series'");
+
+    const QString memo = q->Memo1->text();
+    c.that(std::none_of(memo.begin(), memo.end(), SingleLineFilter::isLineBreak),
+           "the answer box holds one line");
+    if (s.started && s.moves.judge) {
+        const int entry = s.entry();
+        c.that(entry >= 1 && entry <= Entries, "an entry is on display");
+        if (entry >= 1 && entry <= Entries) {
+            c.same(q->Label3->text(), Catalogue::quizText(entry),
+                   "the entry to judge is the one drawn");
+            c.same(q->Label2->text(),
+                   QuizSeries::questionFor(entry) == QuizSeries::Question::Collectivity
+                       ? CollectivityQuestion
+                       : DepartmentQuestion,
+                   "the question fits the entry");
+        }
+        c.that(q->Label2->isVisibleTo(q), "the question is shown while an entry waits");
+        c.same(q->Label10->text(), QString::number(s.tir), "Tir n° is the entry's position");
+        c.that(!q->Memo1->isReadOnly(), "an entry waiting for its answer takes typing");
+        c.same(q->Memo1->backgroundColor(), White, "the box is white until judged");
     }
-    c.that(s.printJobs >= before.printJobs && s.printJobs <= before.printJobs + 1,
-           "one print job per print command");
-    c.equal(p.list().RichEdit1->toPlainText(), p.listTexts[0], "the lists never change",
-            { "Form3 RichEdit1" });
-    c.equal(p.quiz().RichEdit1->toPlainText(), p.listTexts[1], "the lists never change",
-            { "Form4 RichEdit1" });
+    if (s.moves.showAnswer) {
+        c.that(q->Memo1->isReadOnly(), "a wrong answer stays as it was judged");
+        c.same(q->Memo1->backgroundColor(), Red, "a wrong answer is red");
+        c.that(memo != s.expected, "a wrong answer is not the expected code");
+    }
 }
 
-// Drops the offscreen platform's notes on what it cannot do, and QTest's on
-// clicks that a disabled control passes on: both are expected here.
+// Drops the offscreen platform's notes on what it cannot do.
 QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg
-        && (message.contains(QLatin1String("This plugin does not support"))
-            || message.contains(QLatin1String("not accepted by receiving widget"))))
+    if (type == QtWarningMsg && message.contains(QLatin1String("This plugin does not support")))
         return;
     previousHandler(type, context, message);
 }
 
-// --- The player -----------------------------------------------------------------
-
-enum class Gesture { Left, Right, Middle, Double, DoubleRight, Space, Enter, Programmatic };
-
-const char *gestureName(Gesture g)
-{
-    switch (g) {
-    case Gesture::Left:
-        return "left click";
-    case Gesture::Right:
-        return "right click";
-    case Gesture::Middle:
-        return "middle click";
-    case Gesture::Double:
-        return "double click";
-    case Gesture::DoubleRight:
-        return "right double click";
-    case Gesture::Space:
-        return "Space";
-    case Gesture::Enter:
-        return "Enter";
-    case Gesture::Programmatic:
-        return "accelerator";
-    }
-    return "?";
-}
-
-Qt::MouseButton buttonOf(Gesture g)
-{
-    switch (g) {
-    case Gesture::Right:
-    case Gesture::DoubleRight:
-        return Qt::RightButton;
-    case Gesture::Middle:
-        return Qt::MiddleButton;
-    default:
-        return Qt::LeftButton;
-    }
-}
-
-bool isDouble(Gesture g)
-{
-    return g == Gesture::Double || g == Gesture::DoubleRight;
-}
-
-// One character typed, with the key that bears it.
-void typeCharacter(QWidget *target, QChar c)
-{
-    Qt::Key key;
-    switch (c.unicode()) {
-    case '\b':
-        key = Qt::Key_Backspace;
-        break;
-    case '\t':
-        key = Qt::Key_Tab;
-        break;
-    case '\r':
-        key = Qt::Key_Return;
-        break;
-    case 0x1b:
-        key = Qt::Key_Escape;
-        break;
-    case 0x7f:
-        key = Qt::Key_Delete;
-        break;
-    default:
-        // Qt's key codes for Latin-1 characters are their upper-case code points.
-        key = Qt::Key(c.toUpper().unicode());
-        break;
-    }
-    QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-}
-
-// What the player meant by an event, for the checks of what it must change.
-struct Intent
-{
-    enum Kind { None, PointClick, Skip, AboutButton, AboutRetour, Link, Help };
-    Intent() = default;
-    Intent(Kind k, int i = 0, QUrl u = {})
-        : kind(k)
-        , index(i)
-        , url(std::move(u))
-    {
-    }
-
-    Kind kind = None;
-    int index = 0; // the point clicked; for a link, 1 when the gesture opens it
-    QUrl url;
-};
+// --- The player ----------------------------------------------------------------------
 
 class Player
 {
@@ -845,26 +619,16 @@ public:
     {
     }
 
-    // Runs the events; returns the first rule broken, with what led to it.
+    // Runs the events; returns the first property broken, with what led to it.
     QString run()
     {
-        // A menu that runs its own event loop would stop the run; such a loop
-        // is closed as soon as it spins.
-        QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QThread::currentThread()->loopLevel() == 0)
-                return;
-            if (QWidget *popup = QApplication::activePopupWidget())
-                popup->close();
-        });
-        guard.start(20);
         newProgram();
-        check();
-        if (!m_checker.failure().isEmpty())
+        checkAll();
+        if (m_checker.failed())
             return report();
         for (m_event = 1; m_event <= m_events; ++m_event) {
             step();
-            if (!m_checker.failure().isEmpty())
+            if (m_checker.failed())
                 return report();
         }
         return {};
@@ -872,67 +636,40 @@ public:
 
     QString summary(qint64 elapsedMs) const
     {
-        return QStringLiteral(
-                   "seed %1: %2 events in %3 ms (%4 on the main window, %5 on the quiz, %6 on "
-                   "About, "
-                   "%7 on the list); %8 invariant checks, %9 per event; %10 map games finished, "
-                   "%11 quiz series begun, %15 finished, %12 program runs, %13 requests to the "
-                   "desktop, "
-                   "%14 print jobs")
+        return QStringLiteral("seed %1: %2 events in %3 ms; %4 map games finished, %5 quiz "
+                              "series begun, %6 answers found, %7 missed, %8 program runs")
             .arg(m_seed)
             .arg(m_events)
             .arg(elapsedMs)
-            .arg(m_perWindow[0])
-            .arg(m_perWindow[3])
-            .arg(m_perWindow[1])
-            .arg(m_perWindow[2])
-            .arg(m_checker.checks())
-            .arg(double(m_checker.checks()) / std::max(1, m_events), 0, 'f', 0)
             .arg(m_gamesFinished)
             .arg(m_seriesBegun)
-            .arg(m_runs)
-            .arg(m_urlsTotal + m_desktop.urls.size())
-            .arg(m_printsTotal + (m_program ? m_program->printers.jobs : 0))
-            .arg(m_seriesFinished);
+            .arg(m_found)
+            .arg(m_missed)
+            .arg(m_runs);
     }
 
 private:
-    // --- Randomness
+    // --- Chance
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
-    template<typename T> T pickWeighted(std::initializer_list<std::pair<T, double>> choices)
+    template<typename T> const T &pickOne(const std::vector<T> &items)
     {
-        double total = 0;
-        for (const auto &c : choices)
-            total += c.second;
-        double r = std::uniform_real_distribution<double>(0, total)(m_rng);
-        for (const auto &c : choices) {
-            if (r < c.second)
-                return c.first;
-            r -= c.second;
-        }
-        return choices.begin()->first;
-    }
-    QPoint pointIn(const QRect &rect)
-    {
-        return { pick(rect.left(), rect.right()), pick(rect.top(), rect.bottom()) };
+        return items[std::size_t(pick(0, int(items.size()) - 1))];
     }
 
     // --- The program under play
     void newProgram()
     {
-        if (m_program) {
-            m_urlsTotal += m_desktop.urls.size();
-            m_printsTotal += m_program->printers.jobs;
-        }
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_program = std::make_unique<Program>(m_seed ^ (0x9e3779b97f4a7c15ULL * ++m_runs));
+        ++m_runs;
+        m_program = std::make_unique<Program>(m_seed ^ (0x9e3779b97f4a7c15ULL * m_runs));
         m_desktop.urls.clear();
-        m_allSelected = {};
     }
-    State read() { return readState(*m_program, m_desktop); }
     Program &p() { return *m_program; }
+    TForm1 *form() { return p().board(); }
+    TForm4 *quiz() { return p().quiz(); }
+    template<typename T = QWidget> T *on(const char *name) { return child<T>(form(), name); }
 
     void note(const QString &what)
     {
@@ -951,1090 +688,1099 @@ private:
                            .arg(m_checker.failure());
         for (const QString &line : m_log)
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
-        text += QStringLiteral("replay: TERVALIS_RANDOM_SEED=%1 TERVALIS_RANDOM_EVENTS=%2")
+        text += QStringLiteral("replay: QT_QPA_PLATFORM=offscreen TERVALIS_RANDOM_SEED=%1 "
+                               "TERVALIS_RANDOM_EVENTS=%2 TERVALIS_RANDOM_TRACE=1 %3 randomPlay")
                     .arg(m_seed)
-                    .arg(m_event);
+                    .arg(m_event)
+                    .arg(QCoreApplication::applicationFilePath());
         return text;
     }
 
-    // One event: what the player does, then everything checked.
+    // --- One event: the player acts, then everything is checked.
     void step()
     {
-        m_before = read();
-        m_intent = {};
-        m_hovered = m_hoveredWindow = nullptr;
+        m_before = Seen::of(p());
+        m_expect.clear();
+        m_expectedUrls.clear();
+        m_urlsBefore = m_desktop.urls.size();
+        m_menus = 0;
+        m_boardMay = m_seriesMay = m_ends = false;
+        m_grab.clear();
 
-        const bool main = p().main().isVisible();
-        const bool about = p().about().isVisible();
-        const bool list = p().list().isVisible();
-        const int window = pickWeighted<int>({ { 0, main ? 10.0 : 0.0 },
-                                               { 1, about ? 3.0 : 0.0 },
-                                               { 2, list ? 8.0 : 0.0 },
-                                               { 3, p().quiz().isVisible() ? 10.0 : 0.0 } });
-        ++m_perWindow[window];
-        switch (window) {
-        case 0:
-            playMain();
-            break;
-        case 1:
-            playAbout();
-            break;
-        case 2:
-            playList();
-            break;
-        default:
-            playQuiz();
-            break;
-        }
-        settle();
-        if (p().ended) {
-            checkWindows(m_checker, read(), p());
-            newProgram();
-            m_before = read();
-            m_intent = {};
-            m_chosen.clear();
-        }
-        check();
-    }
-
-    void settle()
-    {
-        handlePopups();
-        m_chosen = p().activations;
-        p().activations.clear();
+        act();
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        checkAll();
+        checkEvent();
+        count();
+        if (p().ended && !m_checker.failed()) {
+            newProgram();
+            checkAll();
+        }
     }
 
-    void check()
+    void act()
     {
-        if (!m_program)
-            return;
-        const State now = read();
-        checkWindows(m_checker, now, p());
-        checkMain(m_checker, now, m_before, p());
-        checkQuiz(m_checker, now, m_before);
-        checkSideWindows(m_checker, now, m_before, p(), m_desktop);
-        checkEvent(now);
-        if (now.over() && !m_before.over())
-            ++m_gamesFinished;
-        if (now.essaisQuiz > m_before.essaisQuiz)
-            ++m_seriesBegun;
-        if (now.label3 == End && m_before.label3 != End)
-            ++m_seriesFinished;
-    }
-
-    // What some events must change, from the state before them.
-    void checkEvent(const State &now)
-    {
-        Checker &c = m_checker;
-        const State &was = m_before;
-        if (!m_chosen.empty()) {
-            const int entry = m_chosen.back();
-            c.equal(now.jeu, entry + 1, "the game chosen is the current game", { "jeu" });
-            if (entry < 3) {
-                c.that(now.start == Start && !now.questionShown && !now.subjectShown,
-                       "a game chosen is ready to start");
-                for (int i = 1; i <= LastDepartment; ++i)
-                    c.that(now.colour[i] == Blue && !now.enabled[i] && now.captionShown[i],
-                           "a game chosen starts on a clear board", { "Shape", i });
-                c.equal(now.essai,
-                        QStringLiteral("essai n° ") + QString::number(now.essais[entry + 1]),
-                        "a game chosen shows its tries", { "essai" });
-                c.equal(now.nbrReussi, QString::number(now.reussites[entry + 1]),
-                        "a game chosen shows its right answers", { "Nbrreussi" });
-                c.equal(now.list, entry == 2, "the list goes with the numbers game", { "Form3" });
-            } else {
-                c.that(now.quiz && !now.main && !now.about && !now.list,
-                       "the quiz chosen is the only window on screen");
-            }
-            return;
-        }
-        if (m_hoveredWindow && now.about) {
-            TForm2 &a = p().about();
-            if (m_hovered == a.Label2)
-                c.colour(now.authorLink, Red, "a link turns red under the pointer", { "Label2" });
-            else if (m_hovered == a.Label8)
-                c.colour(now.mapLink, Red, "a link turns red under the pointer", { "Label8" });
-            else if (!m_hovered)
-                c.that(now.authorLink == Lime && now.mapLink == Lime,
-                       "the links turn lime again when the pointer is over the window");
-        }
-        switch (m_intent.kind) {
-        case Intent::PointClick: {
-            if (!was.enabled[1] || !was.started() || was.over())
-                break;
-            const int clicked = m_intent.index, asked = was.asked(), g = was.jeu;
-            const bool atEnd = was.rang == LastDepartment;
-            if (clicked == asked) {
-                c.colour(now.colour[asked], Lime, "a right click turns the asked point lime",
-                         { "Shape", asked });
-                c.equal(now.reussites[g], was.reussites[g] + 1, "a right click counts",
-                        { "nb_reussites", g });
-                c.equal(now.erreurs[g], was.erreurs[g], "a right click is no error",
-                        { "nb_erreurs", g });
-            } else if (was.colour[clicked] == Blue) {
-                c.colour(now.colour[asked], Red, "a wrong click turns the asked point red",
-                         { "Shape", asked });
-                c.colour(now.colour[clicked], Blue, "a wrong click leaves the clicked point blue",
-                         { "Shape", clicked });
-                c.equal(now.erreurs[g], was.erreurs[g] + 1, "a wrong click counts an error",
-                        { "nb_erreurs", g });
-                c.equal(now.reussites[g], was.reussites[g], "a wrong click is no right answer",
-                        { "nb_reussites", g });
-                if (g == 3)
-                    c.equal(now.captionText[asked], Catalogue::department(asked).code.toString(),
-                            "a miss in the numbers game shows the code", { "Label", asked });
-                else
-                    c.that(now.captionShown[asked], "a miss shows the caption", { "Label", asked });
-            } else {
-                c.that(now.rang == was.rang && now.colour == was.colour
-                           && now.reussites == was.reussites && now.erreurs == was.erreurs
-                           && now.essais == was.essais && now.question == was.question,
-                       "a click on a point already judged changes nothing");
-                break;
-            }
-            c.equal(now.essais[g], was.essais[g] + (was.rang == 1 ? 1 : 0),
-                    "the first answer of a game counts a try", { "nb_essais", g });
-            if (atEnd) {
-                c.equal(now.question, GameOver, "an answer at position 96 ends the game",
-                        { "question" });
-            } else {
-                c.equal(now.rang, was.rang + 1, "an answer moves on by one", { "rang" });
-                c.that(now.subject != was.subject, "the next question asks another department");
-            }
-            break;
-        }
-        case Intent::Skip:
-            if (!was.passe || !was.started() || was.over())
-                break;
-            c.that(now.colour == was.colour && now.reussites == was.reussites
-                       && now.erreurs == was.erreurs,
-                   "a skip neither counts nor reveals");
-            if (was.rang < LastDepartment)
-                c.equal(now.rang, was.rang + 1, "a skip moves on by one", { "rang" });
+        // The windows the player can reach; the list and the About window
+        // stand above the main window.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const double main = form()->isVisible() ? 10 : 0;
+            const double about = p().about()->isVisible() ? 2 : 0;
+            const double list = p().list()->isVisible() ? 1.5 : 0;
+            const double q = quiz()->isVisible() ? 10 : 0;
+            double r = std::uniform_real_distribution<double>(0, main + about + list + q)(m_rng);
+            bool done = false;
+            if ((r -= main) < 0)
+                done = playMain();
+            else if ((r -= about) < 0)
+                done = playAbout();
+            else if ((r -= list) < 0)
+                done = playList();
             else
-                c.equal(now.question, GameOver, "a skip at position 96 ends the game",
-                        { "question" });
-            break;
-        case Intent::AboutButton:
-            c.that(now.about, "À propos... shows the About window");
-            if (was.jeu == 3 && was.list)
-                c.that(!now.list && now.listeMasquee == 1,
-                       "À propos... hides the list of the numbers game and says so");
-            else
-                c.that(now.list == was.list && now.listeMasquee == 0,
-                       "À propos... leaves the list alone otherwise");
-            break;
-        case Intent::AboutRetour:
-            c.that(!now.about, "Retour hides the About window");
-            if (was.about && was.listeMasquee == 1 && was.jeu == 3)
-                c.that(now.list, "Retour shows the list again when À propos... hid it");
-            if (was.listeMasquee == 0)
-                c.equal(now.list, was.list, "Retour leaves a list it did not hide", { "Form3" });
-            break;
-        case Intent::Link:
-            if (m_intent.index == 0) {
-                c.equal(int(now.urls), int(was.urls), "a right click opens nothing", { "urls" });
-            } else {
-                c.equal(int(now.urls), int(was.urls + 1), "a click on a credit opens its link once",
-                        { "urls" });
-                c.equal(now.lastUrl, m_intent.url, "a credit opens its own link", { "url" });
-            }
-            break;
-        case Intent::Help: {
-            // The document is asked for only where there is one to open.
-            const bool present
-                = !Desktop::helpDocument(QCoreApplication::applicationDirPath()).isEmpty();
-            c.equal(int(now.urls), int(was.urls) + (present ? 1 : 0),
-                    "help opens the document once when there is one", { "urls" });
-            if (present)
-                c.that(isHelp(now.lastUrl), "help opens the help document");
-            break;
-        }
-        case Intent::None:
-            break;
-        }
-    }
-
-    // Closes what the event left open; now and then chooses an item first.
-    void handlePopups()
-    {
-        for (int guard = 0; guard < 5; ++guard) {
-            QWidget *popup = QApplication::activePopupWidget();
-            if (!popup)
+                done = playQuiz();
+            if (done)
                 return;
-            auto *menu = qobject_cast<QMenu *>(popup);
-            if (menu == p().main().PopupMenu1 && chance(0.3)) {
+        }
+        note(QStringLiteral("nothing to do"));
+    }
+
+    // The window the player turns to becomes the active one, as a click on
+    // it makes it.
+    void activate(QWidget *window)
+    {
+        if (QApplication::activeWindow() == window)
+            return;
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    // A place where a click lands on the control: the window hands it the
+    // click there, and no window kept above covers it.
+    std::optional<QPoint> spotOn(QWidget *control)
+    {
+        if (!control->isVisible() || !control->isEnabled())
+            return std::nullopt;
+        QWidget *window = control->window();
+        std::vector<QWidget *> above;
+        if (window == form())
+            above = { p().about(), p().list() };
+        else if (window == p().about())
+            above = { p().list() };
+        const auto free = [&](QPoint at) {
+            const QPoint global = window->mapToGlobal(at);
+            return std::none_of(above.begin(), above.end(), [&](QWidget *w) {
+                return w->isVisible() && w->frameGeometry().contains(global);
+            });
+        };
+        // Anywhere on the control, as a player aims; a control mostly
+        // covered is looked over pixel by pixel.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const QPoint at = control->mapTo(
+                window, QPoint(pick(0, control->width() - 1), pick(0, control->height() - 1)));
+            if (reaches(control, at) && free(at))
+                return at;
+        }
+        QList<QPoint> spots = clickSpots(control, 1);
+        spots.removeIf([&](QPoint at) { return !free(at); });
+        if (spots.isEmpty())
+            return std::nullopt;
+        return spots[pick(0, int(spots.size()) - 1)];
+    }
+
+    bool clickOn(QWidget *control, Qt::MouseButton button = Qt::LeftButton, bool twice = false)
+    {
+        const std::optional<QPoint> at = spotOn(control);
+        if (!at)
+            return false;
+        QWidget *window = control->window();
+        activate(window);
+        note(QStringLiteral("%1%2 click on %3 at (%4, %5)")
+                 .arg(twice ? QStringLiteral("double ") : QString(),
+                      button == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("left"),
+                      control->objectName())
+                 .arg(at->x())
+                 .arg(at->y()));
+        if (twice)
+            QTest::mouseDClick(window->windowHandle(), button, {}, *at);
+        else
+            clickInWindow(window, *at, button);
+        return true;
+    }
+
+    void key(QWidget *window, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        activate(window);
+        QWidget *focus = window->focusWidget();
+        note(QStringLiteral("key %1 on %2")
+                 .arg(QKeySequence(QKeyCombination(modifiers, k)).toString(),
+                      focus ? focus->objectName() : window->objectName()));
+        pressKey(window, k, modifiers);
+    }
+
+    // A menu the event opened: the player picks a command or closes it.
+    void answerMenu()
+    {
+        for (int guard = 0; guard < 3; ++guard) {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (menu == form()->PopupMenu1 && chance(0.3)) {
                 note(QStringLiteral("  menu: Aide"));
                 QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
-                m_intent = { Intent::Help };
+                expectHelp();
                 continue;
             }
-            for (int which : { 0, 1 }) {
-                if (menu && menu == p().box(which)->PopupMenu1 && chance(0.4)) {
-                    const int item = chance(0.02) ? 3 : pick(1, 2);
-                    note(QStringLiteral("  menu: item %1").arg(item));
-                    listCommand(which, item, [menu, item] {
-                        for (int k = 0; k < item; ++k)
-                            QTest::keyClick(menu, Qt::Key_Down);
-                        QTest::keyClick(menu, Qt::Key_Return);
-                    });
-                    menu = nullptr;
+            for (ReferenceListBox *box : { p().list()->RichEdit1, quiz()->RichEdit1 }) {
+                if (menu != box->PopupMenu1 || !chance(0.6))
+                    continue;
+                const int item = chance(0.01) ? 3 : pick(1, 2);
+                note(QStringLiteral("  menu: %1").arg(menu->actions().at(item - 1)->text()));
+                const int jobs = p().printers.jobs;
+                for (int k = 0; k < item; ++k)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+                if (item == 2 && box->textCursor().hasSelection())
+                    m_checker.same(QGuiApplication::clipboard()->text(),
+                                   box->textCursor().selection().toPlainText(),
+                                   "Copier copies the selection");
+                if (item == 3) {
+                    m_checker.same(p().printers.jobs, jobs + 1, "Imprimer prints once");
+                    m_checker.that(QFileInfo(p().printers.outputFile()).size() > 0,
+                                   "Imprimer writes the list out");
                 }
+                if (item == 1)
+                    m_checker.same(box->textCursor().selection().toPlainText(), box->toPlainText(),
+                                   "Sélectionner tout selects the whole list");
             }
-            if (QApplication::activePopupWidget() == popup)
-                popup->close();
-        }
-    }
-
-    // "Sélectionner tout" (1), "Copier" (2), "Imprimer" (3) on a list box.
-    void listCommand(int which, int item, const std::function<void()> &send)
-    {
-        ReferenceListBox *box = p().box(which);
-        const bool hadSelection = box->textCursor().hasSelection();
-        const QString before = QGuiApplication::clipboard()->text();
-        if (item == 3)
-            QFile::remove(p().printers.outputFile());
-        send();
-        if (item == 1) {
-            m_allSelected[which] = true;
-        } else if (item == 2) {
-            const QString after = QGuiApplication::clipboard()->text();
-            if (m_allSelected[which]) {
-                m_checker.equal(after, p().listTexts[which],
-                                "Sélectionner tout then Copier copies the whole list",
-                                { which ? "Form4 list" : "Form3 list" });
-                m_checker.equal(int(after.split(u'\n').size()), which ? 118 : 117,
-                                "the list has its lines", { which ? "Form4 list" : "Form3 list" });
-            } else if (!hadSelection) {
-                m_checker.equal(after, before, "Copier without a selection copies nothing",
-                                { "clipboard" });
-            } else {
-                m_checker.that(!after.isEmpty() && p().listTexts[which].contains(after),
-                               "Copier copies a part of the list");
+            if (QApplication::activePopupWidget() == menu) {
+                note(QStringLiteral("  menu: Escape"));
+                QTest::keyClick(menu, Qt::Key_Escape);
             }
-        } else {
-            const QFileInfo pdf(p().printers.outputFile());
-            m_checker.that(pdf.exists() && pdf.size() > 0, "printing writes the list out");
         }
     }
 
-    // --- Low-level gestures
-
-    // A click on a control as the platform delivers it: press, release; a
-    // double click adds a double-click press and a second release.
-    void widgetGesture(QWidget *w, Gesture g, QPoint at = {})
+    // --- Expectations of the event
+    void expectHelp()
     {
-        if (at.isNull())
-            at = w->rect().center();
-        switch (g) {
-        case Gesture::Space:
-        case Gesture::Enter:
-            w->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(w, g == Gesture::Space ? Qt::Key_Space : Qt::Key_Return);
+        const QString document = Desktop::helpDocument(QCoreApplication::applicationDirPath());
+        if (!document.isEmpty())
+            m_expectedUrls.append(QUrl::fromLocalFile(document));
+    }
+    void then(std::function<void()> check) { m_expect.push_back(std::move(check)); }
+
+    void checkAll()
+    {
+        checkWindows(m_checker, p());
+        if (p().ended)
             return;
-        case Gesture::Programmatic:
-            if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                // Alt and the underlined letter reach an enabled button as a
-                // shortcut event; click() stands for it on the others.
-                if (button->isEnabled() && chance(0.5)) {
-                    QShortcutEvent accelerator(QKeySequence::mnemonic(button->text()), 0);
-                    QCoreApplication::sendEvent(button, &accelerator);
-                } else {
-                    button->click();
-                }
-            }
-            return;
-        default:
-            break;
-        }
-        const Qt::MouseButton button = buttonOf(g);
-        QTest::mousePress(w, button, {}, at);
-        QTest::mouseRelease(w, button, {}, at);
-        if (isDouble(g)) {
-            QTest::mouseDClick(w, button, {}, at);
-            QTest::mouseRelease(w, button, {}, at);
-        }
+        checkBoard(m_checker, p());
+        checkQuiz(m_checker, p());
+        for (int i : m_grab)
+            m_checker.same(discColour(form(), form()->point(i)),
+                           judgementColour(form()->game().judgement(i)),
+                           "the player sees the point's judgement", i);
     }
 
-    // A gesture through the window, which finds the control under the
-    // pointer. A press elsewhere than the pointer's last place moves it there
-    // first, as a real mouse does.
-    void windowGesture(QWidget *window, Gesture g, QPoint at)
+    // What every event may change, and what this one must have done.
+    void checkEvent()
     {
-        moveOver(window, at);
-        QWindow *handle = window->windowHandle();
-        const Qt::MouseButton button = buttonOf(g);
-        if (g == Gesture::Double)
-            QTest::mouseDClick(handle, button, {}, at);
-        else
-            QTest::mouseClick(handle, button, {}, at);
+        Checker &c = m_checker;
+        const Seen now = Seen::of(p());
+        c.same(p().ended, m_ends, "the program ends by Fermer only");
+        c.same(now.menus - m_before.menus, m_menus, "a right click opens one menu");
+        if (!m_boardMay && !(now.board == m_before.board))
+            c.fail(QStringLiteral("the map game is unchanged by this event: ")
+                   + difference(m_before.board, now.board));
+        if (!m_seriesMay && !(now.series == m_before.series))
+            c.fail(QStringLiteral("the quiz series is unchanged by this event: ")
+                   + difference(m_before.series, now.series));
+        QList<QUrl> opened = m_desktop.urls.mid(m_urlsBefore);
+        c.same(opened.size(), m_expectedUrls.size(), "the desktop opens what was asked, once");
+        for (qsizetype k = 0; k < std::min(opened.size(), m_expectedUrls.size()); ++k)
+            c.same(opened[k], m_expectedUrls[k], "the desktop opens what was asked");
+        if (!p().ended)
+            for (const auto &check : m_expect)
+                check();
     }
 
-    void moveOver(QWidget *window, QPoint at)
+    void count()
     {
-        const QPoint global = window->mapToGlobal(at);
-        if (global == m_cursor)
-            return;
-        m_cursor = global;
-        if (window == &p().about())
-            hoverAbout(at);
-    }
-
-    // The list window stays above the others: a click where it stands goes to it.
-    bool coveredByList(QWidget *window, QPoint at)
-    {
-        return window != &p().list() && p().list().isVisible()
-            && p().list().frameGeometry().contains(window->mapToGlobal(at));
-    }
-
-    // --- What a gesture on a control of the main window is meant to do
-    void mainGesture(QWidget *target, Gesture g)
-    {
-        Program &pr = p();
-        const bool mouse = g != Gesture::Space && g != Gesture::Enter && g != Gesture::Programmatic;
-        if (isDouble(g))
-            return; // two judgements in one event: only the properties hold
-        if (auto *point = qobject_cast<MapPoint *>(target)) {
-            const int index = point->objectName().mid(5).toInt();
-            if (mouse && index >= 1 && index <= LastDepartment)
-                m_intent = { Intent::PointClick, index };
-        } else if (!mouse || buttonOf(g) == Qt::LeftButton) {
-            if (target == pr.passe)
-                m_intent = { Intent::Skip };
-            else if (target == pr.aPropos)
-                m_intent = { Intent::AboutButton };
-            else if (target == pr.aide)
-                m_intent = { Intent::Help };
-        }
+        const Board now = Board::of(form()->game());
+        if (now.moves.choose && !now.moves.skip && m_before.board.moves.skip)
+            ++m_gamesFinished;
+        if (quiz()->series().nb_essais_quiz() > m_before.series.essais)
+            ++m_seriesBegun;
+        m_found
+            += std::max(0, now.count(Judgement::Found) - m_before.board.count(Judgement::Found));
+        m_missed
+            += std::max(0, now.count(Judgement::Missed) - m_before.board.count(Judgement::Missed));
     }
 
     // --- The main window
-    void playMain()
+
+    // The asked point now and then, any enabled point otherwise.
+    bool answerOnPoint()
     {
-        Program &pr = p();
-        TForm1 &f = pr.main();
-        const State now = read();
-        const bool answering = now.enabled[1], started = now.asked() != 0;
-        enum Kind {
-            Answer,
-            Point,
-            Map,
-            StartButton,
-            Skip,
-            Reveal,
-            Choose,
-            SelectorKeys,
-            SelectorPopup,
-            Help,
-            About,
-            Logo,
-            Inert,
-            Keyboard,
-            Move,
-            Close
-        };
-        const Kind kind = pickWeighted<Kind>({
-            { Answer, answering ? 22.0 : 1.0 },
-            { Point, 8 },
-            { Map, 5 },
-            { StartButton, answering ? 0.6 : 6.0 },
-            { Skip, now.passe ? 5.0 : 0.5 },
-            { Reveal, now.voir ? 2.5 : 0.5 },
-            { Choose, pr.selector->isEnabled() ? 3.0 : 0.0 },
-            { SelectorKeys, pr.selector->isEnabled() ? 0.7 : 0.1 },
-            { SelectorPopup, pr.selector->isEnabled() ? 1.0 : 0.1 },
-            { Help, 0.6 },
-            { About, 1.0 },
-            { Logo, 0.5 },
-            { Inert, 1.5 },
-            { Keyboard, 0.8 },
-            { Move, 0.5 },
-            { Close, 0.04 },
+        const Board &b = m_before.board;
+        if (!b.moves.answer)
+            return false;
+        const int index = b.moves.skip && chance(0.45) ? b.asked() : pick(1, Departments);
+        const Qt::MouseButton button = chance(0.85) ? Qt::LeftButton : Qt::RightButton;
+        if (!clickOn(form()->point(index), button))
+            return false;
+        if (button == Qt::RightButton)
+            ++m_menus;
+        answerMenu();
+        expectAnswer(index);
+        return true;
+    }
+
+    // An answer with a point: the asked one is found; another one not yet
+    // judged is a miss charged to the asked one; a judged one changes nothing.
+    void expectAnswer(int index)
+    {
+        const Board was = m_before.board;
+        if (was.judgement(index) != Judgement::Unjudged && index != was.asked())
+            return; // the rules must stay as they were
+        m_boardMay = true;
+        const int asked = was.asked();
+        const bool found = index == asked;
+        m_grab = { index, asked };
+        then([this, was, index, asked, found] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            c.same(now.judgement(asked), found ? Judgement::Found : Judgement::Missed,
+                   found ? "an answer on the asked point finds it"
+                         : "an answer on another point misses the asked one",
+                   asked);
+            if (!found)
+                c.same(now.judgement(index), Judgement::Unjudged,
+                       "the point answered wrongly stays to be found", index);
+            c.same(now.found(), was.found() + (found ? 1 : 0), "a point found counts once");
+            c.same(now.missed(), was.missed() + (found ? 0 : 1), "a miss counts once");
+            c.same(now.tries(), was.tries() + (was.rang == 1 ? 1 : 0),
+                   "the first answer of a game counts a try");
+            if (was.rang == 1)
+                c.same(on<Caption>("essai")->text(),
+                       QStringLiteral("essai n°") + QString::number(now.tries()),
+                       "an answer writes its try after n°");
+            expectMovedOn(was, GameOver);
         });
+    }
+
+    // After an answer, a skip or a reveal: the next position, or the end.
+    void expectMovedOn(const Board &was, const QString &endText)
+    {
+        Checker &c = m_checker;
+        const Board now = Board::of(form()->game());
+        if (was.rang < Departments) {
+            c.same(now.rang, was.rang + 1, "the game moves on by one position");
+            return;
+        }
+        c.same(now.moves, MapGame::Moves { false, false, false, true },
+               "a game over leaves only a start or another game");
+        c.same(on<Caption>("question")->text(), endText, "the last position ends the game");
+        if (endText == GameOver) {
+            c.that(on<Caption>("deptmt_a_voir")->isVisible(),
+                   "a game ended by the player says Fin");
+            c.same(on<Caption>("deptmt_a_voir")->text(), End,
+                   "a game ended by the player says Fin");
+        } else {
+            c.that(!on<Caption>("deptmt_a_voir")->isVisible(),
+                   "a game ended by a reveal names no department");
+        }
+    }
+
+    void expectSkip()
+    {
+        const Board was = m_before.board;
+        if (!was.moves.skip)
+            return;
+        m_boardMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            c.that(now.judged == was.judged, "a skip judges nothing");
+            c.same(now.found(), was.found(), "a skip counts no right answer");
+            c.same(now.missed(), was.missed(), "a skip counts no error");
+            c.same(now.tries(), was.tries() + (was.rang == 1 ? 1 : 0),
+                   "a skip of the first position counts a try");
+            if (was.rang == 1 && was.rang < Departments)
+                c.same(on<Caption>("essai")->text(),
+                       QStringLiteral("essai n° ") + QString::number(now.tries()),
+                       "a skip writes its try after a blank");
+            expectMovedOn(was, GameOver);
+        });
+    }
+
+    void expectReveal()
+    {
+        const Board was = m_before.board;
+        if (!was.moves.reveal)
+            return;
+        m_boardMay = true;
+        m_grab = { was.asked() };
+        then([this, was] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            c.same(now.judgement(was.asked()), Judgement::Missed,
+                   "Voir shows the asked point missed", was.asked());
+            c.same(now.missed(), was.missed() + 1, "Voir counts an error");
+            c.same(now.found(), was.found(), "Voir counts no right answer");
+            c.same(now.tries(), was.tries(), "Voir counts no try");
+            c.that(!now.moves.answer, "the points stay still while the answers are shown");
+            c.that(!now.moves.choose || was.rang == Departments,
+                   "a game being shown cannot be left before its end");
+            expectMovedOn(was, End);
+        });
+    }
+
+    // A start of the game chosen: a fresh draw at its first position, on a
+    // clear board; a restart also clears the counts.
+    void expectStart(bool byMouse)
+    {
+        const Seen was = m_before;
+        m_boardMay = true;
+        then([this, was, byMouse] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            const bool numbers = was.board.jeu == MapGame::NumbersGame;
+            // In the numbers game the mouse's release on the start button
+            // also hides a list that is shown, or shows it and holds the board.
+            const bool held = numbers && byMouse && !was.list;
+            c.same(now.rang, 1, "a start deals from the first position");
+            c.that(isPermutation(&now.tirage[1], Departments), "a draw asks every department once");
+            c.same(now.count(Judgement::Unjudged), Departments, "a start clears the board");
+            c.same(now.found(), 0, "a start clears the right answers");
+            c.same(now.missed(), 0, "a start clears the errors");
+            c.same(now.tries(), was.board.tries(), "a start keeps the tries");
+            c.same(now.moves,
+                   held ? MapGame::Moves { false, false, false, true }
+                        : MapGame::Moves { true, true, true, true },
+                   "a start opens the game");
+            c.same(on<QPushButton>("re_commencer")->text(),
+                   held          ? Restart
+                       : numbers ? ShowList
+                                 : Restart,
+                   "the start button offers what comes next");
+            if (numbers)
+                c.same(p().list()->isVisible(), byMouse ? !was.list : was.list,
+                       "a click on the start button turns the list over");
+            if (!held)
+                c.same(on<Caption>("question")->text(), questionFor(form()->libelle(now.asked())),
+                       "a start asks the first department");
+        });
+    }
+
+    // The release of the right button on the start button, in the numbers
+    // game: the list goes, or comes back and holds the board.
+    void expectStartRightClick()
+    {
+        const Seen was = m_before;
+        if (was.board.jeu != MapGame::NumbersGame)
+            return;
+        m_boardMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            c.same(p().list()->isVisible(), !was.list, "the release turns the list over");
+            Board expected = was.board;
+            if (!was.list) {
+                expected.started = true;
+                expected.moves.answer = expected.moves.skip = expected.moves.reveal = false;
+                c.same(on<QPushButton>("re_commencer")->text(), Restart,
+                       "the list shown from the start button offers a restart");
+            }
+            if (!(now == expected))
+                c.fail(QStringLiteral("the list stops the board and changes nothing else: ")
+                       + difference(expected, now));
+        });
+    }
+
+    void expectChoice(int entry)
+    {
+        const Seen was = m_before;
+        m_boardMay = true;
+        then([this, was, entry] {
+            Checker &c = m_checker;
+            const Board now = Board::of(form()->game());
+            c.same(now.jeu, entry + 1, "the game chosen is the game played");
+            if (entry == 3) {
+                c.that(quiz()->isVisible() && !form()->isVisible() && !p().list()->isVisible()
+                           && !p().about()->isVisible(),
+                       "the quiz chosen is the only window shown");
+                c.same(quiz()->Label3->text(), QStringLiteral("?"), "the quiz opens on ?");
+                return;
+            }
+            c.same(now.moves, MapGame::Moves { false, false, false, true },
+                   "a game chosen waits for its start");
+            c.that(!on<Caption>("question")->isVisible(), "a game chosen asks nothing yet");
+            c.same(on<QPushButton>("re_commencer")->text(), Start,
+                   "a game chosen offers its start");
+            c.same(on<Caption>("essai")->text(),
+                   QStringLiteral("essai n° ") + QString::number(now.tries()),
+                   "a game chosen shows its tries");
+            c.same(now.tries(), was.board.essais[std::size_t(entry + 1)],
+                   "a game chosen keeps its tries");
+            c.same(p().list()->isVisible(), entry == 2, "the list comes with the numbers game");
+        });
+    }
+
+    void expectAbout()
+    {
+        const Seen was = m_before;
+        then([this, was] {
+            Checker &c = m_checker;
+            c.that(p().about()->isVisible(), "À propos shows the About window");
+            const bool hides = was.board.jeu == MapGame::NumbersGame && was.list;
+            c.same(p().windows.isListHiddenByAbout(), hides,
+                   "the About window hides the numbers game's list, and says so");
+            c.same(p().list()->isVisible(), was.list && !hides,
+                   "the About window leaves any other list alone");
+        });
+    }
+
+    void expectBoardButton(QPushButton *button, bool byMouse)
+    {
+        const QString name = button->objectName();
+        if (name == QLatin1String("re_commencer"))
+            expectStart(byMouse);
+        else if (name == QLatin1String("boutonPasse"))
+            expectSkip();
+        else if (name == QLatin1String("boutonVoir"))
+            expectReveal();
+        else if (name == QLatin1String("Button1"))
+            expectAbout();
+        else if (name == QLatin1String("boutonAide"))
+            expectHelp();
+        else if (name == QLatin1String("BitBtn1"))
+            m_ends = true;
+    }
+
+    bool clickBoardButton()
+    {
+        std::vector<std::pair<const char *, double>> buttons = {
+            { "re_commencer", m_before.board.moves.skip ? 0.5 : 6 },
+            { "boutonPasse", 4 },
+            { "boutonVoir", 1.5 },
+            { "Button1", 0.6 },
+            { "boutonAide", 0.4 },
+            { "BitBtn1", 0.02 },
+        };
+        double total = 0;
+        for (const auto &b : buttons)
+            total += b.second;
+        double r = std::uniform_real_distribution<double>(0, total)(m_rng);
+        const char *name = buttons.back().first;
+        for (const auto &b : buttons) {
+            if ((r -= b.second) < 0) {
+                name = b.first;
+                break;
+            }
+        }
+        auto *button = on<QPushButton>(name);
+        const bool right = chance(0.1) && button->objectName() != QLatin1String("BitBtn1");
+        if (!clickOn(button, right ? Qt::RightButton : Qt::LeftButton))
+            return false;
+        if (right) {
+            ++m_menus;
+            if (button->objectName() == QLatin1String("re_commencer"))
+                expectStartRightClick();
+        } else {
+            expectBoardButton(button, true);
+        }
+        answerMenu();
+        return true;
+    }
+
+    // The selector's list, opened by a click; an entry chosen with the keys,
+    // or the list closed.
+    bool chooseGame()
+    {
+        auto *selector = on<QComboBox>("ComboBox1");
+        if (!clickOn(selector))
+            return false;
+        QAbstractItemView *view = selector->view();
+        if (!view->isVisible())
+            return true; // the event opened nothing: nothing may change
+        const int entry = std::vector<int> { 0, 0, 1, 1, 2, 2, 3 }[std::size_t(pick(0, 6))];
+        if (chance(0.1)) {
+            note(QStringLiteral("  selector: Escape"));
+            QTest::keyClick(view, Qt::Key_Escape);
+            return true;
+        }
+        // The list, opened by the mouse, takes no click on an entry until a
+        // double click's time has passed: the player picks with the keys.
+        note(QStringLiteral("  selector: keys to %1").arg(selector->itemText(entry)));
+        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+        for (int k = from; k < entry; ++k)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int k = from; k > entry; --k)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        if (view->isVisible()) {
+            note(QStringLiteral("  selector: still open, Escape"));
+            QTest::keyClick(view, Qt::Key_Escape);
+            return true;
+        }
+        expectChoice(entry);
+        return true;
+    }
+
+    // A right click where no control answers: the menu, "Aide" in it.
+    bool rightClickOnBoard()
+    {
+        const char *names[] = { "Image1", "essai", "Label97", "Label98", "Nbrerreur" };
+        QWidget *target = on(names[pick(0, 4)]);
+        if (chance(0.3))
+            target = form()->caption(pick(1, Departments));
+        if (!clickOn(target, Qt::RightButton))
+            return false;
+        ++m_menus;
+        answerMenu();
+        return true;
+    }
+
+    // Keys where the focus is: Tab through the controls, the arrows, Enter
+    // and Space on the map's stop or on a button, F1, the accelerators.
+    bool keysOnBoard()
+    {
+        QWidget *focus = form()->focusWidget();
+        KeyboardMap *map = form()->keyboardMap();
+        const bool onMap = focus == map;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            { Qt::Key_Tab, {} },
+            { Qt::Key_Tab, {} },
+            { Qt::Key_Tab, Qt::ShiftModifier },
+            { Qt::Key_Space, {} },
+            { Qt::Key_Return, {} },
+            { Qt::Key_Left, {} },
+            { Qt::Key_Down, {} },
+            { Qt::Key_F1, {} },
+            { Qt::Key_C, Qt::AltModifier },
+            { Qt::Key_P, Qt::AltModifier },
+            { Qt::Key_V, Qt::AltModifier },
+            { Qt::Key_L, Qt::AltModifier },
+        };
+        if (onMap)
+            keys.insert(keys.end(),
+                        { { Qt::Key_Left, {} },
+                          { Qt::Key_Right, {} },
+                          { Qt::Key_Up, {} },
+                          { Qt::Key_Down, {} },
+                          { Qt::Key_Return, {} },
+                          { Qt::Key_Space, {} },
+                          { Qt::Key_Space, {} } });
+        if (chance(0.002))
+            keys = { { Qt::Key_F, Qt::AltModifier } };
+        auto [k, modifiers] = pickOne(keys);
+        // Fermer, reached by Tab, is pressed now and then only.
+        if (focus == p().controls.always[1] && (k == Qt::Key_Space || k == Qt::Key_Return)
+            && chance(0.99))
+            k = Qt::Key_Tab;
+        // What the key will do, from what the player sees before it.
+        const bool activates
+            = (k == Qt::Key_Space || k == Qt::Key_Return) && modifiers == Qt::NoModifier;
+        MapPoint *ringed = map->isRingShown() ? map->current() : nullptr;
+        auto *button = qobject_cast<QPushButton *>(focus);
+        if (modifiers == Qt::AltModifier)
+            button = acceleratorTarget(form(), QKeySequence(QKeyCombination(Qt::AltModifier, k)));
+        const bool pressable = button && button->isEnabled();
+        auto *selector = qobject_cast<QComboBox *>(focus);
+        const int entryBefore = selector ? selector->currentIndex() : -1;
+        key(form(), k, modifiers);
+
+        if (k == Qt::Key_F1) {
+            expectHelp();
+        } else if (onMap && activates) {
+            if (ringed && ringed->isEnabled()) {
+                for (int i = 1; i <= Departments; ++i)
+                    if (form()->point(i) == ringed)
+                        expectAnswer(i);
+            }
+        } else if (pressable && (activates || modifiers == Qt::AltModifier)) {
+            expectBoardButton(button, false);
+        }
+        if (selector && QApplication::activePopupWidget()) {
+            note(QStringLiteral("  selector: Escape"));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+        // The arrows, and a letter that starts a game's name, choose in the
+        // selector that has the focus.
+        if (selector && selector->currentIndex() != entryBefore)
+            expectChoice(selector->currentIndex());
+        answerMenu();
+        return true;
+    }
+
+    // The enabled, visible button of the window whose accelerator the keys are.
+    static QPushButton *acceleratorTarget(QWidget *window, const QKeySequence &keys)
+    {
+        QPushButton *target = nullptr;
+        const auto buttons = window->findChildren<QPushButton *>();
+        for (QPushButton *b : buttons) {
+            if (QKeySequence::mnemonic(b->text()) != keys || !b->isVisible() || !b->isEnabled())
+                continue;
+            if (target)
+                return nullptr; // ambiguous: the focus moves, nothing is pressed
+            target = b;
+        }
+        return target;
+    }
+
+    bool playMain()
+    {
+        const double answering = m_before.board.moves.answer ? 30 : 0;
+        const std::vector<std::pair<int, double>> kinds = {
+            { 0, answering }, { 1, 8 }, { 2, m_before.board.moves.choose ? 2.5 : 0 },
+            { 3, 1 },         { 4, 6 }, { 5, 0.3 },
+        };
+        double total = 0;
+        for (const auto &k : kinds)
+            total += k.second;
+        double r = std::uniform_real_distribution<double>(0, total)(m_rng);
+        int kind = 0;
+        for (const auto &k : kinds) {
+            if ((r -= k.second) < 0) {
+                kind = k.first;
+                break;
+            }
+        }
         switch (kind) {
-        case Answer:
-        case Point: {
-            const int index = kind == Answer && started ? now.asked() : pick(1, LastDepartment);
-            MapPoint *point = pr.points[index];
-            if (chance(0.5)) {
-                const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 75 },
-                                                          { Gesture::Right, 8 },
-                                                          { Gesture::Middle, 7 },
-                                                          { Gesture::Double, 7 },
-                                                          { Gesture::DoubleRight, 3 } });
-                note(QStringLiteral("main: %1 on Shape%2 (asked %3)")
-                         .arg(QLatin1String(gestureName(g)))
-                         .arg(index)
-                         .arg(now.asked()));
-                widgetGesture(point, g, { pick(0, 8), pick(0, 16) });
-                mainGesture(point, g);
-            } else {
-                const QPoint at = point->geometry().topLeft() + QPoint(pick(0, 8), pick(0, 16));
-                clickMainAt(at,
-                            pickWeighted<Gesture>({ { Gesture::Left, 80 },
-                                                    { Gesture::Right, 8 },
-                                                    { Gesture::Middle, 6 },
-                                                    { Gesture::Double, 6 } }));
-            }
-            break;
+        case 0:
+            return answerOnPoint();
+        case 1:
+            return clickBoardButton();
+        case 2:
+            return chooseGame();
+        case 3:
+            return rightClickOnBoard();
+        case 4:
+            return keysOnBoard();
+        default:
+            if (!clickOn(on("Logo")))
+                return false;
+            expectAbout();
+            return true;
         }
-        case Map: {
-            QPoint at;
-            QWidget *under = nullptr;
-            for (int tries = 0; tries < 10; ++tries) {
-                at = pointIn(f.rect());
-                under = f.childAt(at);
-                if (under != pr.fermer && under != pr.selector)
-                    break;
-            }
-            if (under == pr.fermer || under == pr.selector)
-                break;
-            clickMainAt(at,
-                        pickWeighted<Gesture>({ { Gesture::Left, 60 },
-                                                { Gesture::Right, 20 },
-                                                { Gesture::Middle, 10 },
-                                                { Gesture::Double, 10 } }));
-            break;
-        }
-        case StartButton:
-        case Skip:
-        case Reveal:
-        case Help:
-        case About: {
-            QPushButton *button = kind == StartButton ? pr.start
-                : kind == Skip                        ? pr.passe
-                : kind == Reveal                      ? pr.voir
-                : kind == Help                        ? pr.aide
-                                                      : pr.aPropos;
-            if (kind == Help && chance(0.5)) {
-                if (chance(0.5)) {
-                    note(QStringLiteral("main: Aide1 triggered"));
-                    f.Aide1->trigger();
-                    m_intent = { Intent::Help };
-                } else {
-                    pressKey(&f, Qt::Key_F1);
-                }
-                break;
-            }
-            const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 35 },
-                                                      { Gesture::Space, 15 },
-                                                      { Gesture::Enter, 10 },
-                                                      { Gesture::Programmatic, 12 },
-                                                      { Gesture::Right, 10 },
-                                                      { Gesture::Middle, 6 },
-                                                      { Gesture::Double, 8 },
-                                                      { Gesture::DoubleRight, 4 } });
-            if (g == Gesture::Left && chance(0.3)) {
-                clickMainAt(button->geometry().center(), g);
-                break;
-            }
-            note(QStringLiteral("main: %1 on %2")
-                     .arg(QLatin1String(gestureName(g)), button->objectName()));
-            widgetGesture(button, g);
-            mainGesture(button, g);
-            break;
-        }
-        case Choose: {
-            const int entry = pickWeighted<int>({ { 0, 3 }, { 1, 3 }, { 2, 3 }, { 3, 1.5 } });
-            note(QStringLiteral("main: choose game %1").arg(entry));
-            pr.selector->setCurrentIndex(entry);
-            emit pr.selector->activated(entry);
-            break;
-        }
-        case SelectorKeys: {
-            const Qt::Key key = pickWeighted<Qt::Key>({ { Qt::Key_Down, 3 },
-                                                        { Qt::Key_Up, 3 },
-                                                        { Qt::Key_Home, 1 },
-                                                        { Qt::Key_End, 1 },
-                                                        { Qt::Key_L, 1 },
-                                                        { Qt::Key_A, 1 } });
-            note(QStringLiteral("main: key %1 on the selector").arg(QKeySequence(key).toString()));
-            pr.selector->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(pr.selector, key);
-            break;
-        }
-        case SelectorPopup: {
-            note(QStringLiteral("main: selector opened"));
-            QTest::mouseClick(pr.selector, Qt::LeftButton);
-            QWidget *popup = QApplication::activePopupWidget();
-            if (popup && chance(0.6)) {
-                QAbstractItemView *view = pr.selector->view();
-                for (int k = pick(0, 3); k > 0; --k)
-                    QTest::keyClick(view, chance(0.5) ? Qt::Key_Down : Qt::Key_Up);
-                note(QStringLiteral("  selector item %1 taken").arg(view->currentIndex().row()));
-                QTest::keyClick(view, Qt::Key_Return);
-            }
-            break;
-        }
-        case Logo: {
-            const Gesture g = pickWeighted<Gesture>(
-                { { Gesture::Left, 70 }, { Gesture::Double, 15 }, { Gesture::Right, 15 } });
-            if (chance(0.5)) {
-                clickMainAt(pr.logo->geometry().topLeft() + QPoint(pick(0, 31), pick(0, 31)), g);
-            } else {
-                note(QStringLiteral("main: %1 on Logo").arg(QLatin1String(gestureName(g))));
-                widgetGesture(pr.logo, g, { pick(0, 31), pick(0, 31) });
-                mainGesture(pr.logo, g);
-            }
-            break;
-        }
-        case Inert: {
-            QWidget *target = nullptr;
-            switch (pick(0, 4)) {
-            case 0:
-                target = pr.image;
-                break;
-            case 1:
-                target = pr.captions[std::size_t(pick(1, LastDepartment))];
-                break;
-            case 2:
-                target = pr.legend.at(pick(0, 2) == 0  ? "Shape97"
-                                          : pick(0, 1) ? "Shape98"
-                                                       : "Shape99");
-                break;
-            default: {
-                const char *names[]
-                    = { "question",  "deptmt_a_voir", "Label99",   "essai",   "messageerreur",
-                        "Nbrerreur", "messagereussi", "Nbrreussi", "Label97", "Label98" };
-                target = pr.label(names[pick(0, 9)]);
-                break;
-            }
-            }
-            const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 50 },
-                                                      { Gesture::Right, 20 },
-                                                      { Gesture::Middle, 10 },
-                                                      { Gesture::Double, 20 } });
-            note(QStringLiteral("main: %1 on %2")
-                     .arg(QLatin1String(gestureName(g)), target->objectName()));
-            widgetGesture(target, g,
-                          { pick(0, std::max(0, target->width() - 1)),
-                            pick(0, std::max(0, target->height() - 1)) });
-            break;
-        }
-        case Keyboard:
-            keyboardOnMain();
-            break;
-        case Move: {
-            const QPoint at = pointIn(f.rect());
-            note(QStringLiteral("main: pointer moves to (%1, %2)").arg(at.x()).arg(at.y()));
-            moveOver(&f, at);
-            QTest::mouseMove(f.windowHandle(), at);
-            break;
-        }
-        case Close: {
-            const Gesture g = pickWeighted<Gesture>(
-                { { Gesture::Left, 1 }, { Gesture::Space, 1 }, { Gesture::Programmatic, 1 } });
-            note(QStringLiteral("main: %1 on BitBtn1 (Fermer)").arg(QLatin1String(gestureName(g))));
-            widgetGesture(pr.fermer, g);
-            break;
-        }
-        }
-    }
-
-    // A gesture at a place on the main window: it reaches whatever lies there.
-    void clickMainAt(QPoint at, Gesture g)
-    {
-        Program &pr = p();
-        if (coveredByList(&pr.main(), at)) {
-            clickListAt(pr.list().mapFromGlobal(pr.main().mapToGlobal(at)), g);
-            return;
-        }
-        QWidget *under = pr.main().childAt(at);
-        note(QStringLiteral("main: %1 at (%2, %3) on %4")
-                 .arg(QLatin1String(gestureName(g)))
-                 .arg(at.x())
-                 .arg(at.y())
-                 .arg(under ? under->objectName() : QStringLiteral("Form1")));
-        windowGesture(&pr.main(), g, at);
-        if (under)
-            mainGesture(under, g);
-    }
-
-    // Tab to a control, then a key, in the active main window.
-    void keyboardOnMain()
-    {
-        Program &pr = p();
-        TForm1 &f = pr.main();
-        activate(&f);
-        if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &f)
-            pr.start->setFocus(Qt::TabFocusReason);
-        for (int tabs = pick(0, 3); tabs > 0; --tabs) {
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus || focus->window() != &f)
-            return;
-        const Qt::Key key = pickWeighted<Qt::Key>({ { Qt::Key_Space, 5 },
-                                                    { Qt::Key_Return, 2 },
-                                                    { Qt::Key_F1, 1 },
-                                                    { Qt::Key_Down, 1 },
-                                                    { Qt::Key_Q, 0.3 } });
-        if (focus == pr.fermer && (key == Qt::Key_Space || key == Qt::Key_Return))
-            return; // closing is its own, rare, event
-        if (key == Qt::Key_F1) {
-            pressKey(&f, key);
-            return;
-        }
-        note(QStringLiteral("main: key %1 on %2")
-                 .arg(QKeySequence(key).toString(), focus->objectName()));
-        QTest::keyClick(focus, key);
-        if (key == Qt::Key_Space || key == Qt::Key_Return) {
-            if (qobject_cast<QPushButton *>(focus))
-                mainGesture(focus, key == Qt::Key_Space ? Gesture::Space : Gesture::Enter);
-        }
-    }
-
-    void activate(QWidget *window)
-    {
-        if (QApplication::activeWindow() != window) {
-            window->activateWindow();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // A key pressed in a window made active first; F1 asks for the help
-    // document in the main window and in the quiz window.
-    void pressKey(QWidget *window, Qt::Key key)
-    {
-        activate(window);
-        QWidget *active = QApplication::activeWindow();
-        QWidget *focus = QApplication::focusWidget();
-        QWidget *target = focus && focus->window() == active ? focus : active;
-        if (!target)
-            return;
-        note(QStringLiteral("%1: key %2 on %3")
-                 .arg(window->objectName(), QKeySequence(key).toString(), target->objectName()));
-        QTest::keyClick(target, key);
-        if (key == Qt::Key_F1 && (active == &p().main() || active == &p().quiz()))
-            m_intent = { Intent::Help };
     }
 
     // --- The About window
-    void hoverAbout(QPoint at)
+    bool playAbout()
     {
-        TForm2 &a = p().about();
-        m_hovered = a.childAt(at);
-        m_hoveredWindow = &a;
-    }
-
-    void playAbout()
-    {
-        Program &pr = p();
-        TForm2 &a = pr.about();
-        enum Kind { Link, Hover, Retour, Close, Keys };
-        const Kind kind = pickWeighted<Kind>(
-            { { Link, 2 }, { Hover, 3 }, { Retour, 1.5 }, { Close, 0.2 }, { Keys, 0.3 } });
-        switch (kind) {
-        case Link: {
-            Caption *link = chance(0.5) ? a.Label2 : a.Label8;
-            const QPoint at = link->geometry().topLeft()
-                + QPoint(pick(0, link->width() - 1), pick(0, link->height() - 1));
-            const Gesture g = pickWeighted<Gesture>(
-                { { Gesture::Left, 70 }, { Gesture::Double, 15 }, { Gesture::Right, 15 } });
-            if (coveredByList(&a, at)) {
-                clickListAt(pr.list().mapFromGlobal(a.mapToGlobal(at)), g);
-                break;
+        TForm2 *a = p().about();
+        switch (pick(0, 5)) {
+        case 0:
+        case 1: {
+            const bool byKey = chance(0.4);
+            if (byKey) {
+                if (chance(0.5)) {
+                    key(a, Qt::Key_R, Qt::AltModifier);
+                } else {
+                    a->Button1->setFocus(Qt::TabFocusReason);
+                    key(a, chance(0.5) ? Qt::Key_Space : Qt::Key_Return);
+                }
+            } else if (!clickOn(a->Button1)) {
+                return false;
             }
-            note(QStringLiteral("about: %1 on %2")
-                     .arg(QLatin1String(gestureName(g)), link->objectName()));
-            windowGesture(&a, g, at);
-            // A double click opens the link once, a right click not at all.
-            m_intent = { Intent::Link, g == Gesture::Right ? 0 : 1,
-                         QUrl(QString::fromUtf8(link == a.Label2 ? AboutSettings::authorLink
-                                                                 : AboutSettings::mapLink)) };
-            break;
+            const Seen was = m_before;
+            then([this, was] {
+                Checker &c = m_checker;
+                c.that(!p().about()->isVisible(), "Retour hides the About window");
+                const bool back = was.listHiddenByAbout
+                    && child<QComboBox>(form(), "ComboBox1")->currentIndex() == 2;
+                c.same(p().list()->isVisible(), was.list || back,
+                       "Retour brings back the list that À propos hid, and only it");
+            });
+            return true;
         }
-        case Hover: {
-            QPoint at;
-            const int where = pick(0, 2);
-            if (where == 0) {
-                Caption *link = chance(0.5) ? a.Label2 : a.Label8;
-                at = link->geometry().topLeft()
-                    + QPoint(pick(0, link->width() - 1), pick(0, link->height() - 1));
-            } else {
-                at = pointIn(a.rect());
+        case 2: {
+            Caption *link = chance(0.5) ? a->Label2 : a->Label8;
+            const bool twice = chance(0.3);
+            if (!clickOn(link, Qt::LeftButton, twice))
+                return false;
+            m_expectedUrls.append(QUrl(QString::fromUtf8(
+                link == a->Label2 ? AboutSettings::authorLink : AboutSettings::mapLink)));
+            return true;
+        }
+        case 3: {
+            // The pointer over a link, then maybe over the window itself.
+            Caption *link = chance(0.5) ? a->Label2 : a->Label8;
+            const std::optional<QPoint> at = spotOn(link);
+            if (!at)
+                return false;
+            note(QStringLiteral("pointer over %1").arg(link->objectName()));
+            QTest::mouseMove(a->windowHandle(), *at);
+            m_checker.same(link->textColor(), Red, "a link under the pointer turns red");
+            if (chance(0.5)) {
+                note(QStringLiteral("pointer over the About window"));
+                QTest::mouseMove(a->windowHandle(), QPoint(5, 5));
+                m_checker.same(a->Label2->textColor(), Lime, "the links turn lime again");
+                m_checker.same(a->Label8->textColor(), Lime, "the links turn lime again");
             }
-            if (coveredByList(&a, at))
-                break;
-            note(QStringLiteral("about: pointer moves to (%1, %2) over %3")
-                     .arg(at.x())
-                     .arg(at.y())
-                     .arg(a.childAt(at) ? a.childAt(at)->objectName() : QStringLiteral("Form2")));
-            moveOver(&a, at);
-            QTest::mouseMove(a.windowHandle(), at);
-            break;
+            return true;
         }
-        case Retour: {
-            const Gesture g = pickWeighted<Gesture>({ { Gesture::Left, 40 },
-                                                      { Gesture::Space, 15 },
-                                                      { Gesture::Enter, 10 },
-                                                      { Gesture::Programmatic, 20 },
-                                                      { Gesture::Double, 10 } });
-            note(QStringLiteral("about: %1 on Retour").arg(QLatin1String(gestureName(g))));
-            if (g == Gesture::Left && chance(0.5)
-                && !coveredByList(&a, a.Button1->geometry().center()))
-                windowGesture(&a, g, a.Button1->geometry().center());
-            else
-                widgetGesture(a.Button1, g);
-            retour();
-            break;
-        }
-        case Close:
-            note(QStringLiteral("about: close request"));
-            a.close();
-            break;
-        case Keys:
-            activate(&a);
-            note(QStringLiteral("about: Tab"));
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Tab);
-            break;
+        case 4:
+            return clickOn(a->Label7, Qt::RightButton);
+        default:
+            key(a, Qt::Key_Tab);
+            return true;
         }
     }
-
-    void retour() { m_intent = { Intent::AboutRetour }; }
 
     // --- The list window
-    void clickListAt(QPoint at, Gesture g)
+    bool playList()
     {
-        Program &pr = p();
-        if (g == Gesture::DoubleRight || g == Gesture::Middle)
-            g = Gesture::Right;
-        note(QStringLiteral("list: %1 at (%2, %3)")
-                 .arg(QLatin1String(gestureName(g)))
-                 .arg(at.x())
-                 .arg(at.y()));
-        if (g == Gesture::Left || g == Gesture::Double)
-            m_allSelected[0] = false;
-        windowGesture(&pr.list(), g, at);
-    }
-
-    void playList()
-    {
-        Program &pr = p();
-        TForm3 &l = pr.list();
-        enum Kind { Menu, Command, Click, Keys, Close };
-        const Kind kind = pickWeighted<Kind>(
-            { { Menu, 2 }, { Command, 1.5 }, { Click, 1 }, { Keys, 0.5 }, { Close, 0.2 } });
-        switch (kind) {
-        case Menu:
-            clickListAt(pointIn(l.rect().adjusted(0, 0, -20, 0)), Gesture::Right);
-            break;
-        case Command:
-            boxCommand(0);
-            break;
-        case Click:
-            clickListAt(pointIn(l.rect()), chance(0.7) ? Gesture::Left : Gesture::Double);
-            break;
-        case Keys:
-            typeInBox(0);
-            break;
-        case Close:
-            note(QStringLiteral("list: close request"));
-            l.close();
-            break;
+        ReferenceListBox *box = p().list()->RichEdit1;
+        if (chance(0.7)) {
+            if (!clickOn(box->viewport(), Qt::RightButton))
+                return false;
+            ++m_menus;
+            answerMenu();
+            return true;
         }
-    }
-
-    void boxCommand(int which)
-    {
-        ReferenceListBox *box = p().box(which);
-        const int item = chance(0.015) ? 3 : pick(1, 2);
-        note(QStringLiteral("%1: list command %2").arg(which ? "quiz" : "list").arg(item));
-        QAction *action = item == 1 ? box->Selectionner : item == 2 ? box->Copier : box->Imprimer1;
-        listCommand(which, item, [action] { action->trigger(); });
-    }
-
-    void typeInBox(int which)
-    {
-        ReferenceListBox *box = p().box(which);
-        const int key = pick(0, 5);
-        note(QStringLiteral("%1: keys in the list (%2)").arg(which ? "quiz" : "list").arg(key));
-        switch (key) {
-        case 0:
-            for (const QChar c : QStringLiteral("xé+1"))
-                typeCharacter(box, c);
-            break;
-        case 1:
-            QTest::keyClick(box, Qt::Key_Return);
-            break;
-        case 2:
-            QTest::keyClick(box, Qt::Key_Delete);
-            break;
-        case 3:
-            QTest::keyClick(box, Qt::Key_Backspace);
-            break;
-        case 4:
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            break;
-        default:
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            break;
-        }
-        m_allSelected[which] = false;
+        return clickOn(box->viewport());
     }
 
     // --- The quiz window
-    // A gesture on a quiz button, click by click: each click is judged on the
-    // state the one before left, with the answer box as it is then.
-    void quizGesture(QPushButton *button, Gesture g)
+
+    void expectQuizButton(QPushButton *button)
     {
-        TForm4 &q = p().quiz();
-        if (button == q.Button4 && isDouble(g))
-            g = Gesture::Left; // the window is gone after the first click
-        if (g == Gesture::Left && chance(0.3)) {
-            quizWindowGesture(button->geometry().center(), g);
-            return;
-        }
-        note(QStringLiteral("quiz: %1 on %2")
-                 .arg(QLatin1String(gestureName(g)), button->objectName()));
-        const Qt::MouseButton mb = buttonOf(g);
-        const int presses = isDouble(g) ? 2 : 1;
-        for (int n = 0; n < presses; ++n) {
-            if (!isDouble(g)) {
-                widgetGesture(button, g);
-            } else {
-                if (n == 0)
-                    QTest::mousePress(button, mb);
-                else
-                    QTest::mouseDClick(button, mb);
-                QTest::mouseRelease(button, mb);
+        TForm4 *q = quiz();
+        const Series was = m_before.series;
+        if (button == q->Button1 && was.moves.draw)
+            expectDraw();
+        else if (button == q->Button2 && was.moves.judge)
+            expectJudgement(m_before.memo, std::nullopt);
+        else if (button == q->Button3 && was.moves.showAnswer)
+            expectShownAnswer();
+        else if (button == q->Button6 && was.moves.pass)
+            expectPass();
+        else if (button == q->Button5)
+            expectQuizStart();
+        else if (button == q->Button4 && was.moves.leave)
+            expectLeave();
+    }
+
+    void expectDraw()
+    {
+        const Series was = m_before.series;
+        m_seriesMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            TForm4 *q = quiz();
+            const Series now = Series::of(q->series());
+            c.same(now.tir, was.tir, "a draw stays at its position");
+            if (was.tir == QuizSeries::Done) {
+                c.same(q->Label3->text(), End, "a draw past the last entry says Fin");
+                return;
             }
-        }
-    }
-
-    // A gesture at a place on the quiz window: it reaches whatever lies there.
-    void quizWindowGesture(QPoint at, Gesture g)
-    {
-        TForm4 &q = p().quiz();
-        QWidget *under = q.childAt(at);
-        auto *button = qobject_cast<QPushButton *>(under);
-        if (button == q.Button4 && isDouble(g))
-            g = Gesture::Left;
-        note(QStringLiteral("quiz: %1 at (%2, %3) on %4")
-                 .arg(QLatin1String(gestureName(g)))
-                 .arg(at.x())
-                 .arg(at.y())
-                 .arg(under ? under->objectName() : QStringLiteral("Form4")));
-        if (under && q.RichEdit1->isAncestorOf(under) && buttonOf(g) == Qt::LeftButton)
-            m_allSelected[1] = false;
-        windowGesture(&q, g, at);
-    }
-
-    void playQuiz()
-    {
-        Program &pr = p();
-        TForm4 &q = pr.quiz();
-        enum Kind {
-            Tirer,
-            Verifier,
-            Reponse,
-            Passer,
-            Commencer,
-            Retour,
-            Type,
-            Plus,
-            Enter,
-            Keys,
-            Paste,
-            Click,
-            Help,
-            Command,
-            Move
-        };
-        const bool editable = !q.Memo1->isReadOnly();
-        const Kind kind = pickWeighted<Kind>({
-            { Tirer, q.Button1->isEnabled() ? 8.0 : 0.7 },
-            { Verifier, q.Button2->isEnabled() ? 2.0 : 0.5 },
-            { Reponse, q.Button3->isEnabled() ? 5.0 : 0.5 },
-            { Passer, q.Button6->isEnabled() ? 1.5 : 0.4 },
-            { Commencer, q.Button5->text() == Start ? 2.0 : 0.1 },
-            { Retour, q.Button4->isEnabled() ? 0.6 : 0.2 },
-            { Type, q.Button2->isEnabled() && editable ? 12.0 : 1.0 },
-            { Plus, 1.0 },
-            { Enter, q.Button2->isEnabled() ? 4.0 : 1.0 },
-            { Keys, 1.5 },
-            { Paste, 1.2 },
-            { Click, 2.0 },
-            { Help, 0.3 },
-            { Command, q.RichEdit1->isHidden() ? 0.0 : 0.6 },
-            { Move, 0.3 },
+            c.that(now.moves.judge && now.moves.pass && !now.moves.draw,
+                   "a draw waits for an answer or a pass");
+            c.same(now.expected, Catalogue::quizCode(now.entry()), "a draw expects its code");
+            c.same(q->Memo1->text(), QString(), "a draw empties the box");
+            c.that(QApplication::focusWidget() == q->Memo1, "a draw puts the focus in the box");
         });
-        const Gesture buttonGesture = pickWeighted<Gesture>({ { Gesture::Left, 40 },
-                                                              { Gesture::Space, 15 },
-                                                              { Gesture::Enter, 15 },
-                                                              { Gesture::Programmatic, 15 },
-                                                              { Gesture::Double, 8 },
-                                                              { Gesture::Right, 7 } });
-        switch (kind) {
-        case Tirer:
-            quizGesture(q.Button1, buttonGesture);
-            break;
-        case Verifier:
-            quizGesture(q.Button2, buttonGesture);
-            break;
-        case Reponse:
-            quizGesture(q.Button3, buttonGesture);
-            break;
-        case Passer:
-            quizGesture(q.Button6, buttonGesture);
-            break;
-        case Commencer:
-            quizGesture(q.Button5, buttonGesture);
-            break;
-        case Retour:
-            quizGesture(q.Button4, buttonGesture);
-            break;
-        case Type:
-            typeAnswer();
-            break;
-        case Plus:
-            typeKey(QStringLiteral("+"));
-            break;
-        case Enter:
-            typeKey(QStringLiteral("\r"));
-            break;
-        case Keys: {
-            static const char *const keys[] = { "5", "a",  "Z",    "é",  "è",    "ç", "À", " ",
-                                                "-", "\b", "\x7f", "\t", "\x1b", "2", "b" };
-            typeKey(QString::fromUtf8(keys[pick(0, int(std::size(keys)) - 1)]));
-            break;
-        }
-        case Paste: {
-            static const char *const pasted[] = { "01",
-                                                  "2a",
-                                                  "971",
-                                                  "+1",
-                                                  "0\r\n1",
-                                                  "\n",
-                                                  "é",
-                                                  "abc",
-                                                  "\t5",
-                                                  "12345678901234567890",
-                                                  "1\xe2\x80\xa8",
-                                                  "+",
-                                                  "2B\r" };
-            const QString text = QString::fromUtf8(pasted[pick(0, int(std::size(pasted)) - 1)]);
-            QGuiApplication::clipboard()->setText(text);
-            QWidget *target = quizFocus();
-            note(QStringLiteral("quiz: paste \"%1\" into %2")
-                     .arg(QString(text).replace(u'\r', u'\\').replace(u'\n', u'|'),
-                          target->objectName()));
-            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-            if (target == q.RichEdit1)
-                m_allSelected[1] = false;
-            break;
-        }
-        case Click:
-            quizWindowGesture(pointIn(q.rect()),
-                              pickWeighted<Gesture>({ { Gesture::Left, 50 },
-                                                      { Gesture::Right, 30 },
-                                                      { Gesture::Middle, 10 },
-                                                      { Gesture::Double, 10 } }));
-            break;
-        case Help:
-            if (chance(0.5)) {
-                pressKey(&q, Qt::Key_F1);
-            } else {
-                note(QStringLiteral("quiz: Aide1 triggered"));
-                pr.main().Aide1->trigger();
-                m_intent = { Intent::Help };
-            }
-            break;
-        case Command:
-            boxCommand(1);
-            break;
-        case Move: {
-            const QPoint at = pointIn(q.rect());
-            note(QStringLiteral("quiz: pointer moves to (%1, %2)").arg(at.x()).arg(at.y()));
-            moveOver(&q, at);
-            QTest::mouseMove(q.windowHandle(), at);
-            break;
-        }
-        }
     }
 
-    // Keys go where the focus is, in the active quiz window.
-    QWidget *quizFocus()
+    // The box judged: right exactly when `right` says, where the test knows.
+    void expectJudgement(const QString &typed, std::optional<bool> right)
     {
-        TForm4 &q = p().quiz();
-        activate(&q);
-        QWidget *focus = q.focusWidget();
-        return focus ? focus : q.Memo1;
+        const Series was = m_before.series;
+        if (typed.isEmpty())
+            return;
+        m_seriesMay = true;
+        then([this, was, right] {
+            Checker &c = m_checker;
+            TForm4 *q = quiz();
+            const Series now = Series::of(q->series());
+            c.same(now.tir, was.tir + 1, "a judgement moves on by one");
+            const bool judgedRight = now.reussites == was.reussites + 1;
+            if (right)
+                c.same(judgedRight, *right, "the answer is judged as typed");
+            c.same(now.reussites + now.erreurs, was.reussites + was.erreurs + 1,
+                   "a judgement counts one answer");
+            c.same(now.essais, was.essais + (was.tir == 1 ? 1 : 0),
+                   "the first entry judged begins a series");
+            c.that(q->Memo1->isReadOnly(), "a judged answer stays as judged");
+            c.same(q->Memo1->backgroundColor(), judgedRight ? Lime : Red,
+                   "the box shows the verdict");
+            const QImage box = q->Memo1->grab().toImage();
+            c.same(box.pixelColor(1, 1), judgedRight ? Lime : Red,
+                   "the player sees the verdict in the box");
+            if (judgedRight)
+                c.same(q->Memo1->text(), was.expected, "a right answer reads the expected code");
+        });
     }
 
-    // An answer: the right code now and then, as players type it, or not.
+    void expectShownAnswer()
+    {
+        const Series was = m_before.series;
+        m_seriesMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            TForm4 *q = quiz();
+            c.same(q->Memo1->text(), was.expected, "Réponse shows the expected code");
+            c.same(q->Memo1->backgroundColor(), White, "Réponse shows it on white");
+            c.same(q->Memo1->textColor(), Blue, "Réponse shows it in blue");
+            c.that(q->series().canDraw(), "after Réponse the next entry may be drawn");
+        });
+    }
+
+    void expectPass()
+    {
+        const Series was = m_before.series;
+        m_seriesMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            const Series now = Series::of(quiz()->series());
+            c.same(now.tir, was.tir + 1, "a pass moves on by one");
+            c.same(now.reussites, was.reussites, "a pass counts no right answer");
+            c.same(now.erreurs, was.erreurs, "a pass counts no error");
+            c.same(now.essais, was.essais + (was.tir == 1 ? 1 : 0),
+                   "the first entry passed begins a series");
+            c.that(now.moves.draw && !now.moves.judge && !now.moves.pass,
+                   "after a pass the next entry may be drawn");
+        });
+    }
+
+    void expectQuizStart()
+    {
+        const Series was = m_before.series;
+        m_seriesMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            const Series now = Series::of(quiz()->series());
+            c.same(now.essais, was.essais, "a start or a reset counts no series");
+            if (was.started) {
+                c.that(!now.started && now.moves == QuizSeries::Moves {},
+                       "Réinitialiser leaves only a start or a return");
+                c.same(quiz()->Label3->text(), QStringLiteral("?"), "a reset shows ?");
+                c.same(quiz()->Label10->text(), QStringLiteral("0"), "a reset shows Tir n° 0");
+                return;
+            }
+            c.that(now.started && now.tir == 1 && now.reussites == 0 && now.erreurs == 0,
+                   "Commencer begins at the first entry, with no answer counted");
+            c.that(isPermutation(&now.order[1], Entries), "a series asks every entry once");
+            c.same(now.moves, QuizSeries::Moves { true, false, false, false, true },
+                   "a series begins with a draw");
+        });
+    }
+
+    void expectLeave()
+    {
+        const Seen was = m_before;
+        m_boardMay = m_seriesMay = true;
+        then([this, was] {
+            Checker &c = m_checker;
+            const Series now = Series::of(quiz()->series());
+            Series kept = was.series;
+            kept.started = false;
+            if (!(now == kept))
+                c.fail(QStringLiteral("Retour leaves the series where it stands: ")
+                       + difference(kept, now));
+            c.that(!quiz()->isVisible() && form()->isVisible(), "Retour goes back to the map");
+            const Board b = Board::of(form()->game());
+            c.same(b.jeu, int(MapGame::DepartmentsGame), "back from the quiz, game 1 is chosen");
+            c.same(b.moves, MapGame::Moves { false, false, false, true },
+                   "back from the quiz, game 1 waits for its start");
+            c.same(on<QPushButton>("re_commencer")->text(), Start,
+                   "back from the quiz, game 1 offers its start");
+        });
+    }
+
+    // A typed answer: the right code as players type it, or another one.
     void typeAnswer()
     {
-        TForm4 &q = p().quiz();
-        if (chance(0.5)) {
-            // a click into the box first
-            const QPoint at = q.Memo1->geometry().center();
-            note(QStringLiteral("quiz: click into Memo1"));
-            windowGesture(&q, Gesture::Left, at);
-        }
+        TForm4 *q = quiz();
+        const Series was = m_before.series;
+        if (!q->Memo1->isReadOnly() && chance(0.7))
+            clickOn(q->Memo1);
+        const QString expected = was.expected;
         QString answer;
-        const QString expected = q.series().numero_attendu();
+        bool right = false;
         const int how = pick(0, 9);
-        if (how < 4 && !expected.isEmpty())
+        if (how <= 3 && !expected.isEmpty()) {
             answer = expected;
-        else if (how == 4 && !expected.isEmpty())
+            right = true;
+        } else if (how == 4 && !expected.isEmpty()) {
             answer = expected.toLower();
-        else if (how == 5 && expected.startsWith(u'0'))
+            right = true;
+        } else if (how == 5 && expected.startsWith(u'0') && expected.size() == 2) {
             answer = expected.mid(1);
-        else if (how == 6)
-            answer = QString::number(pick(0, 999));
-        else if (how == 7)
-            answer = QStringLiteral(" 1");
-        else if (how == 8)
-            answer = QStringLiteral("2a");
-        else
+            right = true;
+        } else if (how <= 7) {
+            answer = Catalogue::quizCode(pick(1, Entries));
+            right = answer == expected;
+        } else {
             answer = QString(QChar(u'a' + pick(0, 25)));
-        for (const QChar c : std::as_const(answer))
-            typeKey(QString(c));
-        if (chance(0.6))
-            typeKey(QStringLiteral("\r"));
+        }
+        activate(q);
+        QWidget *focus = q->focusWidget();
+        note(QStringLiteral("type \"%1\" into %2")
+                 .arg(answer, focus ? focus->objectName() : QStringLiteral("Form4")));
+        const bool intoBox = focus == q->Memo1 && !q->Memo1->isReadOnly();
+        if (intoBox)
+            QTest::keyClick(q->Memo1, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : std::as_const(answer))
+            QTest::keyClick(focus ? focus : q, ch.toLatin1());
+        if (intoBox)
+            m_checker.same(q->Memo1->text(), answer, "the box shows what was typed");
+        if (!intoBox || !chance(0.7))
+            return;
+        const bool byButton = chance(0.3);
+        if (byButton) {
+            if (!clickOn(q->Button2))
+                return;
+        } else {
+            note(QStringLiteral("  Enter"));
+            QTest::keyClick(q->Memo1, Qt::Key_Return);
+        }
+        if (was.moves.judge)
+            expectJudgement(answer, right);
     }
 
-    // One character typed where the focus is.
-    void typeKey(const QString &character)
+    bool keysOnQuiz()
     {
-        TForm4 &q = p().quiz();
-        QWidget *target = quizFocus();
-        const QString before = q.Memo1->text();
-        const QChar c = character.at(0);
-        note(QStringLiteral("quiz: key %1 on %2")
-                 .arg(c.unicode() < 32 || c.unicode() == 127
-                          ? QStringLiteral("0x%1").arg(c.unicode(), 0, 16)
-                          : QString(c),
-                      target->objectName()));
-        typeCharacter(target, c);
-        if (target == q.RichEdit1)
-            m_allSelected[1] = false;
+        TForm4 *q = quiz();
+        const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            { Qt::Key_Tab, {} },
+            { Qt::Key_Return, {} },
+            { Qt::Key_Return, {} },
+            { Qt::Key_Space, {} },
+            { Qt::Key_Plus, {} },
+            { Qt::Key_Plus, {} },
+            { Qt::Key_Backspace, {} },
+            { Qt::Key_5, {} },
+            { Qt::Key_F1, {} },
+            { Qt::Key_T, Qt::AltModifier },
+            { Qt::Key_V, Qt::AltModifier },
+            { Qt::Key_R, Qt::AltModifier },
+            { Qt::Key_P, Qt::AltModifier },
+            { Qt::Key_C, Qt::AltModifier },
+            { Qt::Key_I, Qt::AltModifier },
+            { Qt::Key_E, Qt::AltModifier },
+        };
+        const auto [k, modifiers] = pickOne(keys);
+        activate(q);
+        QWidget *focus = q->focusWidget();
+        auto *button = qobject_cast<QPushButton *>(focus);
+        if (modifiers == Qt::AltModifier)
+            button = acceleratorTarget(q, QKeySequence(QKeyCombination(Qt::AltModifier, k)));
+        const bool pressable = button && button->isEnabled();
+        const bool activates = k == Qt::Key_Space || k == Qt::Key_Return;
+        const bool inBox = focus == q->Memo1;
+        const bool editable = !q->Memo1->isReadOnly();
+        const QString memo = q->Memo1->text();
+        if (k == Qt::Key_Plus || k == Qt::Key_5) {
+            const char typed = k == Qt::Key_Plus ? '+' : '5';
+            note(QStringLiteral("key %1 on %2")
+                     .arg(QLatin1Char(typed))
+                     .arg(focus ? focus->objectName() : QStringLiteral("Form4")));
+            QTest::keyClick(focus ? focus : q, typed);
+        } else {
+            key(q, k, modifiers);
+        }
+
+        if (k == Qt::Key_F1) {
+            expectHelp();
+        } else if (modifiers == Qt::AltModifier) {
+            if (button)
+                expectQuizButton(button);
+        } else if (inBox && k == Qt::Key_Return) {
+            if (m_before.series.moves.judge)
+                expectJudgement(memo, std::nullopt);
+        } else if (inBox && k == Qt::Key_Plus) {
+            if (m_before.series.moves.pass)
+                expectPass();
+            else if (editable)
+                m_checker.that(q->Memo1->text().contains(u'+'), "a + that passes nothing is typed");
+        } else if (pressable && activates) {
+            expectQuizButton(button);
+        }
+        if (modifiers == Qt::AltModifier && inBox && !button)
+            m_checker.same(q->Memo1->text(), memo, "Alt and a letter types nothing");
+        answerMenu();
+        return true;
     }
+
+    bool playQuiz()
+    {
+        TForm4 *q = quiz();
+        const QuizSeries::Moves &moves = m_before.series.moves;
+        switch (pick(0, 11)) {
+        case 0:
+        case 1:
+        case 2: {
+            // A click on a button, the useful ones more often.
+            std::vector<QPushButton *> buttons = { q->Button5 };
+            for (int k = 0; k < 3; ++k) {
+                if (moves.draw)
+                    buttons.push_back(q->Button1);
+                if (moves.showAnswer)
+                    buttons.push_back(q->Button3);
+            }
+            if (moves.pass)
+                buttons.push_back(q->Button6);
+            if (moves.judge)
+                buttons.push_back(q->Button2);
+            if (moves.leave && chance(0.3))
+                buttons.push_back(q->Button4);
+            QPushButton *button = pickOne(buttons);
+            if (!clickOn(button))
+                return false;
+            expectQuizButton(button);
+            return true;
+        }
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            if (!moves.judge)
+                return false;
+            typeAnswer();
+            return true;
+        case 7:
+        case 8:
+        case 9:
+            return keysOnQuiz();
+        case 10: {
+            QWidget *targets[] = { q->Bevel2, q->Memo1, q->Label3, q->Button5 };
+            if (!clickOn(targets[pick(0, 3)], Qt::RightButton))
+                return false;
+            ++m_menus;
+            answerMenu();
+            return true;
+        }
+        default:
+            if (!q->RichEdit1->isVisible() || !clickOn(q->RichEdit1->viewport(), Qt::RightButton))
+                return false;
+            ++m_menus;
+            answerMenu();
+            return true;
+        }
+    }
+
     std::uint64_t m_seed;
     int m_events;
     const bool m_trace = qEnvironmentVariableIntValue("TERVALIS_RANDOM_TRACE") != 0;
     int m_event = 0;
     std::mt19937_64 m_rng;
     std::unique_ptr<Program> m_program;
-    State m_before;
-    Intent m_intent;
-    std::vector<int> m_chosen; // games chosen in the selector during the event
-    QWidget *m_hovered = nullptr, *m_hoveredWindow = nullptr;
-    std::array<bool, 2> m_allSelected {}; // "Sélectionner tout" last, in the list / quiz window
-    Checker m_checker;
     UrlRecorder m_desktop;
+    Checker m_checker;
     std::deque<QString> m_log;
-    QPoint m_cursor { -100000, -100000 };
-    std::array<int, 4> m_perWindow {};
-    int m_gamesFinished = 0, m_seriesBegun = 0, m_seriesFinished = 0, m_runs = 0;
-    qsizetype m_urlsTotal = 0;
-    int m_printsTotal = 0;
+
+    // The event under way.
+    Seen m_before;
+    std::vector<std::function<void()>> m_expect;
+    QList<QUrl> m_expectedUrls;
+    qsizetype m_urlsBefore = 0;
+    int m_menus = 0; // menus the event opens
+    bool m_boardMay = false, m_seriesMay = false, m_ends = false;
+    std::vector<int> m_grab; // points whose colour is read from the screen
+
+    int m_gamesFinished = 0, m_seriesBegun = 0, m_found = 0, m_missed = 0, m_runs = 0;
 };
 
 } // namespace
@@ -2044,7 +1790,15 @@ class TestRandomPlay : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
     void randomPlay();
+
+    // Where a property of the random play holds only as the rules say.
+    void choosingAGameKeepsItsCountsOnAClearBoard();
+    void listShownBeforeAnyStartHoldsAClearBoard();
+    void quizResetShowsNoCounts();
 };
 
 void TestRandomPlay::randomPlay()
@@ -2059,15 +1813,126 @@ void TestRandomPlay::randomPlay()
     qInfo("seed %llu, %d events (replay with TERVALIS_RANDOM_SEED=%llu)",
           static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
 
-    previousHandler = qInstallMessageHandler(quietHandler);
+    // A letter typed on the selector searches its entries, joined to the
+    // letters typed before it within this interval: made endless, the search
+    // no longer depends on the machine's speed, and a run replays alike.
+    const int searchInterval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
     QElapsedTimer timer;
     timer.start();
     Player player(seed, events);
     const QString failure = player.run();
-    qInstallMessageHandler(previousHandler);
+    QApplication::setKeyboardInputInterval(searchInterval);
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
     qInfo().noquote() << player.summary(timer.elapsed());
+}
+
+namespace {
+
+// Plays a whole game of the current map game: the asked point each time.
+void playToTheEnd(TForm1 *form)
+{
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    for (int k = 1; k <= Departments; ++k) {
+        const int asked = form->game().asked();
+        QTest::mouseClick(form->point(k % 3 == 0 ? asked % Departments + 1 : asked),
+                          Qt::LeftButton);
+    }
+}
+
+} // namespace
+
+// A game chosen again keeps its counts, shown, but its board waits clear for
+// a start, which clears the counts.
+void TestRandomPlay::choosingAGameKeepsItsCountsOnAClearBoard()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    playToTheEnd(form);
+    const int found = form->game().nb_reussites(1);
+    const int missed = form->game().nb_erreurs(1);
+    QVERIFY(found > 0 && missed > 0);
+
+    choose(form, 1);
+    choose(form, 0);
+    QCOMPARE(child<Caption>(form, "Nbrreussi")->text(), QString::number(found));
+    QCOMPARE(child<Caption>(form, "Nbrerreur")->text(), QString::number(missed));
+    QVERIFY(!child<Caption>(form, "question")->isVisible());
+    for (int i = 1; i <= Departments; ++i) {
+        QCOMPARE(form->point(i)->brushColor(), Blue);
+        QVERIFY(form->caption(i)->isVisible());
+    }
+
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QCOMPARE(child<Caption>(form, "Nbrreussi")->text(), QStringLiteral("0"));
+    QCOMPARE(child<Caption>(form, "Nbrerreur")->text(), QStringLiteral("0"));
+}
+
+// In the numbers game the list, hidden and shown again from the start button
+// before any start, stops a board that was never dealt: it stays clear with
+// the counts of the last game, and the next start is a restart.
+void TestRandomPlay::listShownBeforeAnyStartHoldsAClearBoard()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QVERIFY(!game.windows.Form3()->isVisible());
+    for (int k = 1; k <= Departments; ++k)
+        QTest::mouseClick(form->point(form->game().asked()), Qt::LeftButton);
+    choose(form, 0);
+    choose(form, 2);
+    QVERIFY(game.windows.Form3()->isVisible());
+
+    auto *start = child<QPushButton>(form, "re_commencer");
+    QTest::mouseClick(start, Qt::RightButton);
+    form->PopupMenu1->close();
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QTest::mouseClick(start, Qt::RightButton);
+    form->PopupMenu1->close();
+    QVERIFY(game.windows.Form3()->isVisible());
+    QCOMPARE(start->text(), Restart);
+    QVERIFY(form->game().isStarted());
+    QCOMPARE(form->game().moves(), (MapGame::Moves { false, false, false, true }));
+    QCOMPARE(child<Caption>(form, "Nbrreussi")->text(), QString::number(Departments));
+    QVERIFY(!child<Caption>(form, "question")->isVisible());
+    for (int i = 1; i <= Departments; ++i)
+        QCOMPARE(form->point(i)->brushColor(), Blue);
+
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    QCOMPARE(child<Caption>(form, "Nbrreussi")->text(), QStringLiteral("0"));
+    QCOMPARE(form->game().rang(), 1);
+}
+
+// Ré&initialiser shows no counts, whatever the series it ended still holds
+// until the next start; Retour and a new opening leave it so.
+void TestRandomPlay::quizResetShowsNoCounts()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    TForm4 *q = game.windows.Form4();
+    QVERIFY(showActive(form));
+    choose(form, 3);
+    QVERIFY(q->isVisible());
+    QTest::mouseClick(q->Button5, Qt::LeftButton);
+    QTest::mouseClick(q->Button1, Qt::LeftButton);
+    QTest::keyClicks(q->Memo1, q->series().numero_attendu());
+    QTest::keyClick(q->Memo1, Qt::Key_Return);
+    QCOMPARE(q->Label8->text(), QStringLiteral("1"));
+
+    QTest::mouseClick(q->Button5, Qt::LeftButton);
+    QCOMPARE(q->Label8->text(), QStringLiteral("0"));
+    QCOMPARE(q->series().moves(), QuizSeries::Moves {});
+    QTest::mouseClick(q->Button4, Qt::LeftButton);
+    choose(form, 3);
+    QCOMPARE(q->Label8->text(), QStringLiteral("0"));
+    QTest::mouseClick(q->Button5, Qt::LeftButton);
+    QCOMPARE(q->series().nb_reussites_quiz(), 0);
+    QCOMPARE(q->Label8->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestRandomPlay)
