@@ -279,6 +279,10 @@ void TForm4::Button5Click()
         RichEdit1->hide();
         m_series.start();
         showMoves();
+        // Usually "0" already; but an entry left on display by a return can
+        // still have been judged since, and its count belongs to the old series.
+        Label8->setText(QString::number(m_series.nb_reussites_quiz()));
+        Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
         Button1->setFocus();
         Button5->setText(Reset);
         return;

@@ -107,6 +107,7 @@ private slots:
     void returnIsDisabledFromTheFirstJudgedOrPassedEntry();
     void returnBeforeTheFirstJudgementKeepsTheSeries_data();
     void returnBeforeTheFirstJudgementKeepsTheSeries();
+    void judgedAfterAReturnStaysWithTheOldSeries();
     void resetGoesBackToIdle();
 
     // The window among the others
@@ -887,6 +888,26 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     QCOMPARE(q.series().nb_essais_quiz(), 0);
     QCOMPARE(q.series().nb_erreurs_quiz(), 0);
     QVERIFY(!q.Button2->isEnabled());
+}
+
+// The entry left on display by a return may still be judged when the quiz
+// is opened again; a new series then counts from 0 on screen too.
+void TestQuiz::judgedAfterAReturnStaysWithTheOldSeries()
+{
+    open();
+    start();
+    TForm4 &q = quiz();
+    click(q.Button1);
+    click(q.Button4);
+    open();
+    QTest::keyClicks(q.Memo1, QStringLiteral("99"));
+    pressEnter(q);
+    QCOMPARE(q.Label9->text(), QStringLiteral("1"));
+
+    start();
+    QCOMPARE(q.series().nb_erreurs_quiz(), 0);
+    QCOMPARE(q.Label8->text(), QStringLiteral("0"));
+    QCOMPARE(q.Label9->text(), QStringLiteral("0"));
 }
 
 void TestQuiz::resetGoesBackToIdle()
