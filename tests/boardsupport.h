@@ -30,6 +30,9 @@ template<typename T = QWidget> T *child(QWidget *window, const char *name)
 inline void choose(TForm1 *form, int entry)
 {
     auto *selector = child<QComboBox>(form, "ComboBox1");
+    // A player cannot choose while a game holds the selector.
+    if (!selector->isEnabled())
+        qFatal("the selector is disabled: no game can be chosen now");
     selector->setCurrentIndex(entry);
     emit selector->activated(entry);
 }

@@ -4,6 +4,7 @@
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "testsupport.h"
@@ -42,12 +43,7 @@ public:
         return found;
     }
 
-    void choose(int entry)
-    {
-        auto *selector = get<QComboBox>("ComboBox1");
-        selector->setCurrentIndex(entry);
-        emit selector->activated(entry);
-    }
+    void choose(int entry) { ::choose(form, entry); }
     void start() { QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton); }
     void startByKeyboard()
     {

@@ -1830,15 +1830,21 @@ void TestRandomPlay::randomPlay()
 
 namespace {
 
-// Plays a whole game of the current map game: the asked point each time.
+// Plays a whole game of the current map game, one answer in three a miss.
 void playToTheEnd(TForm1 *form)
 {
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
     for (int k = 1; k <= Departments; ++k) {
+        // Every third answer on a point still to be judged, which is a miss.
         const int asked = form->game().asked();
-        QTest::mouseClick(form->point(k % 3 == 0 ? asked % Departments + 1 : asked),
-                          Qt::LeftButton);
+        int clicked = asked;
+        for (int other = 1; k % 3 == 0 && other <= Departments && clicked == asked; ++other) {
+            if (other != asked && form->game().judgement(other) == Judgement::Unjudged)
+                clicked = other;
+        }
+        QTest::mouseClick(form->point(clicked), Qt::LeftButton);
     }
+    QCOMPARE(child<Caption>(form, "question")->text(), GameOver);
 }
 
 } // namespace
