@@ -4,7 +4,7 @@
 // The four windows of the game, created once in a fixed order and afterwards
 // only shown and hidden. The set is the one place that knows them all: the
 // windows ask it for what concerns another window, and the rules between two
-// windows (the list out of the About window's way, the quiz's names, the
+// windows (the list out of the About window's way, the quiz in place of the board, the
 // shared help menu) live here.
 #pragma once
 
