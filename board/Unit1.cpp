@@ -527,7 +527,6 @@ void TForm1::showPlayed(const Outcome &outcome, const QString &separator)
 // had shown only reads "Fin".
 void TForm1::endGame(Ending ending)
 {
-    showMoves();
     showCounts();
     if (ending == Ending::Played) {
         m_ui.question->setText(gameOver);
