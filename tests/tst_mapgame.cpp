@@ -111,6 +111,7 @@ private slots:
     void listBeforeAnyStartMakesTheNextStartARestart();
     void gameChosenWhileStartedWaitsForAStart();
     void hurriedPlayer();
+    void doubleClickOnAWrongPointIsOneError();
     void everyDepartmentAskedOnce();
 };
 
@@ -600,6 +601,41 @@ void TestMapGame::hurriedPlayer()
         QTest::mouseClick(player.form->point(i), Qt::LeftButton);
     QCOMPARE(player.count(&MapGame::nb_erreurs), errors);
     QCOMPARE(player.form->game().rang(), 96);
+}
+
+// A child double-clicks: press, release, press, double click, release, as
+// the window delivers them. The first release answers; the second would
+// charge an error to a question not yet read.
+void TestMapGame::doubleClickOnAWrongPointIsOneError()
+{
+    Game game;
+    Player player(game);
+    player.start();
+    const int asked = player.asked();
+    MapPoint *wrong = player.form->point(player.wrongBluePoint());
+    const QPoint onWrong = wrong->mapTo(player.form, wrong->rect().center());
+    QTest::mouseDClick(player.form->windowHandle(), Qt::LeftButton, {}, onWrong);
+
+    QCOMPARE(player.count(&MapGame::nb_erreurs), 1);
+    QCOMPARE(player.form->game().rang(), 2);
+    QCOMPARE(player.form->point(asked)->brushColor(), red);
+    QCOMPARE(player.form->point(player.asked())->brushColor(), blue);
+    QCOMPARE(player.text("Nbrerreur"), QStringLiteral("1"));
+
+    // A click that comes later is an answer again.
+    clickInWindow(player.form, onWrong);
+    QCOMPARE(player.count(&MapGame::nb_erreurs), 2);
+    QCOMPARE(player.form->game().rang(), 3);
+
+    // A double click whose release never reached the point (the game ended
+    // in between and disabled it) leaves the next game's click on it an answer.
+    QTest::mousePress(wrong, Qt::LeftButton);
+    QTest::mouseDClick(wrong, Qt::LeftButton);
+    player.finish();
+    QTest::mouseRelease(wrong, Qt::LeftButton);
+    player.start();
+    QTest::mouseClick(wrong, Qt::LeftButton);
+    QCOMPARE(player.form->game().rang(), 2);
 }
 
 void TestMapGame::everyDepartmentAskedOnce()

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 // The marks at one pixel per point pixel, in the disc's box (0..8): drawn
@@ -148,12 +150,21 @@ void MapPoint::paintEvent(QPaintEvent *)
 void MapPoint::mousePressEvent(QMouseEvent *event)
 {
     // Taking the press makes the release come back here, whichever button.
+    m_doubleClicked = false;
     event->accept();
 }
 
 void MapPoint::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (rect().contains(event->position().toPoint()))
+    if (!std::exchange(m_doubleClicked, false) && rect().contains(event->position().toPoint()))
         emit mouseUp(event->button());
+    event->accept();
+}
+
+// The second press of a double click: its release would answer the next
+// question, which the pupil has not read yet.
+void MapPoint::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_doubleClicked = true;
     event->accept();
 }

@@ -61,13 +61,15 @@ public:
     static QRect discRect() { return { 0, (BoxHeight - BoxWidth) / 2, BoxWidth, BoxWidth }; }
 
 signals:
-    // The release of any mouse button over the box. A disabled point gets none.
+    // The release of any mouse button over the box, once for a double click.
+    // A disabled point gets none.
     void mouseUp(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void tellName();
@@ -76,4 +78,5 @@ private:
     const Caption *m_caption = nullptr;
     Use m_use;
     bool m_ring = false;
+    bool m_doubleClicked = false; // the release to come ends a double click
 };
