@@ -12,6 +12,7 @@
 #include "widgets/immediateclick.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/point.h"
+#include "widgets/selector.h"
 #include "widgets/toolkit.h"
 
 #include <QAbstractItemView>
@@ -353,7 +354,7 @@ void TForm1::buildControls()
         previous = button;
     }
 
-    auto *selector = new QComboBox(this);
+    auto *selector = new Selector(this);
     m_ui.ComboBox1 = selector;
     selector->setObjectName(QStringLiteral("ComboBox1"));
     selector->setGeometry(423, 7, 220, 21);

@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 using Placements::Layout;
 
@@ -39,6 +41,17 @@ void expectLayout(TForm1 *form, Layout layout)
         QVERIFY2(form->caption(i)->text() == row.text.toString(), qPrintable(where));
         QVERIFY2(form->point(i)->pos() == QPoint(row.pointLeft, row.pointTop), qPrintable(where));
     }
+}
+
+// Notches of the mouse wheel over a control, as the window system delivers
+// them: a negative turn goes down the list.
+void turnWheel(QWidget *control, int notches)
+{
+    const QPointF at = QRectF(control->rect()).center();
+    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(control, &wheel);
 }
 
 } // namespace
@@ -68,6 +81,7 @@ private slots:
     void backFromTheQuizGameOneIsReady();
     void typingCannotLeaveTheSelectorWithoutAGame();
     void selectorListShowsTheGameNamesWhole();
+    void wheelOverTheSelectorChoosesNothing();
     void pointTooltipsShowWhileAGameWindowIsActive_data();
     void pointTooltipsShowWhileAGameWindowIsActive();
     void help_data();
@@ -470,6 +484,42 @@ void TestMainWindow::selectorListShowsTheGameNamesWhole()
     }
     selector->hidePopup();
     QCOMPARE(selector->geometry(), QRect(423, 7, 220, 21));
+}
+
+// Three notches down from the first game would open the quiz and hide the
+// map. The wheel neither chooses nor takes the focus; the list and the keys
+// still choose.
+void TestMainWindow::wheelOverTheSelectorChoosesNothing()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    auto *selector = child<QComboBox>(form, "ComboBox1");
+    auto *start = child<QPushButton>(form, "re_commencer");
+    QSignalSpy chosen(selector, &QComboBox::activated);
+
+    for (QWidget *focus : { static_cast<QWidget *>(start), static_cast<QWidget *>(selector) }) {
+        focus->setFocus();
+        for (int notches : { -1, -1, -1, 1, -3 })
+            turnWheel(selector, notches);
+        QCOMPARE(selector->currentIndex(), 0);
+        QCOMPARE(form->game().jeu(), 1);
+        QVERIFY(form->isVisible());
+        QVERIFY(!game.windows.Form4()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    QCOMPARE(chosen.count(), 0);
+
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(form->game().jeu(), 2);
+    selector->showPopup();
+    QAbstractItemView *list = selector->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect numbers = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, numbers.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(form->game().jeu(), 3);
+    QCOMPARE(chosen.count(), 2);
 }
 
 void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive_data()
