@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <deque>
@@ -149,6 +150,8 @@ private slots:
     void keyPressedByHabitAfterAStartDoesNothing();
     void ringStandsOutOfEveryColour_data();
     void ringStandsOutOfEveryColour();
+    void ringShowsThePointsTooltip_data();
+    void ringShowsThePointsTooltip();
 };
 
 void TestKeyboardMap::tabReachesTheMapAfterTheButtons()
@@ -443,6 +446,63 @@ void TestKeyboardMap::ringStandsOutOfEveryColour()
         QVERIFY2(light(at(white.x(), white.y())), "a white band next to the point");
         QVERIFY2(dark(at(black.x(), black.y())), "a black band outside");
     }
+}
+
+void TestKeyboardMap::ringShowsThePointsTooltip_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("departments: the code") << 0;
+    QTest::newRow("prefectures: the department") << 1;
+    QTest::newRow("numbers: the department and its prefecture") << 2;
+}
+
+// What the mouse's tooltip says of a point, the ring's says where it stands,
+// below the ring; it goes when the ring goes.
+void TestKeyboardMap::ringShowsThePointsTooltip()
+{
+    QFETCH(int, entry);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    choose(form, entry);
+    // The main window active, not the list window shown with the numbers game.
+    QVERIFY(showActive(form));
+    startByKeyboard(form);
+    KeyboardMap *map = form->keyboardMap();
+    QCOMPARE(QApplication::focusWidget(), map);
+    QVERIFY2(!QToolTip::isVisible(), "no ring yet, no tooltip");
+
+    auto tipWindow = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    QStringList seen;
+    for (Qt::Key key : { Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left }) {
+        press(key);
+        const MapPoint *ringed = map->current();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), ringed->toolTip());
+        const QRect ring(form->mapToGlobal(map->ringRect(ringed).topLeft()),
+                         map->ringRect(ringed).size());
+        QWidget *tip = tipWindow();
+        QVERIFY(tip);
+        QVERIFY2(tip->frameGeometry().top() > ring.bottom(), "the tooltip leaves the ring seen");
+        seen << QToolTip::text();
+    }
+    seen.removeDuplicates();
+    QVERIFY2(seen.size() > 1, "the tooltip follows the ring");
+
+    press(Qt::Key_Tab);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    press(Qt::Key_Backtab);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), map->current()->toolTip());
+    // A start puts the ring away, and its tooltip with it.
+    form->re_commencerClick();
+    QVERIFY(!map->isRingShown());
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestKeyboardMap)

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,7 @@ void KeyboardMap::focusWithoutRing()
     m_ringShown = false;
     if (m_current)
         m_current->setRing(false);
+    hideTip();
     setFocus(Qt::OtherFocusReason);
     updateRing();
 }
@@ -152,6 +154,7 @@ void KeyboardMap::showRingOn(MapPoint *point)
     m_ringShown = true;
     m_current->setRing(hasFocus());
     updateRing();
+    showTip();
     tellFocus();
 }
 
@@ -168,6 +171,28 @@ void KeyboardMap::setArea(const QRect &area)
 {
     m_area = area;
     updateRing();
+}
+
+// What the mouse's tooltip says of the point, below the ring as the mouse's
+// stands below the pointer: a sighted pupil at the keyboard reads it too.
+void KeyboardMap::showTip()
+{
+    const QString text = m_current ? m_current->toolTip() : QString();
+    if (!m_ringShown || !hasFocus() || text.isEmpty()) {
+        hideTip();
+        return;
+    }
+    m_tip = text;
+    // The widget stands where the ring is drawn.
+    QToolTip::showText(mapToGlobal(QPoint(width() / 2, height())), text, m_current);
+}
+
+void KeyboardMap::hideTip()
+{
+    // Only the ring's own: one the mouse brought up stays.
+    if (!m_tip.isEmpty() && QToolTip::isVisible() && QToolTip::text() == m_tip)
+        QToolTip::hideText();
+    m_tip.clear();
 }
 
 // Magnifiers and screen readers follow the ring as they follow the focus.
@@ -234,8 +259,9 @@ void KeyboardMap::focusInEvent(QFocusEvent *event)
     if (m_current)
         m_current->setRing(m_ringShown);
     updateRing();
-    // Told after Qt has told of the map's own focus, which would hide it.
+    // Told after Qt has told of the map's own focus, which would hide them.
     QMetaObject::invokeMethod(this, &KeyboardMap::tellFocus, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &KeyboardMap::showTip, Qt::QueuedConnection);
     QWidget::focusInEvent(event);
 }
 
@@ -243,6 +269,7 @@ void KeyboardMap::focusOutEvent(QFocusEvent *event)
 {
     if (m_current)
         m_current->setRing(false);
+    hideTip();
     updateRing();
     QWidget::focusOutEvent(event);
 }
@@ -250,9 +277,13 @@ void KeyboardMap::focusOutEvent(QFocusEvent *event)
 bool KeyboardMap::eventFilter(QObject *watched, QEvent *event)
 {
     // The ring follows its point when a layout or a miss moves it, and turns
-    // dashed when the point stops taking answers.
-    if (watched == m_current
-        && (event->type() == QEvent::Move || event->type() == QEvent::EnabledChange))
+    // dashed when the point stops taking answers; its tooltip follows too.
+    if (watched != m_current)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::EnabledChange)
         updateRing();
+    if (!m_tip.isEmpty()
+        && (event->type() == QEvent::Move || event->type() == QEvent::ToolTipChange))
+        showTip();
     return QWidget::eventFilter(watched, event);
 }

@@ -7,8 +7,10 @@
 // arrow keys move the ring to the nearest enabled point in their direction, as the points stand
 // now, and Enter or Space answers with that point as a left click does. When no point is enabled
 // the ring moves over all of them, dashed on a point that takes no answer.
+// Where the ring stands, the point's tooltip shows, as the mouse's would.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -53,6 +55,8 @@ private:
     void showRingOn(MapPoint *point);
     void updateRing();
     void tellFocus();
+    void showTip();
+    void hideTip();
     MapPoint *startingPoint() const;
     bool anyEnabled() const;
 
@@ -60,4 +64,5 @@ private:
     MapPoint *m_current = nullptr;
     bool m_ringShown = false;
     QRect m_area;
+    QString m_tip; // the tooltip shown for the ring, empty when none
 };
