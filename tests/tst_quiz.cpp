@@ -95,6 +95,8 @@ private slots:
     void typedAnswers();
     void pastedAnswers_data();
     void pastedAnswers();
+    void frenchTopRowTypesDigits_data();
+    void frenchTopRowTypesDigits();
     void emptyBoxOnlyTakesTheFocus();
     void plusIsTypedWhilePassingIsNotPossible();
     void passedEntryCannotBeJudged();
@@ -620,6 +622,61 @@ void TestQuiz::pastedAnswers()
     QCOMPARE(q.Label8->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(q.Label9->text(), right ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(enabledButtons(q), right ? QStringLiteral("1 5") : QStringLiteral("3 5"));
+}
+
+void TestQuiz::frenchTopRowTypesDigits_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("keys"); // as a French keyboard types them, unshifted
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed"); // the box before judging
+    QTest::addColumn<QString>("judged");
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("& for L'Ain") << 1 << "&" << false << "1"
+                                 << "01" << true;
+    QTest::newRow("é a for La Corse-du-Sud") << 20 << "éa" << false << "2a"
+                                             << "2A" << true;
+    QTest::newRow("' \" for La Haute-Loire") << 43 << "'\"" << false << "43"
+                                             << "43" << true;
+    QTest::newRow("- è for Le Bas-Rhin") << 67 << "-è" << false << "67"
+                                         << "67" << true;
+    QTest::newRow("_ for Les Ardennes") << 8 << "_" << false << "8"
+                                        << "08" << true;
+    QTest::newRow("ç ( for Le Val-d'Oise") << 95 << "ç(" << false << "95"
+                                           << "95" << true;
+    QTest::newRow("& à for L'Aube") << 10 << "&à" << false << "10"
+                                    << "10" << true;
+    QTest::newRow("ç è & for La Guadeloupe") << 97 << "çè&" << false << "971"
+                                             << "971" << true;
+    QTest::newRow("digits still digits") << 75 << "75" << false << "75"
+                                         << "75" << true;
+    QTest::newRow("the keypad's minus stays a minus") << 6 << "-" << true << "-"
+                                                      << "0-" << false;
+}
+
+// A pupil on a French laptop without a keypad types the digits without Shift.
+void TestQuiz::frenchTopRowTypesDigits()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, keys);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    QFETCH(QString, judged);
+    QFETCH(bool, right);
+
+    open();
+    start();
+    QVERIFY(drawEntry(entry) > 0);
+    TForm4 &q = quiz();
+    // A Latin-1 key's code is its capital letter, as the platform gives it.
+    for (const QChar c : std::as_const(keys))
+        QTest::sendKeyEvent(QTest::Click, q.Memo1, Qt::Key(c.toUpper().unicode()), QString(c),
+                            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(q.Memo1->text(), typed);
+    pressEnter(q);
+    QCOMPARE(q.Memo1->text(), judged);
+    QCOMPARE(q.Memo1->backgroundColor(), right ? clLime : clRed);
 }
 
 void TestQuiz::emptyBoxOnlyTakesTheFocus()

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <string_view>
 
 // --- SingleLineFilter ---------------------------------------------------------
 
@@ -36,6 +37,23 @@ QValidator::State SingleLineFilter::validate(QString &input, int &pos) const
 }
 
 // --- AnswerBox ----------------------------------------------------------------
+
+namespace {
+
+// The ten keys above the letters of a French keyboard, unshifted, from 1 to 0.
+// A pupil on a laptop without a keypad types "&é" for 12 and means it.
+constexpr std::u16string_view frenchTopRow = u"&é\"'(-è_çà";
+
+// The digit a key of that row stands for, or the character itself.
+QChar digitOf(QChar typed)
+{
+    const std::size_t at = frenchTopRow.find(typed.unicode());
+    if (at == std::u16string_view::npos)
+        return typed;
+    return QChar(char16_t(u'0' + (at + 1) % 10));
+}
+
+} // namespace
 
 AnswerBox::AnswerBox(QWidget *parent)
     : QLineEdit(parent)
@@ -85,6 +103,18 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)) {
         event->ignore();
         return;
+    }
+    // A key of the French top row goes on as its digit; the keypad's minus
+    // stays a minus.
+    if (typed.size() == 1 && !held.testFlag(Qt::KeypadModifier)) {
+        if (const QChar digit = digitOf(typed.front()); digit != typed.front()) {
+            emit characterTyped(digit);
+            QKeyEvent asDigit(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), held,
+                              QString(digit), event->isAutoRepeat());
+            QLineEdit::keyPressEvent(&asDigit);
+            event->setAccepted(asDigit.isAccepted());
+            return;
+        }
     }
     for (const QChar c : std::as_const(typed))
         emit characterTyped(c);

@@ -20,7 +20,8 @@ public:
 
 // The answer box. Every character typed is handed to the window first (as
 // characterTyped) and then goes on to the box as usual; Enter arrives as
-// character 13 and never adds a line.
+// character 13 and never adds a line. The top row of a French keyboard types
+// digits without Shift here: "&" is 1, "é" 2 ... "à" 0.
 class AnswerBox final : public QLineEdit
 {
     Q_OBJECT
