@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// mapgen: draws the map picture and the icons from open geographic data and
-// computes the placement tables that go with the picture.
+// mapgen: draws the map picture, its department mask and the icons from open
+// geographic data, and computes the tables that go with the picture: the
+// placements, the regions and the departments' outlines.
 //
 //     mapgen GEO_DIR REPO_ROOT [DEBUG_DIR]
 //
