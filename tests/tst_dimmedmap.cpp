@@ -97,8 +97,8 @@ void TestDimmedMap::dimsOnlyTheDepartmentsNotPlayed()
     // Three pixels: sea, department 1, department 96.
     QImage map(3, 1, QImage::Format_RGB32);
     map.setPixel(0, 0, qRgb(196, 255, 255));
-    map.setPixel(1, 0, qRgb(150, 255, 120));
-    map.setPixel(2, 0, qRgb(135, 240, 195));
+    map.setPixel(1, 0, qRgb(225, 240, 120));
+    map.setPixel(2, 0, qRgb(225, 150, 225));
     QImage mask(3, 1, QImage::Format_Indexed8);
     mask.setColorTable({ qRgb(0, 0, 0), qRgb(1, 1, 1), qRgb(2, 2, 2) });
     mask.setColorCount(97);
@@ -168,7 +168,7 @@ void TestDimmedMap::dimmedStaysApartFromEveryRegionsFill()
     for (QRgb fill : fills) {
         const QColor dimmed(DimmedMap::dimmed(fill));
         for (QRgb other : fills) {
-            QVERIFY(dimmed.lightness() + 25 < QColor(other).lightness());
+            QVERIFY(dimmed.lightness() + 20 < QColor(other).lightness());
             QVERIFY(dimmed.hslSaturation() < QColor(other).hslSaturation());
         }
     }

@@ -33,10 +33,10 @@ const QRect picture(0, 0, Placements::MapWidth, Placements::MapHeight);
 
 // One fill per region, all apart.
 const QList<QRgb> regionFills {
-    qRgb(195, 240, 120), qRgb(195, 150, 255), qRgb(240, 165, 150), qRgb(120, 195, 195),
-    qRgb(195, 165, 120), qRgb(150, 165, 255), qRgb(240, 225, 120), qRgb(240, 135, 255),
-    qRgb(240, 150, 195), qRgb(210, 225, 180), qRgb(150, 255, 120), qRgb(255, 120, 195),
-    qRgb(135, 240, 195),
+    qRgb(255, 210, 255), qRgb(120, 255, 195), qRgb(240, 120, 240), qRgb(180, 165, 255),
+    qRgb(240, 150, 165), qRgb(165, 210, 120), qRgb(255, 225, 120), qRgb(120, 195, 180),
+    qRgb(135, 180, 255), qRgb(210, 165, 120), qRgb(225, 240, 120), qRgb(120, 210, 240),
+    qRgb(225, 150, 225),
 };
 
 QRect pointBox(const Row &row)

@@ -35,19 +35,19 @@ constexpr QRgb White = 0xffffffff;
 const std::array<RegionColour, RegionColourCount> &regionColours()
 {
     static const std::array<RegionColour, RegionColourCount> colours { {
-        { u"11", qRgb(195, 240, 120) }, // Île-de-France
-        { u"24", qRgb(195, 150, 255) }, // Centre-Val de Loire
-        { u"27", qRgb(240, 165, 150) }, // Bourgogne-Franche-Comté
-        { u"28", qRgb(120, 195, 195) }, // Normandie
-        { u"32", qRgb(195, 165, 120) }, // Hauts-de-France
-        { u"44", qRgb(150, 165, 255) }, // Grand Est
-        { u"52", qRgb(240, 225, 120) }, // Pays de la Loire
-        { u"53", qRgb(240, 135, 255) }, // Bretagne
-        { u"75", qRgb(240, 150, 195) }, // Nouvelle-Aquitaine
-        { u"76", qRgb(210, 225, 180) }, // Occitanie
-        { u"84", qRgb(150, 255, 120) }, // Auvergne-Rhône-Alpes
-        { u"93", qRgb(255, 120, 195) }, // Provence-Alpes-Côte d'Azur
-        { u"94", qRgb(135, 240, 195) }, // Corse
+        { u"11", qRgb(255, 210, 255) }, // Île-de-France
+        { u"24", qRgb(120, 255, 195) }, // Centre-Val de Loire
+        { u"27", qRgb(240, 120, 240) }, // Bourgogne-Franche-Comté
+        { u"28", qRgb(180, 165, 255) }, // Normandie
+        { u"32", qRgb(240, 150, 165) }, // Hauts-de-France
+        { u"44", qRgb(165, 210, 120) }, // Grand Est
+        { u"52", qRgb(255, 225, 120) }, // Pays de la Loire
+        { u"53", qRgb(120, 195, 180) }, // Bretagne
+        { u"75", qRgb(135, 180, 255) }, // Nouvelle-Aquitaine
+        { u"76", qRgb(210, 165, 120) }, // Occitanie
+        { u"84", qRgb(225, 240, 120) }, // Auvergne-Rhône-Alpes
+        { u"93", qRgb(120, 210, 240) }, // Provence-Alpes-Côte d'Azur
+        { u"94", qRgb(225, 150, 225) }, // Corse
     } };
     return colours;
 }
