@@ -3,23 +3,15 @@
 
 #include "dimmedmap.h"
 
-#include <algorithm>
+#include "densitypicture.h"
+
 #include <array>
-#include <cmath>
 
 namespace DimmedMap {
 
 namespace {
 
-constexpr int finestDensity = 3;
 constexpr int grey = 110;
-
-QString atDensity(QString resource, int density)
-{
-    if (density > 1)
-        resource.insert(resource.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
-    return resource;
-}
 
 } // namespace
 
@@ -51,20 +43,10 @@ QImage picture(const QImage &map, const QImage &mask, const QSet<int> &played)
 
 QPixmap pixmapFor(qreal ratio, const QSet<int> &played)
 {
-    // A ratio a hair over a whole number is that number, as for the map itself.
-    const int density = std::clamp(int(std::ceil(ratio - 0.01)), 1, finestDensity);
-    const QImage map(atDensity(QStringLiteral(":/map.png"), density));
-    const QImage mask(atDensity(QStringLiteral(":/map-mask.png"), density));
-    QPixmap pixmap = QPixmap::fromImage(picture(map, mask, played));
-    if (std::abs(ratio - density) < 0.01) {
-        pixmap.setDevicePixelRatio(density);
-        return pixmap;
-    }
-    const QSize logical = pixmap.size() / density;
-    QPixmap scaled = pixmap.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    return scaled;
+    const int density = DensityPicture::densityFor(ratio);
+    const QImage map(DensityPicture::resourceAt(QStringLiteral(":/map.png"), density));
+    const QImage mask(DensityPicture::resourceAt(QStringLiteral(":/map-mask.png"), density));
+    return DensityPicture::atRatio(QPixmap::fromImage(picture(map, mask, played)), density, ratio);
 }
 
 } // namespace DimmedMap

@@ -78,7 +78,6 @@ const QList<QRgb> &palette()
 constexpr int CorsicaIndex2A = Catalogue::Corse2A;
 constexpr int CorsicaIndex2B = Catalogue::Corse2B;
 constexpr double CorsicaMeridian = 9.0; // degrees east, through the middle of the island
-const QString IleDeFranceRegion = QStringLiteral("11");
 
 // Islets smaller than this (square pixels) would only be specks.
 constexpr double MinimumRingArea = 1.5;
