@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds tools/mapgen and runs it: redraws assets/map.png, the logo and the
-# application icons (the map and the logo also at 2x and 3x for high-density
-# screens), and regenerates data/placements_table.cpp.
+# Builds tools/mapgen and runs it: redraws assets/map.png, its department mask
+# assets/map-mask.png, the logo and the application icons (the map, its mask
+# and the logo also at 2x and 3x for high-density screens), and regenerates
+# data/placements_table.cpp, data/regions_table.cpp and data/outlines_table.cpp.
 #
 #     scripts/mapgen.sh [--check] [GEO_DIR]
 #

@@ -17,7 +17,10 @@
 namespace {
 
 constexpr QRgb sea = 0xffc4ffff, yellow = 0xffffff00, black = 0xff000000, white = 0xffffffff;
-constexpr QRgb orange = 0xffffc784, blue = 0xff0000ff;
+constexpr QRgb blue = 0xff0000ff;
+// Nouvelle-Aquitaine's fill, the line between two of its departments, and the
+// line of the coast and between regions.
+constexpr QRgb blueFill = 0xff87b4ff, darkBlue = 0xff516c99, coast = 0xff505a64;
 
 // The resource drawn for a whole density, as the generator made it.
 QImage resourceAt(const QString &resource, int density)
@@ -80,10 +83,10 @@ void TestDensity::windowShowsThePictureDrawnForItsRatio_data()
 
     QTest::newRow("coast of the Landes")
         << "Image1"
-        << ":/map.png" << QRect(120, 380, 30, 40) << QList<QRgb> { sea, yellow, orange };
+        << ":/map.png" << QRect(120, 380, 30, 40) << QList<QRgb> { sea, coast, blueFill };
     QTest::newRow("border inland")
         << "Image1"
-        << ":/map.png" << QRect(150, 330, 40, 30) << QList<QRgb> { yellow, orange };
+        << ":/map.png" << QRect(150, 330, 40, 30) << QList<QRgb> { darkBlue, blueFill };
     QTest::newRow("compass rose") << "Image1"
                                   << ":/map.png" << QRect(51, 276, 67, 86)
                                   << QList<QRgb> { sea, black, white };

@@ -31,6 +31,14 @@ constexpr QRgb White = 0xffffffff;
 
 const QRect picture(0, 0, Placements::MapWidth, Placements::MapHeight);
 
+// One fill per region, all apart.
+const QList<QRgb> regionFills {
+    qRgb(255, 210, 255), qRgb(120, 255, 195), qRgb(240, 120, 240), qRgb(180, 165, 255),
+    qRgb(240, 150, 165), qRgb(165, 210, 120), qRgb(255, 225, 120), qRgb(120, 195, 180),
+    qRgb(135, 180, 255), qRgb(210, 165, 120), qRgb(225, 240, 120), qRgb(120, 210, 240),
+    qRgb(225, 150, 225),
+};
+
 QRect pointBox(const Row &row)
 {
     return { row.pointLeft, row.pointTop, Placements::PointWidth, Placements::PointHeight };
@@ -353,9 +361,14 @@ void TestPlacements::mapPictureFormat()
     QCOMPARE(map.format(), QImage::Format_Indexed8);
     QVERIFY(map.colorCount() <= 256);
 
-    static const QSet<QRgb> allowed { Sea,        0xff00caca, 0xffb3ffb3, 0xffefbede, 0xffaddfe7,
-                                      0xffffffbb, 0xffffdfc6, 0xffffc784, 0xffb7b7ff, 0xffffff00,
-                                      Magenta,    Black,      White };
+    // The sea, the frames, the rose and the bar; the lines of the coast and
+    // between regions; and each region's fill with its darker shade for the
+    // lines between its departments.
+    QSet<QRgb> allowed { Sea, Magenta, Black, White, 0xff505a64 };
+    for (QRgb fill : regionFills) {
+        allowed.insert(fill);
+        allowed.insert(qRgb(qRed(fill) * 3 / 5, qGreen(fill) * 3 / 5, qBlue(fill) * 3 / 5));
+    }
     for (QRgb colour : map.colorTable())
         QVERIFY2(allowed.contains(colour | 0xff000000), qPrintable(QString::number(colour, 16)));
 }

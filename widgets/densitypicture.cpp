@@ -24,12 +24,26 @@ DensityPicture::DensityPicture(const QString &resource, QWidget *parent)
 
 QPixmap DensityPicture::pixmapFor(const QString &resource, qreal ratio)
 {
-    // A ratio a hair over a whole number is that number, not the next one.
-    const int density = std::clamp(int(std::ceil(ratio - 0.01)), 1, finestDensity);
+    const int density = densityFor(ratio);
+    return atRatio(QPixmap(resourceAt(resource, density)), density, ratio);
+}
+
+QString DensityPicture::resourceAt(const QString &resource, int density)
+{
     QString path = resource;
     if (density > 1)
         path.insert(path.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
-    QPixmap pixmap(path);
+    return path;
+}
+
+int DensityPicture::densityFor(qreal ratio)
+{
+    // A ratio a hair over a whole number is that number, not the next one.
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, finestDensity);
+}
+
+QPixmap DensityPicture::atRatio(QPixmap pixmap, int density, qreal ratio)
+{
     if (std::abs(ratio - density) < 0.01) {
         pixmap.setDevicePixelRatio(density);
         return pixmap;

@@ -24,6 +24,11 @@ public:
     // The picture made for ratio: the drawing of the next whole density, scaled
     // down smoothly to the device size where the ratio is fractional.
     static QPixmap pixmapFor(const QString &resource, qreal ratio);
+    // The whole density whose drawing serves a ratio (1, 2 or 3), and that
+    // drawing brought to the ratio, for pictures made from the resources.
+    static int densityFor(qreal ratio);
+    static QString resourceAt(const QString &resource, int density); // ":/name@2x.png"
+    static QPixmap atRatio(QPixmap drawn, int density, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

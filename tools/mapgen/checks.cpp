@@ -6,8 +6,10 @@
 #include "captiongaps.h"
 #include "captiontext.h"
 #include "catalogue.h"
+#include "colourvision.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -365,6 +367,115 @@ CheckResult checkDensePoints(const Tables &tables, const DensePicture &dense)
                 result.notes << where + QStringLiteral(": point centre next to the outline");
         }
     }
+    return result;
+}
+
+namespace {
+
+// CIELAB distances below which two colours side by side read as one on a
+// busy map, in the view they are seen in.
+constexpr double NeighbourDifference = 20; // two regions that touch
+constexpr double RegionDifference = 12; // any two regions, in normal vision
+constexpr double LineDifference = 20; // a border line against the fill it crosses
+constexpr double CaptionContrast = 4.5; // black text on a fill (WCAG AA)
+
+} // namespace
+
+CheckResult checkPalette(const MapDrawing &map, const GeoData &geo)
+{
+    using namespace ColourVision;
+    CheckResult result;
+    QHash<QString, QString> names;
+    QHash<QString, QRgb> fills;
+    for (const GeoDepartment &department : geo) {
+        names.insert(department.regionCode, department.regionName);
+        fills.insert(department.regionCode, map.regionFill[std::size_t(department.index)]);
+    }
+    const auto pair = [&](const QString &a, const QString &b) {
+        return names.value(a) + QStringLiteral(" / ") + names.value(b);
+    };
+    QStringList codes = fills.keys();
+    codes.sort();
+
+    QStringList neighbourFigures;
+    for (View view : Views) {
+        double least = 1e9;
+        QString where;
+        for (auto it = map.regionNeighbours.begin(); it != map.regionNeighbours.end(); ++it)
+            for (const QString &other : it.value()) {
+                if (other < it.key())
+                    continue;
+                const double d = difference(fills.value(it.key()), fills.value(other), view);
+                if (d < NeighbourDifference)
+                    result.breaches
+                        << QStringLiteral("%1: the neighbouring regions %2 are %3 "
+                                          "apart, %4 needed")
+                               .arg(QLatin1String(viewName(view)), pair(it.key(), other))
+                               .arg(d, 0, 'f', 1)
+                               .arg(NeighbourDifference);
+                if (d < least)
+                    least = d, where = pair(it.key(), other);
+            }
+        neighbourFigures << QStringLiteral("%1 %2 (%3)")
+                                .arg(QLatin1String(viewName(view)))
+                                .arg(least, 0, 'f', 1)
+                                .arg(where);
+    }
+    result.notes << QStringLiteral("palette: neighbouring regions at least this far apart "
+                                   "(CIELAB): ")
+            + neighbourFigures.join(u", ");
+
+    double leastApart = 1e9, leastContrast = 1e9, leastDepartmentLine = 1e9, leastRegionLine = 1e9;
+    QString apartWhere, contrastWhere, departmentLineWhere, regionLineWhere;
+    for (const QString &code : codes) {
+        const QRgb fill = fills.value(code);
+        for (const QString &other : codes)
+            if (other > code) {
+                const double d = difference(fill, fills.value(other), View::Normal);
+                if (d < RegionDifference)
+                    result.breaches << QStringLiteral("the regions %1 are only %2 apart in normal "
+                                                      "vision, %3 needed")
+                                           .arg(pair(code, other))
+                                           .arg(d, 0, 'f', 1)
+                                           .arg(RegionDifference);
+                if (d < leastApart)
+                    leastApart = d, apartWhere = pair(code, other);
+            }
+        const double c = contrast(qRgb(0, 0, 0), fill);
+        if (c < CaptionContrast)
+            result.breaches << QStringLiteral("%1: black captions at %2:1 on its fill, %3:1 needed")
+                                   .arg(names.value(code))
+                                   .arg(c, 0, 'f', 2)
+                                   .arg(CaptionContrast);
+        if (c < leastContrast)
+            leastContrast = c, contrastWhere = names.value(code);
+        for (View view : Views) {
+            const double inner = difference(departmentBorder(fill), fill, view);
+            const double outer = difference(RegionBorder, fill, view);
+            if (inner < LineDifference || outer < LineDifference)
+                result.breaches << QStringLiteral("%1, %2: a border line is only %3 from the "
+                                                  "fill, %4 needed")
+                                       .arg(QLatin1String(viewName(view)), names.value(code))
+                                       .arg(std::min(inner, outer), 0, 'f', 1)
+                                       .arg(LineDifference);
+            if (inner < leastDepartmentLine)
+                leastDepartmentLine = inner, departmentLineWhere = names.value(code);
+            if (outer < leastRegionLine)
+                leastRegionLine = outer, regionLineWhere = names.value(code);
+        }
+    }
+    result.notes << QStringLiteral("palette: any two regions at least %1 apart in normal vision "
+                                   "(%2); black captions at least %3:1 (%4); lines between "
+                                   "departments at least %5 from their fill (%6), between regions "
+                                   "and along the coast at least %7 (%8), in every view")
+                        .arg(leastApart, 0, 'f', 1)
+                        .arg(apartWhere)
+                        .arg(leastContrast, 0, 'f', 2)
+                        .arg(contrastWhere)
+                        .arg(leastDepartmentLine, 0, 'f', 1)
+                        .arg(departmentLineWhere)
+                        .arg(leastRegionLine, 0, 'f', 1)
+                        .arg(regionLineWhere);
     return result;
 }
 

@@ -30,4 +30,10 @@ CheckResult checkDensePoints(const Tables &tables, const DensePicture &dense);
 // two captions stays as far apart as their boxes must, in that screen's pixels.
 CheckResult checkCaptionInk(const Tables &tables, int density);
 
+// The regions' colours as pupils see them, also with protanopia, deuteranopia
+// or tritanopia: neighbouring regions apart, every region apart from every
+// other in normal vision, black captions readable on every fill, and the
+// lines between departments and between regions visible on every fill.
+CheckResult checkPalette(const MapDrawing &map, const GeoData &geo);
+
 } // namespace Mapgen

@@ -189,7 +189,8 @@ GeoData loadGeoData(const QString &geoDir)
         return at;
     };
     const qsizetype codeColumn = column("code"), regionColumn = column("region_code"),
-                    lonColumn = column("prefecture_lon"), latColumn = column("prefecture_lat");
+                    regionNameColumn = column("region_nom"), lonColumn = column("prefecture_lon"),
+                    latColumn = column("prefecture_lat");
     int rows = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
@@ -205,6 +206,7 @@ GeoData loadGeoData(const QString &geoDir)
             fail(QStringLiteral("departements.csv: unknown code on line %1").arg(i + 1));
         GeoDepartment &department = data[std::size_t(index - 1)];
         department.regionCode = QString::fromUtf8(fields[regionColumn]);
+        department.regionName = QString::fromUtf8(fields[regionNameColumn]);
         department.prefecture
             = lambert93(fields[lonColumn].toDouble(), fields[latColumn].toDouble());
         ++rows;

@@ -25,6 +25,7 @@ struct GeoDepartment
     int index = 0; // department index 1..96
     QString code; // "01".."2B"
     QString regionCode; // administrative region
+    QString regionName; // its name today
     QList<Ring> rings; // Lambert-93 metres, outer rings and holes alike
     QPointF prefecture; // Lambert-93 metres
 };

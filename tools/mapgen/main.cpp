@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// mapgen: draws the map picture and the icons from open geographic data and
-// computes the placement tables that go with the picture.
+// mapgen: draws the map picture, its department mask and the icons from open
+// geographic data, and computes the tables that go with the picture: the
+// placements, the regions and the departments' outlines.
 //
 //     mapgen GEO_DIR REPO_ROOT [DEBUG_DIR]
 //
@@ -18,7 +19,9 @@
 #include "geodata.h"
 #include "icons.h"
 #include "mapdrawing.h"
+#include "outlinetable.h"
 #include "placer.h"
+#include "regiontable.h"
 #include "tablewriter.h"
 
 #include <QDir>
@@ -157,6 +160,13 @@ int main(int argc, char *argv[])
 
         const Tables tables = placeAll(geo, map);
         CheckResult checks = checkTables(tables, map);
+        const QList<RegionRow> regions = regionRows(geo);
+        const Outlines outlines = simplifiedOutlines(geo, map.fits);
+        for (const CheckResult &more : { checkPalette(map, geo), checkRegions(geo, regions),
+                                         checkOutlines(outlines, map, tables) }) {
+            checks.breaches << more.breaches;
+            checks.notes << more.notes;
+        }
         for (int density : { 1, 2, 3 }) {
             const CheckResult ink = checkCaptionInk(tables, density);
             checks.breaches << ink.breaches;
@@ -194,16 +204,22 @@ int main(int argc, char *argv[])
         saveImage(applicationIcon(geo, 32), repo.filePath(QStringLiteral("assets/tervalis.png")));
         saveImage(applicationIcon(geo, 256),
                   repo.filePath(QStringLiteral("assets/tervalis-256.png")));
+        saveImage(map.mask, repo.filePath(QStringLiteral("assets/map-mask.png")));
         for (const DensePicture &dense : denseMaps) {
             const QString suffix = QStringLiteral("@%1x.png").arg(dense.density);
             saveImage(dense.picture, repo.filePath(QStringLiteral("assets/map") + suffix));
+            saveImage(dense.mask, repo.filePath(QStringLiteral("assets/map-mask") + suffix));
             saveImage(logoImage(dense.density),
                       repo.filePath(QStringLiteral("assets/logo") + suffix));
         }
         print(QStringLiteral("written: assets/map@2x.png, assets/map@3x.png, assets/logo@2x.png, "
-                             "assets/logo@3x.png"));
+                             "assets/logo@3x.png, assets/map-mask{,@2x,@3x}.png"));
         saveText(placementsSource(tables),
                  repo.filePath(QStringLiteral("data/placements_table.cpp")));
+        saveText(regionsSource(regions), repo.filePath(QStringLiteral("data/regions_table.cpp")));
+        saveText(outlinesSource(outlines),
+                 repo.filePath(QStringLiteral("data/outlines_table.cpp")));
+        print(QStringLiteral("written: data/regions_table.cpp, data/outlines_table.cpp"));
         print(QStringLiteral("written: assets/map.png, assets/logo.png, assets/tervalis.png, "
                              "assets/tervalis-256.png, data/placements_table.cpp"));
 

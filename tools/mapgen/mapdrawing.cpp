@@ -13,6 +13,7 @@
 #include <QPolygonF>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,36 +22,62 @@ namespace Mapgen {
 namespace {
 
 constexpr QRgb SeaColour = 0xffc4ffff; // 196, 255, 255
-constexpr QRgb Teal = 0xff00caca;
-constexpr QRgb LightGreen = 0xffb3ffb3;
-constexpr QRgb Pink = 0xffefbede;
-constexpr QRgb LightBlue = 0xffaddfe7;
-constexpr QRgb LightYellow = 0xffffffbb;
-constexpr QRgb Peach = 0xffffdfc6;
-constexpr QRgb Orange = 0xffffc784;
-constexpr QRgb Lavender = 0xffb7b7ff;
-constexpr QRgb Yellow = 0xffffff00;
 constexpr QRgb Magenta = 0xffff00ff;
 constexpr QRgb Black = 0xff000000;
 constexpr QRgb White = 0xffffffff;
 
-// Region fills, in the order the colouring prefers them.
-constexpr std::array<QRgb, 8> pastels { Teal,        LightGreen, Pink,   LightBlue,
-                                        LightYellow, Peach,      Orange, Lavender };
+} // namespace
+
+// Each region a fill of its own. Chosen so that neighbouring regions stay
+// apart also as pupils with protanopia, deuteranopia or tritanopia see them,
+// black captions read on every one, and none comes near the points' blue,
+// lime and red; checkPalette measures all of it at every run.
+const std::array<RegionColour, RegionColourCount> &regionColours()
+{
+    static const std::array<RegionColour, RegionColourCount> colours { {
+        { u"11", qRgb(255, 210, 255) }, // Île-de-France
+        { u"24", qRgb(120, 255, 195) }, // Centre-Val de Loire
+        { u"27", qRgb(240, 120, 240) }, // Bourgogne-Franche-Comté
+        { u"28", qRgb(180, 165, 255) }, // Normandie
+        { u"32", qRgb(240, 150, 165) }, // Hauts-de-France
+        { u"44", qRgb(165, 210, 120) }, // Grand Est
+        { u"52", qRgb(255, 225, 120) }, // Pays de la Loire
+        { u"53", qRgb(120, 195, 180) }, // Bretagne
+        { u"75", qRgb(135, 180, 255) }, // Nouvelle-Aquitaine
+        { u"76", qRgb(210, 165, 120) }, // Occitanie
+        { u"84", qRgb(225, 240, 120) }, // Auvergne-Rhône-Alpes
+        { u"93", qRgb(120, 210, 240) }, // Provence-Alpes-Côte d'Azur
+        { u"94", qRgb(225, 150, 225) }, // Corse
+    } };
+    return colours;
+}
+
+QRgb departmentBorder(QRgb fill)
+{
+    // The region's own hue, darker: a border between two departments of one
+    // region reads on its fill without looking like a border between regions.
+    const auto darker = [](int channel) {
+        return channel * 3 / 5;
+    };
+    return qRgb(darker(qRed(fill)), darker(qGreen(fill)), darker(qBlue(fill)));
+}
+
+namespace {
 
 const QList<QRgb> &palette()
 {
-    static const QList<QRgb> colours { SeaColour,   Teal,  LightGreen, Pink,     LightBlue,
-                                       LightYellow, Peach, Orange,     Lavender, Yellow,
-                                       Magenta,     Black, White };
+    static const QList<QRgb> colours = [] {
+        QList<QRgb> list { SeaColour, RegionBorder, Magenta, Black, White };
+        for (const RegionColour &region : regionColours())
+            list << region.fill << departmentBorder(region.fill);
+        return list;
+    }();
     return colours;
 }
 
 constexpr int CorsicaIndex2A = Catalogue::Corse2A;
 constexpr int CorsicaIndex2B = Catalogue::Corse2B;
 constexpr double CorsicaMeridian = 9.0; // degrees east, through the middle of the island
-const QString CorsicaRegion = QStringLiteral("94");
-const QString IleDeFranceRegion = QStringLiteral("11");
 
 // Islets smaller than this (square pixels) would only be specks.
 constexpr double MinimumRingArea = 1.5;
@@ -97,20 +124,6 @@ double ringArea(const QPolygonF &ring)
     return std::abs(twice) / 2;
 }
 
-QList<QPolygonF> pixelRings(const GeoDepartment &department, const Similarity &fit)
-{
-    QList<QPolygonF> rings;
-    for (const Ring &ring : department.rings) {
-        QPolygonF polygon;
-        polygon.reserve(ring.size());
-        for (const QPointF &metres : ring)
-            polygon.append(fit.map(metres));
-        if (ringArea(polygon) >= MinimumRingArea)
-            rings.append(polygon);
-    }
-    return rings;
-}
-
 QPainterPath pathOf(const QList<QPolygonF> &rings)
 {
     QPainterPath path;
@@ -125,43 +138,6 @@ struct DrawnDepartment
     int index;
     QList<QPolygonF> rings;
 };
-
-// Neighbouring regions get different fills; Corsica is light green and
-// Île-de-France lavender like its enlarged inset. The rest, busiest regions
-// first, take the least used fill that no neighbour has yet.
-QHash<QString, QRgb> colourRegions(const QMap<QString, QSet<QString>> &neighbours)
-{
-    QHash<QString, QRgb> fills;
-    QHash<QRgb, int> uses;
-    fills.insert(CorsicaRegion, LightGreen);
-    fills.insert(IleDeFranceRegion, Lavender);
-    uses[LightGreen] = 1;
-    uses[Lavender] = 1;
-    QStringList order = neighbours.keys();
-    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
-        return neighbours.value(a).size() > neighbours.value(b).size();
-    });
-    for (const QString &region : order) {
-        if (fills.contains(region))
-            continue;
-        QRgb best = 0;
-        int bestUses = 0;
-        for (QRgb candidate : pastels) {
-            bool taken = false;
-            for (const QString &other : neighbours.value(region))
-                taken = taken || fills.value(other, 0) == candidate;
-            if (taken)
-                continue;
-            if (best == 0 || uses.value(candidate) < bestUses)
-                best = candidate, bestUses = uses.value(candidate);
-        }
-        if (best == 0)
-            throw std::runtime_error("the region map needs more than eight fills");
-        fills.insert(region, best);
-        ++uses[best];
-    }
-    return fills;
-}
 
 // Regions that touch on the map, from the department under each pixel.
 QMap<QString, QSet<QString>> regionNeighbours(const GeoData &geo,
@@ -311,6 +287,34 @@ Fits fitProjections(const GeoData &geo)
              fit({ CorsicaIndex2A, CorsicaIndex2B }, -meridianConvergence(CorsicaMeridian)) };
 }
 
+QList<QPolygonF> pixelRings(const GeoDepartment &department, const Similarity &fit)
+{
+    QList<QPolygonF> rings;
+    for (const Ring &ring : department.rings) {
+        QPolygonF polygon;
+        polygon.reserve(ring.size());
+        for (const QPointF &metres : ring)
+            polygon.append(fit.map(metres));
+        if (ringArea(polygon) >= MinimumRingArea)
+            rings.append(polygon);
+    }
+    return rings;
+}
+
+QList<QPolygonF> insetFrameLines()
+{
+    // Through the middle of the frame's pixels, from end to end of each line.
+    const int bendY = CorsicaFrameDiagonal - CorsicaFrameX;
+    const int bendX = CorsicaFrameDiagonal - CorsicaFrameY;
+    return {
+        QPolygonF({ QPointF(ParisFrameX + 0.5, ParisFrameTop),
+                    QPointF(ParisFrameX + 0.5, ParisFrameY + 0.5), QPointF(0, ParisFrameY + 0.5) }),
+        QPolygonF(
+            { QPointF(CorsicaFrameX + 0.5, MapHeight), QPointF(CorsicaFrameX + 0.5, bendY + 0.5),
+              QPointF(bendX + 0.5, CorsicaFrameY + 0.5), QPointF(MapWidth, CorsicaFrameY + 0.5) })
+    };
+}
+
 namespace {
 
 struct DrawnMap
@@ -379,8 +383,8 @@ QRgb fillOf(const MapDrawing &map, int id, bool parisZone)
 {
     if (id == Sea)
         return SeaColour;
-    if (isParisFour(id))
-        return parisZone ? Lavender : White;
+    if (isParisFour(id) && !parisZone)
+        return White;
     return map.regionFill[std::size_t(id)];
 }
 
@@ -404,29 +408,32 @@ QImage paintPicture(const MapDrawing &map, const std::vector<std::uint8_t> &ids,
             picture.setPixel(x, y, fillOf(map, idAt(x, y), parisZoneAt(x, y)));
     // Outlines one map pixel thick taken from the fills, so a border shared by
     // two departments is drawn once: coasts on the land side, inner borders on
-    // the side of the higher index. Their colour depends on what they
-    // separate: peach between two light-yellow departments, lavender inside
-    // the small Paris patch, yellow everywhere else.
+    // the side of the higher index. Between two departments of one region the
+    // line is the region's darker shade; coasts and borders between regions
+    // are the one dark line that shows the regions' shapes.
+    const auto regionOf = [&](int id) {
+        return map.regionOf[std::size_t(id)];
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int here = idAt(x, y);
             if (here == Sea)
                 continue;
-            bool border = false, lightYellowOnly = fillOf(map, here, false) == LightYellow,
-                 patchOnly = isParisFour(here) && !parisZoneAt(x, y);
+            bool border = false, insideRegion = true;
             for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
                 for (int reach = 1; reach <= density; ++reach) {
                     const int there = idAt(x + reach * step.x(), y + reach * step.y());
                     if (there == here || (there != Sea && there > here))
                         continue;
                     border = true;
-                    lightYellowOnly = lightYellowOnly && there != Sea
-                        && fillOf(map, there, false) == LightYellow;
-                    patchOnly = patchOnly && isParisFour(there);
+                    insideRegion
+                        = insideRegion && there != Sea && regionOf(there) == regionOf(here);
                 }
             }
             if (border)
-                picture.setPixel(x, y, lightYellowOnly ? Peach : patchOnly ? Lavender : Yellow);
+                picture.setPixel(x, y,
+                                 insideRegion ? departmentBorder(map.regionFill[std::size_t(here)])
+                                              : RegionBorder);
         }
     }
 
@@ -434,6 +441,36 @@ QImage paintPicture(const MapDrawing &map, const std::vector<std::uint8_t> &ids,
     drawCompass(picture, density);
     drawScaleBar(picture, map.scaleBarLength, density);
     return picture;
+}
+
+// Each pixel's index is the department drawn there, 0 elsewhere: the sea and
+// the frames, whichever side of them the polygons reach. Its colours show
+// each department in its region's fill, a shade lighter or darker than its
+// neighbours, for the eye only.
+QImage departmentMask(const MapDrawing &map, const std::vector<std::uint8_t> &ids,
+                      const QImage &picture)
+{
+    QImage mask(picture.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours { SeaColour };
+    for (int index = 1; index <= DepartmentCount; ++index) {
+        const QColor fill(map.regionFill[std::size_t(index)]);
+        colours << (index % 3 == 0       ? fill.darker(115)
+                        : index % 3 == 1 ? fill
+                                         : fill.lighter(110))
+                       .rgb();
+    }
+    mask.setColorTable(colours);
+    const uchar frame = uchar(palette().indexOf(Magenta));
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *shown = picture.constScanLine(y);
+        uchar *out = mask.scanLine(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            const std::uint8_t id
+                = ids[std::size_t(y) * std::size_t(mask.width()) + std::size_t(x)];
+            out[x] = shown[x] == frame ? uchar(0) : uchar(id);
+        }
+    }
+    return mask;
 }
 
 } // namespace
@@ -479,9 +516,17 @@ MapDrawing drawMap(const GeoData &geo)
         }
     }
 
-    const QHash<QString, QRgb> regionFills = colourRegions(regionNeighbours(geo, fine));
-    for (const GeoDepartment &department : geo)
-        map.regionFill[std::size_t(department.index)] = regionFills.value(department.regionCode);
+    map.regionNeighbours = regionNeighbours(geo, fine);
+    for (const GeoDepartment &department : geo) {
+        const auto colour = std::find_if(
+            regionColours().begin(), regionColours().end(),
+            [&](const RegionColour &region) { return region.code == department.regionCode; });
+        if (colour == regionColours().end())
+            throw std::runtime_error(
+                QStringLiteral("region %1 has no colour").arg(department.regionCode).toStdString());
+        map.regionFill[std::size_t(department.index)] = colour->fill;
+        map.regionOf[std::size_t(department.index)] = department.regionCode;
+    }
 
     // Compass rose and scale bar, in the sea.
     const auto requireSea = [&](QRect box, const char *what) {
@@ -505,13 +550,18 @@ MapDrawing drawMap(const GeoData &geo)
                 map.keepOut[std::size_t(y * MapWidth + x)] |= Furniture;
 
     map.picture = toIndexed(paintPicture(map, fine, 1));
+    map.mask = departmentMask(map, fine, map.picture);
     return map;
 }
 
 DensePicture drawDense(const GeoData &geo, const MapDrawing &map, int density)
 {
     const std::vector<std::uint8_t> ids = departmentIds(drawnDepartments(geo, map.fits), density);
-    return { density, toIndexed(paintPicture(map, ids, density)), ownersOf(ids, density) };
+    DensePicture dense {
+        density, toIndexed(paintPicture(map, ids, density)), ownersOf(ids, density), {}
+    };
+    dense.mask = departmentMask(map, ids, dense.picture);
+    return dense;
 }
 
 } // namespace Mapgen

@@ -9,8 +9,13 @@
 #include "geodata.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -23,6 +28,19 @@ inline constexpr int MapHeight = 527;
 
 inline constexpr std::uint8_t Sea = 0;
 inline constexpr std::uint8_t ParisPatch = 97; // 75, 92, 93, 94 as drawn on the mainland
+
+// The regions' fills, by INSEE region code.
+struct RegionColour
+{
+    QStringView code;
+    QRgb fill;
+};
+inline constexpr int RegionColourCount = 13;
+const std::array<RegionColour, RegionColourCount> &regionColours();
+// The line between two departments of one region, on its fill.
+QRgb departmentBorder(QRgb fill);
+// Coasts, and borders between two regions.
+inline constexpr QRgb RegionBorder = 0xff505a64; // 80, 90, 100
 
 // What a mainland caption must stay off.
 enum KeepOut : std::uint8_t {
@@ -52,8 +70,14 @@ struct MapDrawing
     std::vector<std::uint8_t> keepOut; // KeepOut flags
     // Index 1..96: the department's outline in picture coordinates, where its points stand.
     std::array<QPainterPath, DepartmentCount + 1> outlines;
-    // Index 1..96: the fill of the department's region on the mainland.
+    // Index 1..96: the fill of the department's region, and its region code.
     std::array<QRgb, DepartmentCount + 1> regionFill {};
+    std::array<QString, DepartmentCount + 1> regionOf;
+    // Region codes that touch on the map, each to its neighbours.
+    QMap<QString, QSet<QString>> regionNeighbours;
+    // Indexed8, as the picture: each pixel's index the department under it
+    // (1..96, the Paris four on their patch and in their inset alike), 0 outside.
+    QImage mask;
 
     std::uint8_t ownerAt(int x, int y) const
     {
@@ -69,6 +93,13 @@ struct MapDrawing
     }
 };
 
+// A department's rings in picture pixels under a fit, islets too small to
+// show left out.
+QList<QPolygonF> pixelRings(const GeoDepartment &department, const Similarity &fit);
+
+// The lines that close off the two insets, through the middle of their pixels.
+QList<QPolygonF> insetFrameLines();
+
 // Throws std::runtime_error when the drawing breaks one of its own rules.
 MapDrawing drawMap(const GeoData &geo);
 
@@ -81,6 +112,7 @@ struct DensePicture
     int density = 1;
     QImage picture; // Indexed8, MapWidth x MapHeight times density
     std::vector<std::uint8_t> owner; // as MapDrawing::owner, per pixel of this picture
+    QImage mask; // as MapDrawing::mask, at this density
 
     std::uint8_t ownerAt(int x, int y) const
     {

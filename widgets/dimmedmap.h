@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The map with the departments not played dimmed, for a game over a region or
+// a short round. The generator draws, with the map picture at each density, a
+// mask (":/map-mask.png", "@2x", "@3x") whose pixels hold the index of the
+// department under them (0 for the sea and the frames); the departments of the
+// set keep their colours, all others are dimmed, their borders still faintly
+// shown, the sea left as it is.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+namespace DimmedMap {
+
+// What a dimmed pixel becomes: a fifth of its colour over a dark grey, which
+// no region's fill resembles, also as colour-blind pupils see them.
+QRgb dimmed(QRgb colour);
+
+// map and mask of one density (the same size; the mask Indexed8); played holds
+// department indexes 1..96. An empty set dims every department. A mask of
+// another size leaves the map as it is.
+QImage picture(const QImage &map, const QImage &mask, const QSet<int> &played);
+
+// As DensityPicture::pixmapFor(":/map.png", ratio): the map for a screen of
+// that device pixel ratio, dimmed outside played. Dimmed at the next whole
+// density, then brought to the ratio where it is fractional.
+QPixmap pixmapFor(qreal ratio, const QSet<int> &played);
+
+} // namespace DimmedMap
