@@ -38,57 +38,13 @@ constexpr QRgb boardBackground = qRgb(200, 255, 255);
 // The legend lines end where their points begin.
 constexpr int legendRightEdge = 633;
 
-const QString startCaption = QStringLiteral("&Commencer");
-const QString restartCaption = QStringLiteral("Re&commencer");
-const QString showListCaption = QStringLiteral("Revoir la &liste");
-const QString gameOver = QStringLiteral("Le jeu est terminé.");
-const QString endSubject = QStringLiteral("Fin");
-
 constexpr int Departments = Catalogue::DepartmentCount;
 
 using Outcome = MapGame::Outcome;
 
-// What sets each map game apart on the board, in the selector's order.
-struct GameRow
-{
-    const char *entry; // its name in the selector
-    QString (*libelle)(int department); // what its questions ask for
-    QString (*tooltip)(int department); // a point's help
-    Placements::Layout layout;
-    QRgb counterColor;
-    // The list window goes with the game, and the start button, once the game
-    // has begun, shows the list again.
-    bool withList;
-    // A miss puts the department's point and its code back at their design
-    // place, and every start lays the board out again.
-    bool missGoesBack;
-};
-
-const GameRow mapGames[] = {
-    { "Localiser les départements",
-      [](int i) { return Catalogue::department(i).articlePhrase.toString(); }, &Catalogue::code,
-      Placements::Layout::Department, clRed, false, false },
-    { "Localiser les préfectures",
-      [](int i) { return Catalogue::department(i).prefecturePhrase.toString(); },
-      &Catalogue::bareArticlePhrase, Placements::Layout::Prefecture, clPurple, false, false },
-    { "Associer départements et numéros", &Catalogue::numberPhrase, &Catalogue::numbersTooltip,
-      Placements::Layout::Department, clBlue, true, true },
-};
-static_assert(std::size(mapGames) == MapGame::NumbersGame);
-
 // The quiz, last in the selector, is played in its own window.
-const char *const quizEntry = "QUIZ : Associer départements et numéros";
-
-bool isMapGame(int game)
-{
-    return game >= MapGame::DepartmentsGame && game <= MapGame::NumbersGame;
-}
-
-const GameRow &rowOf(int game)
-{
-    Q_ASSERT(isMapGame(game));
-    return mapGames[game - MapGame::DepartmentsGame];
-}
+const char *const quizEntry
+    = QT_TRANSLATE_NOOP("TForm1", "QUIZ : Associer départements et numéros");
 
 // What stands above the points, from the bottom up.
 enum class OverlayKind { Label, Legend, Point, Logo };
@@ -104,6 +60,7 @@ struct OverlayItem
     bool visible;
     Caption *TForm1::Controls::*slot = nullptr; // where the window keeps a label it uses
     const char *spoken = nullptr; // what a screen reader says of a point or the logo
+    MapPoint::Mark mark = MapPoint::Mark::None; // a legend point's
 };
 
 const OverlayItem overlay[] = {
@@ -112,9 +69,9 @@ const OverlayItem overlay[] = {
       true },
     { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
     { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
-      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur" },
+      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur", MapPoint::Mark::Cross },
     { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
-      "Point vert marqué d'une coche : bonne réponse" },
+      "Point vert marqué d'une coche : bonne réponse", MapPoint::Mark::Tick },
     { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
       &TForm1::Controls::essai },
     { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
@@ -228,12 +185,6 @@ MapPoint *TForm1::point(int index) const
     return m_points[std::size_t(index)];
 }
 
-const QString &TForm1::libelle(int department) const
-{
-    Q_ASSERT(department >= 1 && department <= Departments);
-    return libelles[std::size_t(department)];
-}
-
 Caption *TForm1::caption(int index) const
 {
     Q_ASSERT(index >= 1 && index <= Departments);
@@ -306,6 +257,7 @@ void TForm1::buildControls()
         case OverlayKind::Point: {
             auto *shape = new MapPoint(this, MapPoint::Use::Legend);
             shape->setBrushColor(QColor(item.color));
+            shape->setMark(item.mark);
             shape->move(item.left, item.top);
             control = shape;
             break;
@@ -363,9 +315,9 @@ void TForm1::buildControls()
     selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
     // The list drops below the selector, whatever the style's habit.
     selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    for (const GameRow &row : mapGames)
-        selector->addItem(QString::fromUtf8(row.entry));
-    selector->addItem(QString::fromUtf8(quizEntry));
+    for (int game = MapGame::DepartmentsGame; game <= MapGame::NumbersGame; ++game)
+        selector->addItem(QCoreApplication::translate("MapGames", MapGames::of(game).entry), game);
+    selector->addItem(tr(quizEntry), int(MapGame::QuizGame));
     selector->setCurrentIndex(-1);
     // The selector keeps its design width, but its list shows the game names
     // whole, the quiz's being the longest.
@@ -471,171 +423,158 @@ void TForm1::closeEvent(QCloseEvent *event)
     m_windows.endProgram();
 }
 
-// --- Small helpers ------------------------------------------------------------
+// --- The board, drawn from the rules ---------------------------------------------
 
 bool TForm1::isNumbersGameSelected() const
 {
-    return isMapGame(m_game.jeu()) && rowOf(m_game.jeu()).withList;
+    return m_game.isMapGame() && m_game.description().withList;
 }
 
-// The controls of the moves the rules allow now, and only those.
-void TForm1::showMoves()
+namespace {
+
+QColor colourOf(MapGame::Judgement judgement)
 {
+    switch (judgement) {
+    case MapGame::Judgement::Found:
+        return QColor(clLime);
+    case MapGame::Judgement::Missed:
+        return QColor(clRed);
+    case MapGame::Judgement::Unjudged:
+        break;
+    }
+    return QColor(clBlue);
+}
+
+MapPoint::Mark markOf(MapGame::Judgement judgement)
+{
+    switch (judgement) {
+    case MapGame::Judgement::Found:
+        return MapPoint::Mark::Tick;
+    case MapGame::Judgement::Missed:
+        return MapPoint::Mark::Cross;
+    case MapGame::Judgement::Unjudged:
+        break;
+    }
+    return MapPoint::Mark::None;
+}
+
+// "Où est l'Ain ?", "Où sont les Vosges ?"
+QString questionOn(const QString &subject)
+{
+    return (subject.startsWith(QLatin1String("les ")) ? TForm1::tr("Où sont ")
+                                                      : TForm1::tr("Où est "))
+        + subject;
+}
+
+} // namespace
+
+// Everything the board shows, from the rules' state and what the last move
+// did: the only place that sets a point, a caption, the question and the
+// counts. The quiz is played in its own window; the hidden board keeps what
+// it showed.
+void TForm1::refresh()
+{
+    if (!m_game.isMapGame())
+        return;
+    const MapGames::Description &row = m_game.description();
     const MapGame::Moves &moves = m_game.moves();
-    for (int i = 1; i <= Departments; ++i)
-        point(i)->setEnabled(moves.answer);
+    const bool dealt = m_game.isDealt();
+
+    // The game's help on the points, written when the game changes.
+    const bool newTexts = m_textsOf != m_game.jeu();
+    m_textsOf = m_game.jeu();
+    for (int i = 1; i <= Departments; ++i) {
+        const MapGame::Judgement judgement = m_game.judgement(i);
+        // In the numbers game a miss puts the point and its code back at
+        // their design place.
+        const bool back = row.missGoesBack && judgement == MapGame::Judgement::Missed;
+        const Placements::Row &place
+            = Placements::row(back ? Placements::Layout::Design : row.layout, i);
+        MapPoint *shape = point(i);
+        shape->setBrushColor(colourOf(judgement));
+        shape->setMark(markOf(judgement));
+        shape->setEnabled(moves.answer);
+        shape->move(place.pointLeft, place.pointTop);
+        if (newTexts)
+            shape->setToolTip(row.tooltip(i));
+        Caption *label = caption(i);
+        if (back)
+            label->setText(Catalogue::code(i));
+        else if (label->text() != place.text)
+            label->setText(place.text.toString());
+        label->move(place.captionLeft, place.captionTop);
+        // A board not yet dealt names every department.
+        label->setVisible(!dealt || m_game.montre(i));
+    }
+
+    const MapGame::Outcome &last = m_game.lastOutcome();
+    const bool overByReveal = last.over && last.kind == MapGame::Outcome::Kind::Shown;
+    const QString subject = dealt ? row.question(m_game.asked()) : QString();
+    m_ui.question->setText(!last.over         ? questionOn(subject)
+                               : overByReveal ? tr("Fin")
+                                              : tr("Le jeu est terminé."));
+    m_ui.question->setVisible(dealt);
+    m_ui.deptmt_a_voir->setText(last.over ? tr("Fin") : subject);
+    m_ui.deptmt_a_voir->setVisible(dealt && !m_game.isHeldForList() && !overByReveal);
+    m_ui.Label99->setVisible(m_game.hasBeenStarted() && !m_game.isRevealing());
+
+    const int game = m_game.jeu();
+    // A click writes the try right after "n°"; a choice or a skip with a blank.
+    m_ui.essai->setText((m_game.triedByClick() ? tr("essai n°") : tr("essai n° "))
+                        + QString::number(m_game.nb_essais(game)));
+    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(game)));
+    m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(game)));
+    const QColor counterColour = QColor::fromRgb(QRgb(0xff000000u | row.counterRgb));
+    for (Caption *label :
+         { m_ui.essai, m_ui.messageerreur, m_ui.Nbrerreur, m_ui.messagereussi, m_ui.Nbrreussi })
+        label->setTextColor(counterColour);
+    for (Caption *label :
+         { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
+        label->setVisible(m_game.countsShown());
+
+    m_ui.re_commencer->setText(!m_game.isStarted()          ? tr("&Commencer")
+                                   : m_game.isHeldForList() ? tr("Re&commencer")
+                                   : row.withList           ? tr("Revoir la &liste")
+                                                            : tr("Re&commencer"));
     m_ui.boutonPasse->setEnabled(moves.skip);
     m_ui.boutonVoir->setEnabled(moves.reveal);
     m_ui.ComboBox1->setEnabled(moves.choose);
-}
-
-void TForm1::paintAllPoints(const QColor &color)
-{
-    for (int i = 1; i <= Departments; ++i)
-        point(i)->setBrushColor(color);
-}
-
-void TForm1::setCounterColor(const QColor &color)
-{
-    for (Caption *label :
-         { m_ui.essai, m_ui.messageerreur, m_ui.Nbrerreur, m_ui.messagereussi, m_ui.Nbrreussi })
-        label->setTextColor(color);
-}
-
-void TForm1::showCounts()
-{
-    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
-    m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
-}
-
-// After an answer or a skip: the try the game's first answer counted, then
-// the next question or the end. A click writes the try right after "n°", a
-// skip with a blank between.
-void TForm1::showPlayed(const Outcome &outcome, const QString &separator)
-{
-    showMoves();
-    if (outcome.countedTry)
-        m_ui.essai->setText(QStringLiteral("essai n°") + separator
-                            + QString::number(m_game.nb_essais(m_game.jeu())));
-    if (outcome.over)
-        endGame(Ending::Played);
-    else
-        Deptmt_Suivant();
-}
-
-// A game played to its last position says so; one whose answers the player
-// had shown only reads "Fin".
-void TForm1::endGame(Ending ending)
-{
-    showCounts();
-    if (ending == Ending::Played) {
-        m_ui.question->setText(gameOver);
-        m_ui.deptmt_a_voir->setText(endSubject);
-    } else {
-        m_ui.question->setText(endSubject);
-        m_ui.deptmt_a_voir->hide();
-    }
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(game));
 }
 
 // --- Creation and choice of game -------------------------------------------------
 
 void TForm1::FormCreate()
 {
-    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(int(MapGame::DepartmentsGame)));
     ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const int game = m_ui.ComboBox1->currentIndex() + 1;
-    if (!isMapGame(game) && game != MapGame::QuizGame)
+    const QVariant chosen = m_ui.ComboBox1->currentData();
+    if (!chosen.isValid())
         return; // nothing chosen: no game to set up
-
-    for (int i = 1; i <= Departments; ++i) {
-        caption(i)->setVisible(true);
-        point(i)->setBrushColor(Qt::blue);
-    }
-    if (isNumbersGameSelected() && m_windows.isListShown())
+    const int game = chosen.toInt();
+    const bool leavingTheList = isNumbersGameSelected();
+    if (!m_game.choose(game))
+        return;
+    if (leavingTheList && m_windows.isListShown())
         m_windows.hideList(); // the list went with the game left
-    m_ui.question->hide();
-    m_ui.deptmt_a_voir->hide();
-    m_game.choose(game);
-    showMoves();
-    m_ui.re_commencer->setText(startCaption);
     if (game == MapGame::QuizGame) {
         hide();
         m_windows.openQuiz();
         return;
     }
-
-    const GameRow &row = rowOf(game);
-    m_ui.essai->setText(QStringLiteral("essai n° ") + QString::number(m_game.nb_essais(game)));
-    showCounts();
-    initialise(game);
-    applyLayout(row.layout);
-    setCounterColor(QColor(row.counterColor));
-    if (row.withList)
+    refresh();
+    if (m_game.description().withList)
         m_windows.showList();
 }
 
-// The game's question texts and the points' help.
-void TForm1::initialise(int game)
+QString TForm1::libelle(int department) const
 {
-    const GameRow &row = rowOf(game);
-    for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(row.tooltip(i));
-        libelles[std::size_t(i)] = row.libelle(i);
-    }
-}
-
-void TForm1::InitialiseDept()
-{
-    initialise(MapGame::DepartmentsGame);
-}
-
-void TForm1::InitialisePref()
-{
-    initialise(MapGame::PrefecturesGame);
-}
-
-void TForm1::InitialiseNum()
-{
-    initialise(MapGame::NumbersGame);
-}
-
-void TForm1::applyLayout(Placements::Layout which)
-{
-    for (int i = 1; i <= Departments; ++i) {
-        const Placements::Row &row = Placements::row(which, i);
-        Caption *label = caption(i);
-        label->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, row.captionHeight);
-        if (which == Placements::Layout::Department) {
-            if (!isLeftAligned(i) && i != Catalogue::Corse2A)
-                label->setAlignment(Qt::AlignHCenter);
-        }
-        label->setText(row.text.toString());
-        if (which == Placements::Layout::Department)
-            label->setTextColor(QColor(clBlack));
-    }
-    for (int i = 1; i <= Departments; ++i) {
-        const Placements::Row &row = Placements::row(which, i);
-        point(i)->move(row.pointLeft, row.pointTop);
-    }
-}
-
-void TForm1::AfficheDept()
-{
-    applyLayout(Placements::Layout::Department);
-}
-
-void TForm1::AfficheNum()
-{
-    AfficheDept();
-}
-
-void TForm1::AffichePref()
-{
-    applyLayout(Placements::Layout::Prefecture);
+    Q_ASSERT(department >= 1 && department <= Departments);
+    return m_game.isMapGame() ? m_game.description().question(department) : QString();
 }
 
 // Back from the quiz the player finds "Localiser les départements" ready, set
@@ -643,7 +582,7 @@ void TForm1::AffichePref()
 // game chosen before the quiz.
 void TForm1::retour_du_quiz()
 {
-    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(int(MapGame::DepartmentsGame)));
     ComboBox1Change();
     show();
     activateWindow();
@@ -653,24 +592,8 @@ void TForm1::retour_du_quiz()
 
 void TForm1::re_commencerClick()
 {
-    const MapGame::Start start = m_game.start();
-    const GameRow &row = rowOf(m_game.jeu());
-    showMoves();
-    if (row.missGoesBack)
-        applyLayout(row.layout);
-    montrer_les_noms();
-    if (start == MapGame::Start::Again)
-        paintAllPoints(Qt::blue);
-    m_ui.question->show();
-    m_ui.Label99->show();
-    m_ui.re_commencer->setText(row.withList ? showListCaption : restartCaption);
-    if (start == MapGame::Start::First) {
-        for (Caption *label :
-             { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
-            label->show();
-    }
-    m_ui.deptmt_a_voir->show();
-    Deptmt_Suivant();
+    m_game.start();
+    refresh();
     // The start button gives the focus up: Enter or Space pressed by habit
     // after a click on it must not start the game again.
     m_map->focusWithoutRing();
@@ -685,84 +608,28 @@ void TForm1::re_commencerMouseUp()
         return;
     }
     m_windows.showList();
-    m_ui.re_commencer->setText(restartCaption);
     m_game.holdForList();
-    showMoves();
-    m_ui.deptmt_a_voir->hide();
-}
-
-void TForm1::Deptmt_Suivant()
-{
-    const QString &subject = libelles[std::size_t(m_game.asked())];
-    m_ui.deptmt_a_voir->setText(subject);
-    const bool plural = subject.startsWith(QLatin1String("les "));
-    m_ui.question->setText((plural ? QStringLiteral("Où sont ") : QStringLiteral("Où est "))
-                           + subject);
-    showCounts();
+    refresh();
 }
 
 void TForm1::ShapeMouseUp(int index)
 {
-    const Outcome outcome = m_game.answer(index);
-    switch (outcome.kind) {
-    case Outcome::Kind::Found:
-        point(outcome.department)->setBrushColor(QColor(clLime));
-        showPlayed(outcome, QString());
-        break;
-    case Outcome::Kind::Missed:
-        si_faux(outcome);
-        break;
-    case Outcome::Kind::Nothing: // a point already found or missed
-    case Outcome::Kind::Skipped:
-        break;
-    }
-}
-
-void TForm1::si_faux(const Outcome &outcome)
-{
-    erreur(outcome.department);
-    showPlayed(outcome, QString());
-}
-
-// Shows the miss of the department asked: its point red, the captions the
-// rules show, and where the game wants it the point and its code back at
-// their design place.
-void TForm1::erreur(int asked)
-{
-    showCounts();
-    point(asked)->setBrushColor(QColor(clRed));
-    montrer_les_noms();
-    if (rowOf(m_game.jeu()).missGoesBack) {
-        const Placements::Row &design = Placements::row(Placements::Layout::Design, asked);
-        point(asked)->move(design.pointLeft, design.pointTop);
-        caption(asked)->setText(Catalogue::code(asked));
-        caption(asked)->move(design.captionLeft, design.captionTop);
-    }
-}
-
-void TForm1::montrer_les_noms()
-{
-    for (int i = 1; i <= Departments; ++i)
-        caption(i)->setVisible(m_game.montre(i));
+    const MapGame::Outcome outcome = m_game.answer(index);
+    // A point already found or missed changes nothing.
+    if (outcome.kind != Outcome::Kind::Nothing && outcome.kind != Outcome::Kind::Refused)
+        refresh();
 }
 
 void TForm1::boutonPasseClick()
 {
-    showPlayed(m_game.skip(), QStringLiteral(" "));
+    m_game.skip();
+    refresh();
 }
 
 void TForm1::boutonVoirClick()
 {
-    const Outcome outcome = m_game.reveal();
-    showMoves();
-    m_ui.Label99->hide();
-    erreur(outcome.department);
-    if (outcome.over) {
-        endGame(Ending::Revealed);
-        return;
-    }
-    m_ui.deptmt_a_voir->show();
-    Deptmt_Suivant();
+    m_game.reveal();
+    refresh();
 }
 
 // --- Help and About -------------------------------------------------------------

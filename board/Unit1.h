@@ -35,7 +35,7 @@ public:
     // --- State of the map games ----------------------------------------------
     const MapGame &game() const { return m_game; }
     // The question text of a department in the current game.
-    const QString &libelle(int department) const;
+    QString libelle(int department) const;
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
@@ -47,18 +47,9 @@ public:
     QAction *Aide1 = nullptr; // "Aide", F1
 
     // --- Operations ----------------------------------------------------------
-    void InitialiseDept();
-    void InitialisePref();
-    void InitialiseNum();
-    void AfficheDept();
-    void AfficheNum();
-    void AffichePref();
     void retour_du_quiz();
-
-    void Deptmt_Suivant();
-    void erreur(int asked);
-    void si_faux(const MapGame::Outcome &outcome);
-    void montrer_les_noms();
+    // Shows the rules' state: every point, caption, line and count.
+    void refresh();
 
     // --- Handlers --------------------------------------------------------------
     void FormCreate();
@@ -103,15 +94,6 @@ private:
     void buildControls();
     void buildBoard();
     void buildPopupMenu();
-    void applyLayout(Placements::Layout which);
-    void setCounterColor(const QColor &color);
-    void showCounts();
-    void showMoves();
-    void paintAllPoints(const QColor &color);
-    void initialise(int game);
-    void showPlayed(const MapGame::Outcome &outcome, const QString &separator);
-    enum class Ending { Played, Revealed };
-    void endGame(Ending ending);
     void popupMenuAt(const QPoint &globalPos);
 
     WindowRequests &m_windows;
@@ -122,5 +104,5 @@ private:
     KeyboardMap *m_map = nullptr;
     bool m_forwardingRelease = false;
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
-    std::array<QString, Catalogue::DepartmentCount + 1> libelles;
+    int m_textsOf = MapGame::NoGame; // the game whose help the points show
 };

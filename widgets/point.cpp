@@ -67,14 +67,13 @@ void MapPoint::tellName()
     }
 }
 
-MapPoint::Mark MapPoint::mark() const
+void MapPoint::setMark(Mark mark)
 {
-    const QRgb rgb = m_brush.rgb() & RGB_MASK;
-    if (rgb == (Toolkit::clLime & RGB_MASK))
-        return Mark::Tick;
-    if (rgb == (Toolkit::clRed & RGB_MASK))
-        return Mark::Cross;
-    return Mark::None;
+    if (m_mark == mark)
+        return;
+    m_mark = mark;
+    update();
+    tellName();
 }
 
 QString MapPoint::stateText() const
