@@ -5,7 +5,6 @@
 
 #include "data/catalogue.h"
 #include "data/placements.h"
-#include "platform/windowrequests.h"
 #include "text/captiontext.h"
 #include "widgets/caption.h"
 #include "widgets/densitypicture.h"
@@ -148,10 +147,9 @@ constexpr int drawingOrder(int position)
 
 } // namespace
 
-TForm1::TForm1(WindowRequests &windows)
+TForm1::TForm1(RandomSource &random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_windows(windows)
-    , m_game(windows.random)
+    , m_game(random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
@@ -164,7 +162,7 @@ TForm1::TForm1(WindowRequests &windows)
     setAutoFillBackground(true);
 
     // The points' tooltips are the numbers game's help, read while the list
-    // window is the active one; the filter below keeps them to this program.
+    // window is the active one; the window set keeps them to this program.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     buildBoard();
@@ -379,10 +377,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             popupMenuAt(menuEvent->globalPos());
         return true;
     }
-    case QEvent::ToolTip:
-        if (!m_windows.isBoardWindowActive())
-            return true; // another program has the player's attention
-        break;
     case QEvent::MouseButtonDblClick:
         if (watched == m_ui.Logo)
             m_logoDoubleClick = true;
@@ -420,7 +414,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_windows.endProgram();
+    emit closeRequested();
 }
 
 // --- The board, drawn from the rules ---------------------------------------------
@@ -544,10 +538,12 @@ void TForm1::refresh()
 
 // --- Creation and choice of game -------------------------------------------------
 
-void TForm1::FormCreate()
+// The set-up of the first game, once every window exists: the board alone,
+// as choosing the game does, but nothing else is shown.
+void TForm1::FormCreate(int firstGame)
 {
-    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(int(MapGame::DepartmentsGame)));
-    ComboBox1Change();
+    m_game.choose(firstGame);
+    refresh();
 }
 
 void TForm1::ComboBox1Change()
@@ -556,19 +552,11 @@ void TForm1::ComboBox1Change()
     if (!chosen.isValid())
         return; // nothing chosen: no game to set up
     const int game = chosen.toInt();
-    const bool leavingTheList = isNumbersGameSelected();
+    const int left = m_game.jeu();
     if (!m_game.choose(game))
         return;
-    if (leavingTheList && m_windows.isListShown())
-        m_windows.hideList(); // the list went with the game left
-    if (game == MapGame::QuizGame) {
-        hide();
-        m_windows.openQuiz();
-        return;
-    }
     refresh();
-    if (m_game.description().withList)
-        m_windows.showList();
+    emit gameChosen(game, left);
 }
 
 QString TForm1::libelle(int department) const
@@ -601,13 +589,11 @@ void TForm1::re_commencerClick()
 
 void TForm1::re_commencerMouseUp()
 {
-    if (!isNumbersGameSelected())
-        return;
-    if (m_windows.isListShown()) {
-        m_windows.hideList();
-        return;
-    }
-    m_windows.showList();
+    emit startReleased();
+}
+
+void TForm1::holdForList()
+{
     m_game.holdForList();
     refresh();
 }
@@ -636,17 +622,17 @@ void TForm1::boutonVoirClick()
 
 void TForm1::boutonAideClick()
 {
-    m_windows.openHelp();
+    emit helpAsked();
 }
 
 void TForm1::Aide1Click()
 {
-    m_windows.openHelp();
+    emit helpAsked();
 }
 
 void TForm1::Button1Click()
 {
-    m_windows.showAbout();
+    emit aboutAsked();
 }
 
 // The list window stays on top of every other window: opened from the logo

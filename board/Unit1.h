@@ -22,14 +22,14 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QPushButton;
-class WindowRequests;
+class RandomSource;
 
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(WindowRequests &windows);
+    explicit TForm1(RandomSource &random);
     ~TForm1() override;
 
     // --- State of the map games ----------------------------------------------
@@ -51,8 +51,12 @@ public:
     // Shows the rules' state: every point, caption, line and count.
     void refresh();
 
+    // The list shown from the start button stops the board.
+    void holdForList();
+
     // --- Handlers --------------------------------------------------------------
-    void FormCreate();
+    // Sets up the first game on the board alone, once every window exists.
+    void FormCreate(int firstGame = MapGame::DepartmentsGame);
     void ComboBox1Change();
     void re_commencerClick();
     void re_commencerMouseUp();
@@ -63,6 +67,16 @@ public:
     void Aide1Click();
     void Button1Click(); // "À propos..."
     void LogoClick();
+
+signals:
+    // The player chose a game in the selector; `left` is the game before.
+    void gameChosen(int game, int left);
+    // A mouse button was released on the start button, after its click.
+    void startReleased();
+    void aboutAsked();
+    void helpAsked();
+    // The desktop or "&Fermer" closed the main window.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,7 +110,6 @@ private:
     void buildPopupMenu();
     void popupMenuAt(const QPoint &globalPos);
 
-    WindowRequests &m_windows;
     MapGame m_game;
     Controls m_ui;
     std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};

@@ -4,7 +4,6 @@
 #include "Unit4.h"
 
 #include "data/catalogue.h"
-#include "platform/windowrequests.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
 #include "widgets/immediateclick.h"
@@ -120,9 +119,8 @@ constexpr int countsLeft = 596;
 
 // --- TForm4 -------------------------------------------------------------------
 
-TForm4::TForm4(WindowRequests &windows)
-    : m_windows(windows)
-    , m_series(windows.random)
+TForm4::TForm4(RandomSource &random, PrinterSource &printers)
+    : m_series(random)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Associer les départements et leur numéro"));
@@ -134,13 +132,13 @@ TForm4::TForm4(WindowRequests &windows)
     setAutoFillBackground(true);
     setFont(sansSerif());
 
-    buildControls();
+    buildControls(printers);
     ImmediateClick::installOn(this);
 }
 
 TForm4::~TForm4() = default;
 
-void TForm4::buildControls()
+void TForm4::buildControls(PrinterSource &printers)
 {
     for (const FrameItem &item : frames) {
         auto *frame = new QFrame(this);
@@ -216,7 +214,7 @@ void TForm4::buildControls()
     for (Caption *heading : { Label4, Label5, Label6 })
         heading->move(std::min(heading->x(), countsLeft - 4 - heading->width()), heading->y());
 
-    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, m_windows.printers, this);
+    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, printers, this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(0, 225, 429, 170);
     {
@@ -247,7 +245,7 @@ void TForm4::showEvent(QShowEvent *event)
 void TForm4::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_windows.endProgram();
+    emit closeRequested();
 }
 
 void TForm4::contextMenuEvent(QContextMenuEvent *event)
@@ -397,5 +395,5 @@ void TForm4::Button4Click()
     m_series.leave();
     showNoSeries();
     hide();
-    m_windows.returnFromQuiz();
+    emit quizLeft();
 }

@@ -5,7 +5,6 @@
 
 #include "aboutsettings.h"
 #include "platform/desktop.h"
-#include "platform/windowrequests.h"
 #include "widgets/caption.h"
 #include "widgets/immediateclick.h"
 #include "widgets/toolkit.h"
@@ -49,10 +48,9 @@ const CreditItem credits[] = {
 
 } // namespace
 
-TForm2::TForm2(WindowRequests &windows)
+TForm2::TForm2()
     // A dialog of the main window, which stays above it when it is clicked.
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Auteur"));
@@ -153,7 +151,7 @@ void TForm2::FormMouseMove()
 void TForm2::Button1Click()
 {
     hide();
-    m_windows.aboutClosed();
+    emit closed();
 }
 
 // Moves reach here only over the window's own surface: the links keep theirs.
