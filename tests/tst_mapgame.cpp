@@ -4,6 +4,7 @@
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
 #include "board/Unit1.h"
+#include "boardcheck.h"
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
@@ -43,19 +44,50 @@ public:
         return found;
     }
 
-    void choose(int entry) { ::choose(form, entry); }
-    void start() { QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton); }
+    // After each move the board shows the rules' state, whole.
+    void choose(int entry)
+    {
+        ::choose(form, entry);
+        seen();
+    }
+    void start()
+    {
+        QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton);
+        seen();
+    }
     void startByKeyboard()
     {
         auto *start = get<QPushButton>("re_commencer");
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Space);
+        seen();
     }
-    void skip() { QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton); }
-    void reveal() { QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton); }
+    void skip()
+    {
+        QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton);
+        seen();
+    }
+    void reveal()
+    {
+        QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton);
+        seen();
+    }
     int asked() const { return form->game().asked(); }
-    void answerRight() { QTest::mouseClick(form->point(asked()), Qt::LeftButton); }
-    void answerWrong() { QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton); }
+    void answerRight()
+    {
+        QTest::mouseClick(form->point(asked()), Qt::LeftButton);
+        seen();
+    }
+    void answerWrong()
+    {
+        QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton);
+        seen();
+    }
+    void seen() const
+    {
+        const QString mismatch = BoardCheck::boardMismatch(form);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
     void skipTo(int position)
     {
         while (form->game().rang() < position)
