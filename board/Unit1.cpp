@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "boardview.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "text/captiontext.h"
@@ -34,9 +35,6 @@ using namespace Toolkit;
 
 constexpr QRgb boardBackground = qRgb(200, 255, 255);
 
-// The legend lines end where their points begin.
-constexpr int legendRightEdge = 633;
-
 constexpr int Departments = Catalogue::DepartmentCount;
 
 using Outcome = MapGame::Outcome;
@@ -44,52 +42,6 @@ using Outcome = MapGame::Outcome;
 // The quiz, last in the selector, is played in its own window.
 const char *const quizEntry
     = QT_TRANSLATE_NOOP("TForm1", "QUIZ : Associer départements et numéros");
-
-// What stands above the points, from the bottom up.
-enum class OverlayKind { Label, Legend, Point, Logo };
-struct OverlayItem
-{
-    OverlayKind kind;
-    const char *name;
-    int left;
-    int top;
-    const char *text;
-    int pixelSize;
-    QRgb color; // text colour, or a point's brush
-    bool visible;
-    Caption *TForm1::Controls::*slot = nullptr; // where the window keeps a label it uses
-    const char *spoken = nullptr; // what a screen reader says of a point or the logo
-    MapPoint::Mark mark = MapPoint::Mark::None; // a legend point's
-};
-
-const OverlayItem overlay[] = {
-    { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false, &TForm1::Controls::question },
-    { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
-      true },
-    { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
-    { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
-      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur", MapPoint::Mark::Cross },
-    { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
-      "Point vert marqué d'une coche : bonne réponse", MapPoint::Mark::Tick },
-    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
-      &TForm1::Controls::essai },
-    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
-      &TForm1::Controls::messageerreur },
-    { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false,
-      &TForm1::Controls::Nbrerreur },
-    { OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
-      false, &TForm1::Controls::messagereussi },
-    { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false,
-      &TForm1::Controls::Nbrreussi },
-    { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
-      clNavy, false, &TForm1::Controls::Label99 },
-    { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true, nullptr,
-      "Point bleu, sans marque : pas encore trouvé" },
-    { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true, nullptr,
-      "Logo de Tervalis : À propos" },
-    { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
-      &TForm1::Controls::deptmt_a_voir },
-};
 
 struct ButtonItem
 {
@@ -126,25 +78,6 @@ const ButtonItem helpButton = { "boutonAide",
                                 &TForm1::Controls::boutonAide,
                                 &TForm1::boutonAideClick };
 
-// Captions whose lines stand flush left; all others are centred.
-bool isLeftAligned(int index)
-{
-    return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
-}
-
-// How the captions stack, from the bottom, as the board was laid out: 2A,
-// then 01..19, 2B, 21..95 (indexes 20, 1..19, 96, 21..95).
-constexpr int drawingOrder(int position)
-{
-    if (position == 0)
-        return Catalogue::Corse2A;
-    if (position <= 19)
-        return position;
-    if (position == 20)
-        return Catalogue::Corse2B;
-    return position;
-}
-
 } // namespace
 
 TForm1::TForm1(RandomSource &random)
@@ -165,123 +98,37 @@ TForm1::TForm1(RandomSource &random)
     // window is the active one; the window set keeps them to this program.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    buildBoard();
+    m_view = new BoardView(this);
+    connect(m_view, &BoardView::pointReleased, this,
+            [this](int department) { ShapeMouseUp(department); });
     buildControls();
     // Its ring stands above every caption, label and point of the board.
-    m_map->raise();
+    m_view->keyboardMap()->raise();
     buildPopupMenu();
     ImmediateClick::installOn(this);
-
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 MapPoint *TForm1::point(int index) const
 {
-    Q_ASSERT(index >= 1 && index <= Departments);
-    return m_points[std::size_t(index)];
+    return m_view->point(index);
 }
 
 Caption *TForm1::caption(int index) const
 {
-    Q_ASSERT(index >= 1 && index <= Departments);
-    return m_captions[std::size_t(index)];
+    return m_view->caption(index);
+}
+
+KeyboardMap *TForm1::keyboardMap() const
+{
+    return m_view->keyboardMap();
 }
 
 // --- Building the window --------------------------------------------------------
 
-void TForm1::buildBoard()
-{
-    auto *map = new DensityPicture(QStringLiteral(":/map.png"), this);
-    map->setObjectName(QStringLiteral("Image1"));
-    map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
-    map->setAccessibleName(QStringLiteral("Carte de France"));
-
-    const QFont captionFont = CaptionText::font();
-    for (int position = 0; position < Departments; ++position) {
-        const int index = drawingOrder(position);
-        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
-        auto *label = new Caption(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(index));
-        label->setFont(captionFont);
-        label->setLineHeight(CaptionText::LineHeight);
-        label->setTextColor(QColor(clBlack));
-        label->setAlignment(isLeftAligned(index) ? Qt::AlignLeft : Qt::AlignHCenter);
-        label->move(row.captionLeft, row.captionTop);
-        label->setText(Catalogue::code(index));
-        m_captions[std::size_t(index)] = label;
-    }
-    for (int position = 0; position < Departments; ++position) {
-        // 2B's point lies lowest, then 1..95 in order.
-        const int index = position == 0 ? Catalogue::Corse2B : position;
-        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
-        auto *shape = new MapPoint(this);
-        shape->setObjectName(QStringLiteral("Shape%1").arg(index));
-        shape->move(row.pointLeft, row.pointTop);
-        shape->setCaption(caption(index));
-        connect(shape, &MapPoint::mouseUp, this, [this, index] { ShapeMouseUp(index); });
-        m_points[std::size_t(index)] = shape;
-    }
-
-    m_map = new KeyboardMap(this);
-    m_map->setObjectName(QStringLiteral("Carte"));
-    m_map->setArea(map->geometry());
-    m_map->setPoints({ m_points.begin() + 1, m_points.end() });
-    m_map->setAccessibleName(QStringLiteral("Points des départements"));
-    m_map->setAccessibleDescription(QStringLiteral(
-        "Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
-}
-
 void TForm1::buildControls()
 {
-    for (const OverlayItem &item : overlay) {
-        QWidget *control = nullptr;
-        switch (item.kind) {
-        case OverlayKind::Label:
-        case OverlayKind::Legend: {
-            auto *label = new Caption(this);
-            label->setFont(sansSerif(item.pixelSize, true));
-            label->setTextColor(QColor(item.color));
-            label->setText(QString::fromUtf8(item.text));
-            label->move(item.left, item.top);
-            if (item.kind == OverlayKind::Legend)
-                label->move(legendRightEdge - label->width(), item.top);
-            if (item.slot)
-                m_ui.*item.slot = label;
-            control = label;
-            break;
-        }
-        case OverlayKind::Point: {
-            auto *shape = new MapPoint(this, MapPoint::Use::Legend);
-            shape->setBrushColor(QColor(item.color));
-            shape->setMark(item.mark);
-            shape->move(item.left, item.top);
-            control = shape;
-            break;
-        }
-        case OverlayKind::Logo: {
-            auto *logo = new DensityPicture(QStringLiteral(":/logo.png"), this);
-            logo->setGeometry(item.left, item.top, 32, 32);
-            logo->setCursor(Qt::PointingHandCursor);
-            m_ui.Logo = logo;
-            control = logo;
-            break;
-        }
-        }
-        control->setObjectName(QString::fromLatin1(item.name));
-        control->setVisible(item.visible);
-        if (item.spoken)
-            control->setAccessibleName(QString::fromUtf8(item.spoken));
-    }
-    // The counts stand at their design place; only a heading that would still
-    // reach them (drawn in a stand-in face) pushes them to the right.
-    for (const auto &[number, title] : { std::pair { m_ui.Nbrerreur, m_ui.messageerreur },
-                                         std::pair { m_ui.Nbrreussi, m_ui.messagereussi } })
-        number->move(std::max(number->x(), title->x() + title->width()), number->y());
-    m_ui.deptmt_a_voir->setBackgroundColor(QColor(clYellow));
-    m_ui.deptmt_a_voir->setAlignment(Qt::AlignHCenter);
-
     auto makeButton = [this](const ButtonItem &item) {
         auto *button = new QPushButton(QString::fromUtf8(item.text), this);
         button->setObjectName(QString::fromLatin1(item.name));
@@ -326,7 +173,7 @@ void TForm1::buildControls()
     setTabOrder(selector, help);
     // The map comes last, after every button; the window opens with the
     // focus on the start button, first in the chain.
-    setTabOrder(help, m_map);
+    setTabOrder(help, m_view->keyboardMap());
     m_ui.re_commencer->setFocus();
     // Qt names a selector by its choice on Linux; what it is for goes alongside.
     selector->setAccessibleName(QStringLiteral("Choix du jeu"));
@@ -378,7 +225,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonDblClick:
-        if (watched == m_ui.Logo)
+        if (watched == m_view->logo())
             m_logoDoubleClick = true;
         break;
     case QEvent::MouseButtonRelease: {
@@ -395,7 +242,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         m_forwardingRelease = false;
         if (widget == m_ui.re_commencer && overWidget)
             re_commencerMouseUp();
-        else if (widget == m_ui.Logo && overWidget && button == Qt::LeftButton
+        else if (widget == m_view->logo() && overWidget && button == Qt::LeftButton
                  && !std::exchange(m_logoDoubleClick, false))
             LogoClick(); // a double click is one click
         if (button == Qt::RightButton && isVisible())
@@ -424,116 +271,22 @@ bool TForm1::isNumbersGameSelected() const
     return m_game.isMapGame() && m_game.description().withList;
 }
 
-namespace {
-
-QColor colourOf(MapGame::Judgement judgement)
-{
-    switch (judgement) {
-    case MapGame::Judgement::Found:
-        return QColor(clLime);
-    case MapGame::Judgement::Missed:
-        return QColor(clRed);
-    case MapGame::Judgement::Unjudged:
-        break;
-    }
-    return QColor(clBlue);
-}
-
-MapPoint::Mark markOf(MapGame::Judgement judgement)
-{
-    switch (judgement) {
-    case MapGame::Judgement::Found:
-        return MapPoint::Mark::Tick;
-    case MapGame::Judgement::Missed:
-        return MapPoint::Mark::Cross;
-    case MapGame::Judgement::Unjudged:
-        break;
-    }
-    return MapPoint::Mark::None;
-}
-
-// "Où est l'Ain ?", "Où sont les Vosges ?"
-QString questionOn(const QString &subject)
-{
-    return (subject.startsWith(QLatin1String("les ")) ? TForm1::tr("Où sont ")
-                                                      : TForm1::tr("Où est "))
-        + subject;
-}
-
-} // namespace
-
-// Everything the board shows, from the rules' state and what the last move
-// did: the only place that sets a point, a caption, the question and the
-// counts. The quiz is played in its own window; the hidden board keeps what
-// it showed.
+// The board is the view's; the start button, the skip and reveal buttons and
+// the selector follow the rules here.
 void TForm1::refresh()
 {
+    m_view->refresh(m_game);
     if (!m_game.isMapGame())
         return;
-    const MapGames::Description &row = m_game.description();
     const MapGame::Moves &moves = m_game.moves();
-    const bool dealt = m_game.isDealt();
-
-    // The game's help on the points, written when the game changes.
-    const bool newTexts = m_textsOf != m_game.jeu();
-    m_textsOf = m_game.jeu();
-    for (int i = 1; i <= Departments; ++i) {
-        const MapGame::Judgement judgement = m_game.judgement(i);
-        // In the numbers game a miss puts the point and its code back at
-        // their design place.
-        const bool back = row.missGoesBack && judgement == MapGame::Judgement::Missed;
-        const Placements::Row &place
-            = Placements::row(back ? Placements::Layout::Design : row.layout, i);
-        MapPoint *shape = point(i);
-        shape->setBrushColor(colourOf(judgement));
-        shape->setMark(markOf(judgement));
-        shape->setEnabled(moves.answer);
-        shape->move(place.pointLeft, place.pointTop);
-        if (newTexts)
-            shape->setToolTip(row.tooltip(i));
-        Caption *label = caption(i);
-        if (back)
-            label->setText(Catalogue::code(i));
-        else if (label->text() != place.text)
-            label->setText(place.text.toString());
-        label->move(place.captionLeft, place.captionTop);
-        // A board not yet dealt names every department.
-        label->setVisible(!dealt || m_game.montre(i));
-    }
-
-    const MapGame::Outcome &last = m_game.lastOutcome();
-    const bool overByReveal = last.over && last.kind == MapGame::Outcome::Kind::Shown;
-    const QString subject = dealt ? row.question(m_game.asked()) : QString();
-    m_ui.question->setText(!last.over         ? questionOn(subject)
-                               : overByReveal ? tr("Fin")
-                                              : tr("Le jeu est terminé."));
-    m_ui.question->setVisible(dealt);
-    m_ui.deptmt_a_voir->setText(last.over ? tr("Fin") : subject);
-    m_ui.deptmt_a_voir->setVisible(dealt && !m_game.isHeldForList() && !overByReveal);
-    m_ui.Label99->setVisible(m_game.hasBeenStarted() && !m_game.isRevealing());
-
-    const int game = m_game.jeu();
-    // A click writes the try right after "n°"; a choice or a skip with a blank.
-    m_ui.essai->setText((m_game.triedByClick() ? tr("essai n°") : tr("essai n° "))
-                        + QString::number(m_game.nb_essais(game)));
-    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(game)));
-    m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(game)));
-    const QColor counterColour = QColor::fromRgb(QRgb(0xff000000u | row.counterRgb));
-    for (Caption *label :
-         { m_ui.essai, m_ui.messageerreur, m_ui.Nbrerreur, m_ui.messagereussi, m_ui.Nbrreussi })
-        label->setTextColor(counterColour);
-    for (Caption *label :
-         { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
-        label->setVisible(m_game.countsShown());
-
-    m_ui.re_commencer->setText(!m_game.isStarted()          ? tr("&Commencer")
-                                   : m_game.isHeldForList() ? tr("Re&commencer")
-                                   : row.withList           ? tr("Revoir la &liste")
-                                                            : tr("Re&commencer"));
+    m_ui.re_commencer->setText(!m_game.isStarted()                 ? tr("&Commencer")
+                                   : m_game.isHeldForList()        ? tr("Re&commencer")
+                                   : m_game.description().withList ? tr("Revoir la &liste")
+                                                                   : tr("Re&commencer"));
     m_ui.boutonPasse->setEnabled(moves.skip);
     m_ui.boutonVoir->setEnabled(moves.reveal);
     m_ui.ComboBox1->setEnabled(moves.choose);
-    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(game));
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(m_game.jeu()));
 }
 
 // --- Creation and choice of game -------------------------------------------------
@@ -584,7 +337,7 @@ void TForm1::re_commencerClick()
     refresh();
     // The start button gives the focus up: Enter or Space pressed by habit
     // after a click on it must not start the game again.
-    m_map->focusWithoutRing();
+    m_view->keyboardMap()->focusWithoutRing();
 }
 
 void TForm1::re_commencerMouseUp()

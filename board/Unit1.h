@@ -14,6 +14,7 @@
 
 #include <array>
 
+class BoardView;
 class Caption;
 class DensityPicture;
 class KeyboardMap;
@@ -39,7 +40,7 @@ public:
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
-    KeyboardMap *keyboardMap() const { return m_map; } // the map's stop in the tab chain
+    KeyboardMap *keyboardMap() const; // the map's stop in the tab chain
     Caption *caption(int index) const; // Label<index>
     // "Associer départements et numéros" is the current game.
     bool isNumbersGameSelected() const;
@@ -86,15 +87,6 @@ public:
     // The controls the window works with, kept as the tables build them.
     struct Controls
     {
-        Caption *question = nullptr;
-        Caption *essai = nullptr;
-        Caption *messageerreur = nullptr;
-        Caption *Nbrerreur = nullptr;
-        Caption *messagereussi = nullptr;
-        Caption *Nbrreussi = nullptr;
-        Caption *Label99 = nullptr;
-        Caption *deptmt_a_voir = nullptr;
-        DensityPicture *Logo = nullptr;
         QPushButton *re_commencer = nullptr;
         QPushButton *BitBtn1 = nullptr;
         QPushButton *Button1 = nullptr;
@@ -106,16 +98,12 @@ public:
 
 private:
     void buildControls();
-    void buildBoard();
     void buildPopupMenu();
     void popupMenuAt(const QPoint &globalPos);
 
     MapGame m_game;
     Controls m_ui;
-    std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};
-    std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
-    KeyboardMap *m_map = nullptr;
+    BoardView *m_view = nullptr;
     bool m_forwardingRelease = false;
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
-    int m_textsOf = MapGame::NoGame; // the game whose help the points show
 };
