@@ -218,9 +218,9 @@ void WindowSet::openHelp()
                                                           : static_cast<QWidget *>(m_form4.get());
     Desktop::openHelp(m_opener, [asking](const QString &document) {
         if (asking)
-            Notice::warn(asking, QStringLiteral("helpNotOpened"), QStringLiteral("Aide"),
-                         QStringLiteral("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
-                                        "n'a pu lire le fichier %1.")
+            Notice::warn(asking, QStringLiteral("helpNotOpened"), tr("Aide"),
+                         tr("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
+                            "n'a pu lire le fichier %1.")
                              .arg(QDir::toNativeSeparators(document)));
     });
 }

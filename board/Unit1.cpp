@@ -58,22 +58,23 @@ struct ButtonItem
 
 // In tab order.
 const ButtonItem buttons[] = {
-    { "re_commencer", 10, 376, 88, 25, "&Commencer", true, &TForm1::Controls::re_commencer,
-      &TForm1::re_commencerClick },
-    { "BitBtn1", 10, 410, 75, 26, "&Fermer", true, &TForm1::Controls::BitBtn1, nullptr },
-    { "Button1", 10, 444, 75, 25, "À propos...", true, &TForm1::Controls::Button1,
-      &TForm1::Button1Click },
-    { "boutonPasse", 10, 478, 88, 25, "Je &passe", false, &TForm1::Controls::boutonPasse,
-      &TForm1::boutonPasseClick },
-    { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false, &TForm1::Controls::boutonVoir,
-      &TForm1::boutonVoirClick },
+    { "re_commencer", 10, 376, 88, 25, QT_TRANSLATE_NOOP("TForm1", "&Commencer"), true,
+      &TForm1::Controls::re_commencer, &TForm1::re_commencerClick },
+    { "BitBtn1", 10, 410, 75, 26, QT_TRANSLATE_NOOP("TForm1", "&Fermer"), true,
+      &TForm1::Controls::BitBtn1, nullptr },
+    { "Button1", 10, 444, 75, 25, QT_TRANSLATE_NOOP("TForm1", "À propos..."), true,
+      &TForm1::Controls::Button1, &TForm1::Button1Click },
+    { "boutonPasse", 10, 478, 88, 25, QT_TRANSLATE_NOOP("TForm1", "Je &passe"), false,
+      &TForm1::Controls::boutonPasse, &TForm1::boutonPasseClick },
+    { "boutonVoir", 10, 512, 88, 25, QT_TRANSLATE_NOOP("TForm1", "&Voir ----->"), false,
+      &TForm1::Controls::boutonVoir, &TForm1::boutonVoirClick },
 };
 const ButtonItem helpButton = { "boutonAide",
                                 11,
                                 342,
                                 48,
                                 25,
-                                "Aide",
+                                QT_TRANSLATE_NOOP("TForm1", "Aide"),
                                 true,
                                 &TForm1::Controls::boutonAide,
                                 &TForm1::boutonAideClick };
@@ -85,7 +86,7 @@ TForm1::TForm1(RandomSource &random)
     , m_game(random)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
+    setWindowTitle(tr("Tervalis (France métropolitaine)"));
     setFixedSize(665, 547);
     setFont(sansSerif());
     QPalette p = palette();
@@ -130,7 +131,7 @@ KeyboardMap *TForm1::keyboardMap() const
 void TForm1::buildControls()
 {
     auto makeButton = [this](const ButtonItem &item) {
-        auto *button = new QPushButton(QString::fromUtf8(item.text), this);
+        auto *button = new QPushButton(tr(item.text), this);
         button->setObjectName(QString::fromLatin1(item.name));
         button->setGeometry(item.left, item.top, item.width, item.height);
         button->setEnabled(item.enabled);
@@ -157,7 +158,7 @@ void TForm1::buildControls()
     selector->setCursor(Qt::PointingHandCursor);
     // The selector takes no typing: only its four games can ever be chosen.
     selector->setEditable(false);
-    selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
+    selector->setPlaceholderText(tr("Choisir un jeu"));
     // The list drops below the selector, whatever the style's habit.
     selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     for (int game = MapGame::DepartmentsGame; game <= MapGame::NumbersGame; ++game)
@@ -176,8 +177,8 @@ void TForm1::buildControls()
     setTabOrder(help, m_view->keyboardMap());
     m_ui.re_commencer->setFocus();
     // Qt names a selector by its choice on Linux; what it is for goes alongside.
-    selector->setAccessibleName(QStringLiteral("Choix du jeu"));
-    selector->setAccessibleDescription(QStringLiteral("Choix du jeu"));
+    selector->setAccessibleName(tr("Choix du jeu"));
+    selector->setAccessibleDescription(tr("Choix du jeu"));
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -189,7 +190,7 @@ void TForm1::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Aide1 = PopupMenu1->addAction(QStringLiteral("Aide"));
+    Aide1 = PopupMenu1->addAction(tr("Aide"));
     Aide1->setObjectName(QStringLiteral("Aide1"));
     Aide1->setShortcut(QKeySequence(Qt::Key_F1));
     Aide1->setShortcutContext(Qt::WindowShortcut);

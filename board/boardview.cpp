@@ -47,29 +47,36 @@ struct OverlayItem
 
 const OverlayItem overlay[] = {
     { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false, &BoardView::Lines::question },
-    { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
-      true },
-    { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
+    { OverlayKind::Legend, "Label97", 444, 56,
+      QT_TRANSLATE_NOOP("BoardView", " réponse donnée par l'ordinateur "), 11, clFuchsia, true },
+    { OverlayKind::Legend, "Label98", 540, 79, QT_TRANSLATE_NOOP("BoardView", " bonne réponse "),
+      11, clFuchsia, true },
     { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
-      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur", MapPoint::Mark::Cross },
+      QT_TRANSLATE_NOOP("BoardView",
+                        "Point rouge marqué d'une croix : réponse donnée par l'ordinateur"),
+      MapPoint::Mark::Cross },
     { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
-      "Point vert marqué d'une coche : bonne réponse", MapPoint::Mark::Tick },
-    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
-      &BoardView::Lines::essai },
-    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
+      QT_TRANSLATE_NOOP("BoardView", "Point vert marqué d'une coche : bonne réponse"),
+      MapPoint::Mark::Tick },
+    { OverlayKind::Label, "essai", 520, 264, QT_TRANSLATE_NOOP("BoardView", "essai n°"), 13, clRed,
+      true, &BoardView::Lines::essai },
+    { OverlayKind::Label, "messageerreur", 520, 291,
+      QT_TRANSLATE_NOOP("BoardView", "Nombre d'erreurs : "), 11, clRed, false,
       &BoardView::Lines::messageerreur },
     { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false,
       &BoardView::Lines::Nbrerreur },
-    { OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
-      false, &BoardView::Lines::messagereussi },
+    { OverlayKind::Label, "messagereussi", 520, 314,
+      QT_TRANSLATE_NOOP("BoardView", "Nombre de \r\nbonnes réponses : "), 11, clRed, false,
+      &BoardView::Lines::messagereussi },
     { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false,
       &BoardView::Lines::Nbrreussi },
-    { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
-      clNavy, false, &BoardView::Lines::Label99 },
+    { OverlayKind::Legend, "Label99", 419, 34,
+      QT_TRANSLATE_NOOP("BoardView", " Pour répondre, cliquer sur les points "), 11, clNavy, false,
+      &BoardView::Lines::Label99 },
     { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true, nullptr,
-      "Point bleu, sans marque : pas encore trouvé" },
+      QT_TRANSLATE_NOOP("BoardView", "Point bleu, sans marque : pas encore trouvé") },
     { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true, nullptr,
-      "Logo de Tervalis : À propos" },
+      QT_TRANSLATE_NOOP("BoardView", "Logo de Tervalis : À propos") },
     { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
       &BoardView::Lines::deptmt_a_voir },
 };
@@ -156,7 +163,7 @@ void BoardView::buildBoard()
     auto *map = new DensityPicture(QStringLiteral(":/map.png"), m_window);
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
-    map->setAccessibleName(QStringLiteral("Carte de France"));
+    map->setAccessibleName(tr("Carte de France"));
 
     const QFont captionFont = CaptionText::font();
     for (int position = 0; position < Departments; ++position) {
@@ -189,9 +196,9 @@ void BoardView::buildBoard()
     m_map->setObjectName(QStringLiteral("Carte"));
     m_map->setArea(map->geometry());
     m_map->setPoints({ m_points.begin() + 1, m_points.end() });
-    m_map->setAccessibleName(QStringLiteral("Points des départements"));
-    m_map->setAccessibleDescription(QStringLiteral(
-        "Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
+    m_map->setAccessibleName(tr("Points des départements"));
+    m_map->setAccessibleDescription(
+        tr("Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
 }
 
 void BoardView::buildLines()
@@ -204,7 +211,7 @@ void BoardView::buildLines()
             auto *label = new Caption(m_window);
             label->setFont(sansSerif(item.pixelSize, true));
             label->setTextColor(QColor(item.color));
-            label->setText(QString::fromUtf8(item.text));
+            label->setText(tr(item.text));
             label->move(item.left, item.top);
             if (item.kind == OverlayKind::Legend)
                 label->move(legendRightEdge - label->width(), item.top);
@@ -233,7 +240,7 @@ void BoardView::buildLines()
         control->setObjectName(QString::fromLatin1(item.name));
         control->setVisible(item.visible);
         if (item.spoken)
-            control->setAccessibleName(QString::fromUtf8(item.spoken));
+            control->setAccessibleName(tr(item.spoken));
     }
     // The counts stand at their design place; only a heading that would still
     // reach them (drawn in a stand-in face) pushes them to the right.

@@ -80,18 +80,18 @@ QString MapPoint::stateText() const
 {
     switch (mark()) {
     case Mark::Tick:
-        return QStringLiteral("trouvé");
+        return tr("trouvé");
     case Mark::Cross:
-        return QStringLiteral("montré par l'ordinateur");
+        return tr("montré par l'ordinateur");
     case Mark::None:
         break;
     }
-    return QStringLiteral("pas encore trouvé");
+    return tr("pas encore trouvé");
 }
 
 QString MapPoint::spokenName() const
 {
-    QString name = QStringLiteral("Point");
+    QString name = tr("Point");
     // A hidden caption is the answer the pupil is looking for.
     if (m_caption && m_caption->isVisibleTo(parentWidget())) {
         const QString caption = m_caption->spokenText();

@@ -40,9 +40,9 @@ struct CreditItem
 // clang-format off
 const CreditItem credits[] = {
     { &TForm2::Label2, "Label2", AboutSettings::authorCredit, { 147, 99 },
-      &TForm2::Label7, "Label7", "Auteur :", { 97, 99 } },
+      &TForm2::Label7, "Label7", QT_TRANSLATE_NOOP("TForm2", "Auteur :"), { 97, 99 } },
     { &TForm2::Label8, "Label8", AboutSettings::mapCredit, { 192, 131 },
-      &TForm2::Label1, "Label1", "Fond de carte :", { 111, 131 } },
+      &TForm2::Label1, "Label1", QT_TRANSLATE_NOOP("TForm2", "Fond de carte :"), { 111, 131 } },
 };
 // clang-format on
 
@@ -53,7 +53,7 @@ TForm2::TForm2()
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Auteur"));
+    setWindowTitle(tr("Auteur"));
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(369, 244);
@@ -69,11 +69,11 @@ TForm2::TForm2()
     for (const CreditItem &credit : credits) {
         Caption *link = addLink(credit.linkName, QString::fromUtf8(credit.linkText), credit.linkAt);
         this->*credit.link = link;
-        this->*credit.heading = addHeading(
-            credit.headingName, QString::fromUtf8(credit.headingText), credit.headingAt, link);
+        this->*credit.heading
+            = addHeading(credit.headingName, tr(credit.headingText), credit.headingAt, link);
     }
 
-    Button1 = new QPushButton(QStringLiteral("&Retour"), this);
+    Button1 = new QPushButton(tr("&Retour"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(147, 202, 75, 25);
     Button1->setCursor(Qt::PointingHandCursor);

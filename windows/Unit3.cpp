@@ -13,7 +13,7 @@ TForm3::TForm3(PrinterSource &printers)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Liste des départements"));
+    setWindowTitle(tr("Liste des départements"));
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(442, 348);
