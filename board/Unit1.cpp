@@ -12,6 +12,7 @@
 #include "widgets/immediateclick.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/point.h"
+#include "widgets/releasebutton.h"
 #include "widgets/toolkit.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -101,7 +103,12 @@ TForm1::TForm1(RandomSource &random)
 
     m_view = new BoardView(this);
     connect(m_view, &BoardView::pointReleased, this,
-            [this](int department) { ShapeMouseUp(department); });
+            [this](int department, Qt::MouseButton button) {
+                if (department)
+                    ShapeMouseUp(department);
+                if (button == Qt::RightButton && isVisible())
+                    popupMenuAt(QCursor::pos());
+            });
     buildControls();
     // Its ring stands above every caption, label and point of the board.
     m_view->keyboardMap()->raise();
@@ -131,7 +138,7 @@ KeyboardMap *TForm1::keyboardMap() const
 void TForm1::buildControls()
 {
     auto makeButton = [this](const ButtonItem &item) {
-        auto *button = new QPushButton(tr(item.text), this);
+        auto *button = new ReleaseButton(tr(item.text), this);
         button->setObjectName(QString::fromLatin1(item.name));
         button->setGeometry(item.left, item.top, item.width, item.height);
         button->setEnabled(item.enabled);
@@ -184,6 +191,8 @@ void TForm1::buildControls()
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     m_ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
+            &TForm1::re_commencerMouseUp);
 }
 
 void TForm1::buildPopupMenu()
@@ -196,18 +205,6 @@ void TForm1::buildPopupMenu()
     Aide1->setShortcutContext(Qt::WindowShortcut);
     addAction(Aide1);
     connect(Aide1, &QAction::triggered, this, [this] { Aide1Click(); });
-
-    // The menu opens when the right button is released, after the control under
-    // the pointer has had its release: a right click on a point is an answer.
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    const QComboBox *selector = m_ui.ComboBox1;
-    installEventFilter(this);
-    const auto children = findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if ((child != selector && selector->isAncestorOf(child)) || qobject_cast<QMenu *>(child))
-            continue;
-        child->installEventFilter(this);
-    }
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)
@@ -215,48 +212,44 @@ void TForm1::popupMenuAt(const QPoint &globalPos)
     PopupMenu1->popup(globalPos);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+// The menu opens when the right button is released anywhere on the window,
+// after the control under the pointer has had its release (a right click on a
+// point is an answer): the controls that do not take a release leave it to
+// the window, and the points tell theirs.
+void TForm1::mouseReleaseEvent(QMouseEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::ContextMenu: {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        // A mouse right click opens the menu on its release, below.
-        if (menuEvent->reason() != QContextMenuEvent::Mouse)
-            popupMenuAt(menuEvent->globalPos());
-        return true;
+    if (event->button() == Qt::LeftButton) {
+        // A double click on the logo is one click.
+        const bool doubleClick = std::exchange(m_logoDoubleClick, false);
+        if (std::exchange(m_logoPressed, false) && !doubleClick
+            && childAt(event->position().toPoint()) == m_view->logo())
+            LogoClick();
     }
-    case QEvent::MouseButtonDblClick:
-        if (watched == m_view->logo())
-            m_logoDoubleClick = true;
-        break;
-    case QEvent::MouseButtonRelease: {
-        if (m_forwardingRelease || !watched->isWidgetType())
-            break;
-        auto *widget = static_cast<QWidget *>(watched);
-        auto *release = static_cast<QMouseEvent *>(event);
-        const bool overWidget = widget->rect().contains(release->position().toPoint());
-        const Qt::MouseButton button = release->button();
-        const QPoint globalPos = release->globalPosition().toPoint();
-        // Let the control take its release first: a button emits its click.
-        m_forwardingRelease = true;
-        QCoreApplication::sendEvent(widget, release);
-        m_forwardingRelease = false;
-        if (widget == m_ui.re_commencer && overWidget)
-            re_commencerMouseUp();
-        else if (widget == m_view->logo() && overWidget && button == Qt::LeftButton
-                 && !std::exchange(m_logoDoubleClick, false))
-            LogoClick(); // a double click is one click
-        if (button == Qt::RightButton && isVisible())
-            popupMenuAt(globalPos);
-        // Taken here: the release must not travel on to the window and open
-        // the menu a second time.
-        release->accept();
-        return true;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->button() == Qt::RightButton && isVisible())
+        popupMenuAt(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm1::mousePressEvent(QMouseEvent *event)
+{
+    m_logoPressed = event->button() == Qt::LeftButton
+        && childAt(event->position().toPoint()) == m_view->logo();
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (childAt(event->position().toPoint()) == m_view->logo())
+        m_logoDoubleClick = true;
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A mouse right click opens the menu on its release, above.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        popupMenuAt(event->globalPos());
+    event->accept();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -81,7 +81,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 public:
     // The controls the window works with, kept as the tables build them.
@@ -104,6 +107,6 @@ private:
     MapGame m_game;
     Controls m_ui;
     BoardView *m_view = nullptr;
-    bool m_forwardingRelease = false;
+    bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

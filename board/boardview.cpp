@@ -224,6 +224,8 @@ void BoardView::buildLines()
             auto *shape = new MapPoint(m_window, MapPoint::Use::Legend);
             shape->setBrushColor(QColor(item.color));
             shape->setMark(item.mark);
+            connect(shape, &MapPoint::mouseUp, this,
+                    [this](Qt::MouseButton button) { emit pointReleased(0, button); });
             shape->move(item.left, item.top);
             control = shape;
             break;

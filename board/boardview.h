@@ -52,7 +52,8 @@ public:
     };
 
 signals:
-    // A mouse button was released over an enabled point.
+    // A mouse button was released over an enabled point, or over a point of
+    // the legend (department 0).
     void pointReleased(int department, Qt::MouseButton button);
 
 private:
