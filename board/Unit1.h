@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window: the map board and the three map games around it. The
-// games' rules are MapGame's; this window shows its state and turns the
-// player's clicks into its calls.
+// The main window: the map board (BoardView) and the selector, the buttons
+// and the menu of the three map games around it. The games' rules are
+// MapGame's; this window turns the player's clicks into its moves, asks for
+// the board's refresh, and tells the window set through its signals what
+// concerns another window.
 #pragma once
 
 #include "data/catalogue.h"
@@ -47,17 +49,19 @@ public:
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
 
-    // --- Operations ----------------------------------------------------------
-    void retour_du_quiz();
-    // Shows the rules' state: every point, caption, line and count.
+    // Shows the rules' state: every point, caption, line, count and button.
     void refresh();
 
+public slots:
+    // Sets up the first game on the board alone, once every window exists.
+    void FormCreate(int firstGame = MapGame::DepartmentsGame);
+    // Back from the quiz: "Localiser les départements", ready.
+    void retour_du_quiz();
     // The list shown from the start button stops the board.
     void holdForList();
 
+public:
     // --- Handlers --------------------------------------------------------------
-    // Sets up the first game on the board alone, once every window exists.
-    void FormCreate(int firstGame = MapGame::DepartmentsGame);
     void ComboBox1Change();
     void re_commencerClick();
     void re_commencerMouseUp();
