@@ -8,6 +8,7 @@
 #include "data/placements.h"
 #include "text/captiontext.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
 #include "widgets/keyboardmap.h"
@@ -45,41 +46,20 @@ using Outcome = MapGame::Outcome;
 const char *const quizEntry
     = QT_TRANSLATE_NOOP("TForm1", "QUIZ : Associer départements et numéros");
 
-struct ButtonItem
-{
-    const char *name;
-    int left;
-    int top;
-    int width;
-    int height;
-    const char *text;
-    bool enabled;
-    QPushButton *TForm1::Controls::*slot;
-    void (TForm1::*onClick)(); // none for the close button, which closes the window
-};
+using ButtonItem = ControlTable::Button<TForm1::Controls, TForm1>;
 
-// In tab order.
+// In tab order; the close button closes the window.
+// clang-format off
 const ButtonItem buttons[] = {
-    { "re_commencer", 10, 376, 88, 25, QT_TRANSLATE_NOOP("TForm1", "&Commencer"), true,
-      &TForm1::Controls::re_commencer, &TForm1::re_commencerClick },
-    { "BitBtn1", 10, 410, 75, 26, QT_TRANSLATE_NOOP("TForm1", "&Fermer"), true,
-      &TForm1::Controls::BitBtn1, nullptr },
-    { "Button1", 10, 444, 75, 25, QT_TRANSLATE_NOOP("TForm1", "À propos..."), true,
-      &TForm1::Controls::Button1, &TForm1::Button1Click },
-    { "boutonPasse", 10, 478, 88, 25, QT_TRANSLATE_NOOP("TForm1", "Je &passe"), false,
-      &TForm1::Controls::boutonPasse, &TForm1::boutonPasseClick },
-    { "boutonVoir", 10, 512, 88, 25, QT_TRANSLATE_NOOP("TForm1", "&Voir ----->"), false,
-      &TForm1::Controls::boutonVoir, &TForm1::boutonVoirClick },
+    { &TForm1::Controls::re_commencer, "re_commencer", QT_TRANSLATE_NOOP("TForm1", "&Commencer"), { 10, 376, 88, 25 }, true, &TForm1::re_commencerClick },
+    { &TForm1::Controls::BitBtn1, "BitBtn1", QT_TRANSLATE_NOOP("TForm1", "&Fermer"), { 10, 410, 75, 26 }, true, nullptr },
+    { &TForm1::Controls::Button1, "Button1", QT_TRANSLATE_NOOP("TForm1", "À propos..."), { 10, 444, 75, 25 }, true, &TForm1::Button1Click },
+    { &TForm1::Controls::boutonPasse, "boutonPasse", QT_TRANSLATE_NOOP("TForm1", "Je &passe"), { 10, 478, 88, 25 }, false, &TForm1::boutonPasseClick },
+    { &TForm1::Controls::boutonVoir, "boutonVoir", QT_TRANSLATE_NOOP("TForm1", "&Voir ----->"), { 10, 512, 88, 25 }, false, &TForm1::boutonVoirClick },
 };
-const ButtonItem helpButton = { "boutonAide",
-                                11,
-                                342,
-                                48,
-                                25,
-                                QT_TRANSLATE_NOOP("TForm1", "Aide"),
-                                true,
-                                &TForm1::Controls::boutonAide,
-                                &TForm1::boutonAideClick };
+const ButtonItem helpButton
+    = { &TForm1::Controls::boutonAide, "boutonAide", QT_TRANSLATE_NOOP("TForm1", "Aide"), { 11, 342, 48, 25 }, true, &TForm1::boutonAideClick };
+// clang-format on
 
 } // namespace
 
@@ -138,17 +118,7 @@ KeyboardMap *TForm1::keyboardMap() const
 void TForm1::buildControls()
 {
     auto makeButton = [this](const ButtonItem &item) {
-        auto *button = new ReleaseButton(tr(item.text), this);
-        button->setObjectName(QString::fromLatin1(item.name));
-        button->setGeometry(item.left, item.top, item.width, item.height);
-        button->setEnabled(item.enabled);
-        button->setCursor(Qt::PointingHandCursor);
-        // Enter on the focused button presses it, as Space does.
-        button->setAutoDefault(true);
-        m_ui.*item.slot = button;
-        if (item.onClick)
-            connect(button, &QPushButton::clicked, this, item.onClick);
-        return button;
+        return ControlTable::make<ReleaseButton>(this, m_ui, item);
     };
     QWidget *previous = nullptr;
     for (const ButtonItem &item : buttons) {

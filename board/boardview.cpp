@@ -8,6 +8,7 @@
 #include "game/mapgame.h"
 #include "text/captiontext.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/densitypicture.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/point.h"
@@ -208,15 +209,17 @@ void BoardView::buildLines()
         switch (item.kind) {
         case OverlayKind::Label:
         case OverlayKind::Legend: {
-            auto *label = new Caption(m_window);
-            label->setFont(sansSerif(item.pixelSize, true));
-            label->setTextColor(QColor(item.color));
-            label->setText(tr(item.text));
-            label->move(item.left, item.top);
+            Caption *label = ControlTable::make(m_window, "BoardView", m_lines,
+                                                ControlTable::Text<Lines> { item.slot,
+                                                                            item.name,
+                                                                            item.text,
+                                                                            { item.left, item.top },
+                                                                            item.pixelSize,
+                                                                            true,
+                                                                            item.color,
+                                                                            item.visible });
             if (item.kind == OverlayKind::Legend)
                 label->move(legendRightEdge - label->width(), item.top);
-            if (item.slot)
-                m_lines.*item.slot = label;
             control = label;
             break;
         }

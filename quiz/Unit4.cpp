@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/immediateclick.h"
 #include "widgets/listbox.h"
 #include "widgets/toolkit.h"
@@ -67,15 +68,7 @@ const BannerItem banners[] = {
 };
 // clang-format on
 
-struct ButtonItem
-{
-    QPushButton *TForm4::*control;
-    const char *name;
-    const char *text;
-    QRect geometry;
-    bool enabled;
-    void (TForm4::*handler)();
-};
+using ButtonItem = ControlTable::Button<TForm4, TForm4>;
 
 // clang-format off
 const ButtonItem buttons[] = {
@@ -89,31 +82,20 @@ const ButtonItem buttons[] = {
 // clang-format on
 
 // Blue text on the window's colour.
-struct CaptionItem
-{
-    Caption *TForm4::*control;
-    const char *name;
-    const char *text;
-    QPoint at;
-    int pixelSize;
-    bool bold;
-};
+using CaptionItem = ControlTable::Text<TForm4>;
 
+// clang-format off
 const CaptionItem captions[] = {
-    { &TForm4::Label11, "Label11", QT_TRANSLATE_NOOP("TForm4", "Tir n°"), { 296, 191 }, 11, false },
-    { &TForm4::Label10, "Label10", "0", { 327, 191 }, 11, false },
-    { &TForm4::Label4, "Label4", QT_TRANSLATE_NOOP("TForm4", "Essais :"), { 461, 275 }, 13, true },
-    { &TForm4::Label5,
-      "Label5",
-      QT_TRANSLATE_NOOP("TForm4", "Bonnes réponses :"),
-      { 461, 300 },
-      13,
-      true },
-    { &TForm4::Label6, "Label6", QT_TRANSLATE_NOOP("TForm4", "Erreurs :"), { 461, 324 }, 13, true },
-    { &TForm4::Label7, "Label7", "0", { 596, 275 }, 13, true },
-    { &TForm4::Label8, "Label8", "0", { 596, 300 }, 13, true },
-    { &TForm4::Label9, "Label9", "0", { 596, 324 }, 13, true },
+    { &TForm4::Label11, "Label11", QT_TRANSLATE_NOOP("TForm4", "Tir n°"), { 296, 191 }, 11, false, clBlue, true },
+    { &TForm4::Label10, "Label10", "0", { 327, 191 }, 11, false, clBlue, true },
+    { &TForm4::Label4, "Label4", QT_TRANSLATE_NOOP("TForm4", "Essais :"), { 461, 275 }, 13, true, clBlue, true },
+    { &TForm4::Label5, "Label5", QT_TRANSLATE_NOOP("TForm4", "Bonnes réponses :"), { 461, 300 }, 13, true, clBlue, true },
+    { &TForm4::Label6, "Label6", QT_TRANSLATE_NOOP("TForm4", "Erreurs :"), { 461, 324 }, 13, true, clBlue, true },
+    { &TForm4::Label7, "Label7", "0", { 596, 275 }, 13, true, clBlue, true },
+    { &TForm4::Label8, "Label8", "0", { 596, 300 }, 13, true, clBlue, true },
+    { &TForm4::Label9, "Label9", "0", { 596, 324 }, 13, true, clBlue, true },
 };
+// clang-format on
 
 // The counts' column: a heading stops short of it.
 constexpr int countsLeft = 596;
@@ -182,36 +164,22 @@ void TForm4::buildControls(PrinterSource &printers)
     // outside the list.
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
 
+    // As on the desktop the game was made for, Enter presses the focused
+    // button: after a judgement Enter draws the next entry.
     for (const ButtonItem &item : buttons) {
-        const QString text = tr(item.text);
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(item.name));
-        button->setGeometry(item.geometry);
+        QPushButton *button = ControlTable::make(this, *this, item);
         // A caption that would not fit (drawn in a stand-in face) widens its
         // button about the same centre rather than losing its first letter.
         const int width = item.geometry.width();
-        const int wanted = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
+        const int wanted
+            = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 6;
         if (wanted > width)
             button->setGeometry(
                 item.geometry.adjusted(-(wanted - width + 1) / 2, 0, (wanted - width) / 2, 0));
-        button->setEnabled(item.enabled);
-        button->setCursor(Qt::PointingHandCursor);
-        // As on the desktop the game was made for, Enter presses the focused
-        // button: after a judgement Enter draws the next entry.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, item.handler);
-        this->*item.control = button;
     }
 
-    for (const CaptionItem &item : captions) {
-        auto *caption = new Caption(this);
-        caption->setObjectName(QLatin1String(item.name));
-        caption->setFont(sansSerif(item.pixelSize, item.bold));
-        caption->setTextColor(clBlue);
-        caption->setText(tr(item.text));
-        caption->move(item.at);
-        this->*item.control = caption;
-    }
+    for (const CaptionItem &item : captions)
+        ControlTable::make(this, "TForm4", *this, item);
     // The headings stand at their design place; only one that would still
     // run into its count (drawn in a stand-in face) moves left.
     for (Caption *heading : { Label4, Label5, Label6 })

@@ -6,6 +6,7 @@
 #include "aboutsettings.h"
 #include "platform/desktop.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/immediateclick.h"
 #include "widgets/toolkit.h"
 
@@ -44,6 +45,8 @@ const CreditItem credits[] = {
     { &TForm2::Label8, "Label8", AboutSettings::mapCredit, { 192, 131 },
       &TForm2::Label1, "Label1", QT_TRANSLATE_NOOP("TForm2", "Fond de carte :"), { 111, 131 } },
 };
+const ControlTable::Button<TForm2, TForm2> retour
+    = { &TForm2::Button1, "Button1", QT_TRANSLATE_NOOP("TForm2", "&Retour"), { 147, 202, 75, 25 }, true, &TForm2::Button1Click };
 // clang-format on
 
 } // namespace
@@ -67,41 +70,32 @@ TForm2::TForm2()
     setMouseTracking(true);
 
     for (const CreditItem &credit : credits) {
-        Caption *link = addLink(credit.linkName, QString::fromUtf8(credit.linkText), credit.linkAt);
+        Caption *link = addLink(credit.linkName, credit.linkText, credit.linkAt);
         this->*credit.link = link;
         this->*credit.heading
-            = addHeading(credit.headingName, tr(credit.headingText), credit.headingAt, link);
+            = addHeading(credit.headingName, credit.headingText, credit.headingAt, link);
     }
 
-    Button1 = new QPushButton(tr("&Retour"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(147, 202, 75, 25);
-    Button1->setCursor(Qt::PointingHandCursor);
-    // Enter on the focused button presses it, as Space does.
-    Button1->setAutoDefault(true);
+    ControlTable::make(this, *this, retour);
     QPalette buttonColours = Button1->palette();
     buttonColours.setColor(QPalette::ButtonText, Qt::black);
     Button1->setPalette(buttonColours);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     ImmediateClick::installOn(this);
 }
 
 TForm2::~TForm2() = default;
 
-Caption *TForm2::addCaption(const char *name, const QString &text, const QPoint &topLeft,
+Caption *TForm2::addCaption(const char *name, const char *text, const QPoint &topLeft,
                             const QColor &colour)
 {
-    auto *caption = new Caption(this);
-    caption->setObjectName(QString::fromLatin1(name));
-    caption->setText(text);
-    caption->setTextColor(colour);
-    caption->move(topLeft);
-    return caption;
+    return ControlTable::make(
+        this, "TForm2", *this,
+        ControlTable::Text<TForm2> { nullptr, name, text, topLeft, 11, false, colour.rgb(), true });
 }
 
 // A heading stands at its design place. Only a text that would still run into
 // its link (a longer credit heading, a face that is missing) moves left.
-Caption *TForm2::addHeading(const char *name, const QString &text, const QPoint &topLeft,
+Caption *TForm2::addHeading(const char *name, const char *text, const QPoint &topLeft,
                             const Caption *link)
 {
     Caption *heading = addCaption(name, text, topLeft, Aqua);
@@ -110,7 +104,7 @@ Caption *TForm2::addHeading(const char *name, const QString &text, const QPoint 
     return heading;
 }
 
-Caption *TForm2::addLink(const char *name, const QString &text, const QPoint &topLeft)
+Caption *TForm2::addLink(const char *name, const char *text, const QPoint &topLeft)
 {
     Caption *link = addCaption(name, text, topLeft, Lime);
     QFont underlined = link->font();

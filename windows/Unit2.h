@@ -41,11 +41,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Caption *addCaption(const char *name, const QString &text, const QPoint &topLeft,
+    Caption *addCaption(const char *name, const char *text, const QPoint &topLeft,
                         const QColor &colour);
-    Caption *addHeading(const char *name, const QString &text, const QPoint &topLeft,
+    Caption *addHeading(const char *name, const char *text, const QPoint &topLeft,
                         const Caption *link);
-    Caption *addLink(const char *name, const QString &text, const QPoint &topLeft);
+    Caption *addLink(const char *name, const char *text, const QPoint &topLeft);
 
     QObject *m_pressedLink = nullptr; // the link a left press began on
 };
