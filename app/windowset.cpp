@@ -9,6 +9,7 @@
 #include "quiz/Unit4.h"
 #include "widgets/accessibility.h"
 #include "widgets/notice.h"
+#include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -28,19 +29,19 @@ constexpr QPoint AboutOffset(146, 137);
 
 } // namespace
 
-WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
-                     DocumentOpener &opener)
-    : WindowRequests(randomSource, printerSource)
-    , m_opener(opener)
+WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
+                     int firstGame)
+    : m_opener(opener)
 {
     Accessibility::install();
-    m_form1 = std::make_unique<TForm1>(*this);
+    // Each window builds itself and nothing else.
+    m_form1 = std::make_unique<TForm1>(random);
     // A Wayland compositor places every window itself.
     if (Session::placesWindows())
         m_form1->move(MainWindowPlace);
-    m_form2 = std::make_unique<TForm2>(*this);
-    m_form3 = std::make_unique<TForm3>(*this);
-    m_form4 = std::make_unique<TForm4>(*this);
+    m_form2 = std::make_unique<TForm2>();
+    m_form3 = std::make_unique<TForm3>(printers);
+    m_form4 = std::make_unique<TForm4>(random, printers);
 
     // The About and list windows belong to the main window: no taskbar entry
     // of their own, through which the list could be closed, and they stay
@@ -55,8 +56,28 @@ WindowSet::WindowSet(RandomSource &randomSource, PrinterSource &printerSource,
         side->installEventFilter(this);
     }
 
+    connectWindows();
+    // Only now, with every window there to answer, the first game.
+    m_form1->FormCreate(firstGame);
+}
+
+void WindowSet::connectWindows()
+{
+    TForm1 *board = m_form1.get();
+    connect(board, &TForm1::gameChosen, this, &WindowSet::gameChosen);
+    connect(board, &TForm1::startReleased, this, &WindowSet::toggleList);
+    connect(board, &TForm1::aboutAsked, this, &WindowSet::showAbout);
+    connect(board, &TForm1::helpAsked, this, &WindowSet::openHelp);
+    connect(board, &TForm1::closeRequested, this, &WindowSet::endProgram);
+    connect(m_form2.get(), &TForm2::closed, this, &WindowSet::aboutClosed);
+    connect(m_form4.get(), &TForm4::quizLeft, this, &WindowSet::returnFromQuiz);
+    connect(m_form4.get(), &TForm4::closeRequested, this, &WindowSet::endProgram);
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
-    m_form4->shareHelpMenu(m_form1->PopupMenu1, m_form1->Aide1);
+    m_form4->shareHelpMenu(board->PopupMenu1, board->Aide1);
+    // The points' tooltips are this program's: none while another program
+    // has the player's attention.
+    for (MapPoint *point : board->findChildren<MapPoint *>())
+        point->installEventFilter(this);
 }
 
 WindowSet::~WindowSet()
@@ -70,15 +91,19 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool side
+        = watched == m_form2.get() || watched == m_form3.get() || watched == m_form4.get();
+    if (event->type() == QEvent::ToolTip && !side)
+        return !isBoardWindowActive(); // on a point
     // Sent before the window is mapped, when its native window exists. A
     // spontaneous show is the desktop restoring the window where it was.
-    if (event->type() == QEvent::Show) {
-        auto *side = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Show && side) {
+        auto *window = static_cast<QWidget *>(watched);
         if (!event->spontaneous() && Session::placesWindows())
-            place(side);
+            place(window);
         // The quiz stands alone: the main window is hidden while it is shown.
-        QWindow *handle = side->windowHandle();
-        if (side != m_form4.get() && handle && !handle->transientParent()) {
+        QWindow *handle = window->windowHandle();
+        if (window != m_form4.get() && handle && !handle->transientParent()) {
             m_form1->winId();
             handle->setTransientParent(m_form1->windowHandle());
         }
@@ -162,6 +187,30 @@ void WindowSet::returnFromQuiz()
     m_form1->retour_du_quiz();
 }
 
+void WindowSet::gameChosen(int game, int left)
+{
+    if (MapGames::isMapGame(left) && MapGames::of(left).withList && m_form3->isVisible())
+        m_form3->hide(); // the list went with the game left
+    if (game == MapGames::QuizGame) {
+        m_form1->hide();
+        openQuiz();
+    } else if (MapGames::isMapGame(game) && MapGames::of(game).withList) {
+        m_form3->show();
+    }
+}
+
+void WindowSet::toggleList()
+{
+    if (!m_form1->isNumbersGameSelected())
+        return;
+    if (m_form3->isVisible()) {
+        m_form3->hide();
+        return;
+    }
+    m_form3->show();
+    m_form1->holdForList();
+}
+
 void WindowSet::openHelp()
 {
     // F1 also works in the quiz window, while the main window is hidden.
@@ -169,9 +218,9 @@ void WindowSet::openHelp()
                                                           : static_cast<QWidget *>(m_form4.get());
     Desktop::openHelp(m_opener, [asking](const QString &document) {
         if (asking)
-            Notice::warn(asking, QStringLiteral("helpNotOpened"), QStringLiteral("Aide"),
-                         QStringLiteral("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
-                                        "n'a pu lire le fichier %1.")
+            Notice::warn(asking, QStringLiteral("helpNotOpened"), tr("Aide"),
+                         tr("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
+                            "n'a pu lire le fichier %1.")
                              .arg(QDir::toNativeSeparators(document)));
     });
 }

@@ -2,32 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The four windows of the game, created once in a fixed order and afterwards
-// only shown and hidden. The set is the one place that knows them all: the
-// windows ask it for what concerns another window, and the rules between two
-// windows (the list out of the About window's way, the quiz in place of the board, the
-// shared help menu) live here.
+// only shown and hidden. The set is the one place that knows them all: it
+// builds the four, then connects what each window says it wants to what the
+// others do, and only then sets up the first game. The rules between two
+// windows (the list with the numbers game and out of the About window's way,
+// the quiz in place of the board, the shared help menu) live here.
 #pragma once
 
+#include "game/mapgames.h"
 #include "platform/desktop.h"
-#include "platform/windowrequests.h"
 
 #include <QObject>
 
 #include <memory>
 
+class PrinterSource;
+class QWidget;
+class RandomSource;
 class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
 
-class WindowSet : public QObject, public WindowRequests
+class WindowSet : public QObject
 {
     Q_OBJECT
 
 public:
     // The help goes to the opener; Qt's desktop services when none is given.
     WindowSet(RandomSource &random, PrinterSource &printers,
-              DocumentOpener &opener = Desktop::servicesOpener());
+              DocumentOpener &opener = Desktop::servicesOpener(),
+              int firstGame = MapGames::DepartmentsGame);
     ~WindowSet() override;
 
     // Only the main window is shown, by the caller.
@@ -40,18 +45,32 @@ public:
     // shows it again.
     bool isListHiddenByAbout() const { return liste_masquee; }
 
-    bool isListShown() const override;
-    void showList() override;
-    void hideList() override;
-    void showAbout() override;
-    void aboutClosed() override;
-    void openQuiz() override;
-    void returnFromQuiz() override;
-    bool isBoardWindowActive() const override;
-    void openHelp() override;
-    // Closing the main window ends the program with all its windows, even
-    // while another one is still shown.
-    void endProgram() override;
+    bool isListShown() const;
+    void showList();
+    void hideList();
+    // The main window, or a window shown over it, is the active one.
+    bool isBoardWindowActive() const;
+
+public slots:
+    // "À propos..." and the logo: the About window, with the list out of its
+    // way in the numbers game.
+    void showAbout();
+    // Its "&Retour".
+    void aboutClosed();
+    // A game chosen on the board: the list goes with the numbers game, the
+    // quiz takes the board's place.
+    void gameChosen(int game, int left);
+    // The start button's release in the numbers game shows or hides the list;
+    // shown, it stops the board.
+    void toggleList();
+    // The quiz's "R&etour".
+    void returnFromQuiz();
+    // The help document, from the main window or the quiz window that shares
+    // its "Aide"; the one that asked is told when the desktop cannot open it.
+    void openHelp();
+    // Closing the main window, or the quiz while it stands alone, ends the
+    // program with all its windows, even while another one is still shown.
+    void endProgram();
 
 signals:
     void programEnded();
@@ -60,6 +79,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectWindows();
+    void openQuiz();
     void place(QWidget *side) const;
 
     DocumentOpener &m_opener;

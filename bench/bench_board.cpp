@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
     const StartUp text = startUpMedians(self, QStringLiteral("text"), startUps);
     const StartUp game = startUpMedians(self, QStringLiteral("game"), startUps);
     out << QStringLiteral("start-up, launch to first paint (median of %1): bare window %2 ms, "
-                          "main window %3 ms, ratio %4 (target <= 1.5)\n")
+                          "main window %3 ms, ratio %4\n")
                .arg(startUps)
                .arg(bare.wholeMs, 0, 'f', 1)
                .arg(game.wholeMs, 0, 'f', 1)
@@ -187,8 +187,9 @@ int main(int argc, char *argv[])
                "  of which main() to first paint: bare window %1 ms, main window %2 ms\n")
                .arg(bare.insideMs, 0, 'f', 1)
                .arg(game.insideMs, 0, 'f', 1);
+    // The floor: what any window with a line of text and a button pays.
     out << QStringLiteral("  a bare window with one label and one button: %1 ms, main window ratio "
-                          "to it %2\n")
+                          "to it %2 (target <= 1.3)\n")
                .arg(text.wholeMs, 0, 'f', 1)
                .arg(game.wholeMs / text.wholeMs, 0, 'f', 2);
     out.flush();

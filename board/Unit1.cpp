@@ -3,15 +3,17 @@
 
 #include "Unit1.h"
 
+#include "boardview.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
-#include "platform/windowrequests.h"
 #include "text/captiontext.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/point.h"
+#include "widgets/releasebutton.h"
 #include "widgets/selector.h"
 #include "widgets/toolkit.h"
 
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,169 +39,37 @@ using namespace Toolkit;
 
 constexpr QRgb boardBackground = qRgb(200, 255, 255);
 
-// The legend lines end where their points begin.
-constexpr int legendRightEdge = 633;
-
-const QString startCaption = QStringLiteral("&Commencer");
-const QString restartCaption = QStringLiteral("Re&commencer");
-const QString showListCaption = QStringLiteral("Revoir la &liste");
-const QString gameOver = QStringLiteral("Le jeu est terminé.");
-const QString endSubject = QStringLiteral("Fin");
-
 constexpr int Departments = Catalogue::DepartmentCount;
 
 using Outcome = MapGame::Outcome;
 
-// What sets each map game apart on the board, in the selector's order.
-struct GameRow
-{
-    const char *entry; // its name in the selector
-    QString (*libelle)(int department); // what its questions ask for
-    QString (*tooltip)(int department); // a point's help
-    Placements::Layout layout;
-    QRgb counterColor;
-    // The list window goes with the game, and the start button, once the game
-    // has begun, shows the list again.
-    bool withList;
-    // A miss puts the department's point and its code back at their design
-    // place, and every start lays the board out again.
-    bool missGoesBack;
-};
-
-const GameRow mapGames[] = {
-    { "Localiser les départements",
-      [](int i) { return Catalogue::department(i).articlePhrase.toString(); }, &Catalogue::code,
-      Placements::Layout::Department, clRed, false, false },
-    { "Localiser les préfectures",
-      [](int i) { return Catalogue::department(i).prefecturePhrase.toString(); },
-      &Catalogue::bareArticlePhrase, Placements::Layout::Prefecture, clPurple, false, false },
-    { "Associer départements et numéros", &Catalogue::numberPhrase, &Catalogue::numbersTooltip,
-      Placements::Layout::Department, clBlue, true, true },
-};
-static_assert(std::size(mapGames) == MapGame::NumbersGame);
-
 // The quiz, last in the selector, is played in its own window.
-const char *const quizEntry = "QUIZ : Associer départements et numéros";
+const char *const quizEntry
+    = QT_TRANSLATE_NOOP("TForm1", "QUIZ : Associer départements et numéros");
 
-bool isMapGame(int game)
-{
-    return game >= MapGame::DepartmentsGame && game <= MapGame::NumbersGame;
-}
+using ButtonItem = ControlTable::Button<TForm1::Controls, TForm1>;
 
-const GameRow &rowOf(int game)
-{
-    Q_ASSERT(isMapGame(game));
-    return mapGames[game - MapGame::DepartmentsGame];
-}
-
-// What stands above the points, from the bottom up.
-enum class OverlayKind { Label, Legend, Point, Logo };
-struct OverlayItem
-{
-    OverlayKind kind;
-    const char *name;
-    int left;
-    int top;
-    const char *text;
-    int pixelSize;
-    QRgb color; // text colour, or a point's brush
-    bool visible;
-    Caption *TForm1::Controls::*slot = nullptr; // where the window keeps a label it uses
-    const char *spoken = nullptr; // what a screen reader says of a point or the logo
-};
-
-const OverlayItem overlay[] = {
-    { OverlayKind::Label, "question", 5, 3, "", 16, clRed, false, &TForm1::Controls::question },
-    { OverlayKind::Legend, "Label97", 444, 56, " réponse donnée par l'ordinateur ", 11, clFuchsia,
-      true },
-    { OverlayKind::Legend, "Label98", 540, 79, " bonne réponse ", 11, clFuchsia, true },
-    { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
-      "Point rouge marqué d'une croix : réponse donnée par l'ordinateur" },
-    { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
-      "Point vert marqué d'une coche : bonne réponse" },
-    { OverlayKind::Label, "essai", 520, 264, "essai n°", 13, clRed, true,
-      &TForm1::Controls::essai },
-    { OverlayKind::Label, "messageerreur", 520, 291, "Nombre d'erreurs : ", 11, clRed, false,
-      &TForm1::Controls::messageerreur },
-    { OverlayKind::Label, "Nbrerreur", 630, 291, "0", 11, clRed, false,
-      &TForm1::Controls::Nbrerreur },
-    { OverlayKind::Label, "messagereussi", 520, 314, "Nombre de \r\nbonnes réponses : ", 11, clRed,
-      false, &TForm1::Controls::messagereussi },
-    { OverlayKind::Label, "Nbrreussi", 630, 327, "0", 11, clRed, false,
-      &TForm1::Controls::Nbrreussi },
-    { OverlayKind::Legend, "Label99", 419, 34, " Pour répondre, cliquer sur les points ", 11,
-      clNavy, false, &TForm1::Controls::Label99 },
-    { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true, nullptr,
-      "Point bleu, sans marque : pas encore trouvé" },
-    { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true, nullptr,
-      "Logo de Tervalis : À propos" },
-    { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
-      &TForm1::Controls::deptmt_a_voir },
-};
-
-struct ButtonItem
-{
-    const char *name;
-    int left;
-    int top;
-    int width;
-    int height;
-    const char *text;
-    bool enabled;
-    QPushButton *TForm1::Controls::*slot;
-    void (TForm1::*onClick)(); // none for the close button, which closes the window
-};
-
-// In tab order.
+// In tab order; the close button closes the window.
+// clang-format off
 const ButtonItem buttons[] = {
-    { "re_commencer", 10, 376, 88, 25, "&Commencer", true, &TForm1::Controls::re_commencer,
-      &TForm1::re_commencerClick },
-    { "BitBtn1", 10, 410, 75, 26, "&Fermer", true, &TForm1::Controls::BitBtn1, nullptr },
-    { "Button1", 10, 444, 75, 25, "À propos...", true, &TForm1::Controls::Button1,
-      &TForm1::Button1Click },
-    { "boutonPasse", 10, 478, 88, 25, "Je &passe", false, &TForm1::Controls::boutonPasse,
-      &TForm1::boutonPasseClick },
-    { "boutonVoir", 10, 512, 88, 25, "&Voir ----->", false, &TForm1::Controls::boutonVoir,
-      &TForm1::boutonVoirClick },
+    { &TForm1::Controls::re_commencer, "re_commencer", QT_TRANSLATE_NOOP("TForm1", "&Commencer"), { 10, 376, 88, 25 }, true, &TForm1::re_commencerClick },
+    { &TForm1::Controls::BitBtn1, "BitBtn1", QT_TRANSLATE_NOOP("TForm1", "&Fermer"), { 10, 410, 75, 26 }, true, nullptr },
+    { &TForm1::Controls::Button1, "Button1", QT_TRANSLATE_NOOP("TForm1", "À propos..."), { 10, 444, 75, 25 }, true, &TForm1::Button1Click },
+    { &TForm1::Controls::boutonPasse, "boutonPasse", QT_TRANSLATE_NOOP("TForm1", "Je &passe"), { 10, 478, 88, 25 }, false, &TForm1::boutonPasseClick },
+    { &TForm1::Controls::boutonVoir, "boutonVoir", QT_TRANSLATE_NOOP("TForm1", "&Voir ----->"), { 10, 512, 88, 25 }, false, &TForm1::boutonVoirClick },
 };
-const ButtonItem helpButton = { "boutonAide",
-                                11,
-                                342,
-                                48,
-                                25,
-                                "Aide",
-                                true,
-                                &TForm1::Controls::boutonAide,
-                                &TForm1::boutonAideClick };
-
-// Captions whose lines stand flush left; all others are centred.
-bool isLeftAligned(int index)
-{
-    return index <= 3 || (index >= 7 && index <= 16) || index == 18 || index == 19;
-}
-
-// How the captions stack, from the bottom, as the board was laid out: 2A,
-// then 01..19, 2B, 21..95 (indexes 20, 1..19, 96, 21..95).
-constexpr int drawingOrder(int position)
-{
-    if (position == 0)
-        return Catalogue::Corse2A;
-    if (position <= 19)
-        return position;
-    if (position == 20)
-        return Catalogue::Corse2B;
-    return position;
-}
+const ButtonItem helpButton
+    = { &TForm1::Controls::boutonAide, "boutonAide", QT_TRANSLATE_NOOP("TForm1", "Aide"), { 11, 342, 48, 25 }, true, &TForm1::boutonAideClick };
+// clang-format on
 
 } // namespace
 
-TForm1::TForm1(WindowRequests &windows)
+TForm1::TForm1(RandomSource &random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_windows(windows)
-    , m_game(windows.random)
+    , m_game(random)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tervalis (France métropolitaine)"));
+    setWindowTitle(tr("Tervalis (France métropolitaine)"));
     setFixedSize(665, 547);
     setFont(sansSerif());
     QPalette p = palette();
@@ -208,143 +79,47 @@ TForm1::TForm1(WindowRequests &windows)
     setAutoFillBackground(true);
 
     // The points' tooltips are the numbers game's help, read while the list
-    // window is the active one; the filter below keeps them to this program.
+    // window is the active one; the window set keeps them to this program.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    buildBoard();
+    m_view = new BoardView(this);
+    connect(m_view, &BoardView::pointReleased, this,
+            [this](int department, Qt::MouseButton button) {
+                if (department)
+                    ShapeMouseUp(department);
+                if (button == Qt::RightButton && isVisible())
+                    popupMenuAt(QCursor::pos());
+            });
     buildControls();
     // Its ring stands above every caption, label and point of the board.
-    m_map->raise();
+    m_view->keyboardMap()->raise();
     buildPopupMenu();
     ImmediateClick::installOn(this);
-
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 MapPoint *TForm1::point(int index) const
 {
-    Q_ASSERT(index >= 1 && index <= Departments);
-    return m_points[std::size_t(index)];
-}
-
-const QString &TForm1::libelle(int department) const
-{
-    Q_ASSERT(department >= 1 && department <= Departments);
-    return libelles[std::size_t(department)];
+    return m_view->point(index);
 }
 
 Caption *TForm1::caption(int index) const
 {
-    Q_ASSERT(index >= 1 && index <= Departments);
-    return m_captions[std::size_t(index)];
+    return m_view->caption(index);
+}
+
+KeyboardMap *TForm1::keyboardMap() const
+{
+    return m_view->keyboardMap();
 }
 
 // --- Building the window --------------------------------------------------------
 
-void TForm1::buildBoard()
-{
-    auto *map = new DensityPicture(QStringLiteral(":/map.png"), this);
-    map->setObjectName(QStringLiteral("Image1"));
-    map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
-    map->setAccessibleName(QStringLiteral("Carte de France"));
-
-    const QFont captionFont = CaptionText::font();
-    for (int position = 0; position < Departments; ++position) {
-        const int index = drawingOrder(position);
-        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
-        auto *label = new Caption(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(index));
-        label->setFont(captionFont);
-        label->setLineHeight(CaptionText::LineHeight);
-        label->setTextColor(QColor(clBlack));
-        label->setAlignment(isLeftAligned(index) ? Qt::AlignLeft : Qt::AlignHCenter);
-        label->move(row.captionLeft, row.captionTop);
-        label->setText(Catalogue::code(index));
-        m_captions[std::size_t(index)] = label;
-    }
-    for (int position = 0; position < Departments; ++position) {
-        // 2B's point lies lowest, then 1..95 in order.
-        const int index = position == 0 ? Catalogue::Corse2B : position;
-        const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
-        auto *shape = new MapPoint(this);
-        shape->setObjectName(QStringLiteral("Shape%1").arg(index));
-        shape->move(row.pointLeft, row.pointTop);
-        shape->setCaption(caption(index));
-        connect(shape, &MapPoint::mouseUp, this, [this, index] { ShapeMouseUp(index); });
-        m_points[std::size_t(index)] = shape;
-    }
-
-    m_map = new KeyboardMap(this);
-    m_map->setObjectName(QStringLiteral("Carte"));
-    m_map->setArea(map->geometry());
-    m_map->setPoints({ m_points.begin() + 1, m_points.end() });
-    m_map->setAccessibleName(QStringLiteral("Points des départements"));
-    m_map->setAccessibleDescription(QStringLiteral(
-        "Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
-}
-
 void TForm1::buildControls()
 {
-    for (const OverlayItem &item : overlay) {
-        QWidget *control = nullptr;
-        switch (item.kind) {
-        case OverlayKind::Label:
-        case OverlayKind::Legend: {
-            auto *label = new Caption(this);
-            label->setFont(sansSerif(item.pixelSize, true));
-            label->setTextColor(QColor(item.color));
-            label->setText(QString::fromUtf8(item.text));
-            label->move(item.left, item.top);
-            if (item.kind == OverlayKind::Legend)
-                label->move(legendRightEdge - label->width(), item.top);
-            if (item.slot)
-                m_ui.*item.slot = label;
-            control = label;
-            break;
-        }
-        case OverlayKind::Point: {
-            auto *shape = new MapPoint(this, MapPoint::Use::Legend);
-            shape->setBrushColor(QColor(item.color));
-            shape->move(item.left, item.top);
-            control = shape;
-            break;
-        }
-        case OverlayKind::Logo: {
-            auto *logo = new DensityPicture(QStringLiteral(":/logo.png"), this);
-            logo->setGeometry(item.left, item.top, 32, 32);
-            logo->setCursor(Qt::PointingHandCursor);
-            m_ui.Logo = logo;
-            control = logo;
-            break;
-        }
-        }
-        control->setObjectName(QString::fromLatin1(item.name));
-        control->setVisible(item.visible);
-        if (item.spoken)
-            control->setAccessibleName(QString::fromUtf8(item.spoken));
-    }
-    // The counts stand at their design place; only a heading that would still
-    // reach them (drawn in a stand-in face) pushes them to the right.
-    for (const auto &[number, title] : { std::pair { m_ui.Nbrerreur, m_ui.messageerreur },
-                                         std::pair { m_ui.Nbrreussi, m_ui.messagereussi } })
-        number->move(std::max(number->x(), title->x() + title->width()), number->y());
-    m_ui.deptmt_a_voir->setBackgroundColor(QColor(clYellow));
-    m_ui.deptmt_a_voir->setAlignment(Qt::AlignHCenter);
-
     auto makeButton = [this](const ButtonItem &item) {
-        auto *button = new QPushButton(QString::fromUtf8(item.text), this);
-        button->setObjectName(QString::fromLatin1(item.name));
-        button->setGeometry(item.left, item.top, item.width, item.height);
-        button->setEnabled(item.enabled);
-        button->setCursor(Qt::PointingHandCursor);
-        // Enter on the focused button presses it, as Space does.
-        button->setAutoDefault(true);
-        m_ui.*item.slot = button;
-        if (item.onClick)
-            connect(button, &QPushButton::clicked, this, item.onClick);
-        return button;
+        return ControlTable::make<ReleaseButton>(this, m_ui, item);
     };
     QWidget *previous = nullptr;
     for (const ButtonItem &item : buttons) {
@@ -361,12 +136,12 @@ void TForm1::buildControls()
     selector->setCursor(Qt::PointingHandCursor);
     // The selector takes no typing: only its four games can ever be chosen.
     selector->setEditable(false);
-    selector->setPlaceholderText(QStringLiteral("Choisir un jeu"));
+    selector->setPlaceholderText(tr("Choisir un jeu"));
     // The list drops below the selector, whatever the style's habit.
     selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    for (const GameRow &row : mapGames)
-        selector->addItem(QString::fromUtf8(row.entry));
-    selector->addItem(QString::fromUtf8(quizEntry));
+    for (int game = MapGame::DepartmentsGame; game <= MapGame::NumbersGame; ++game)
+        selector->addItem(QCoreApplication::translate("MapGames", MapGames::of(game).entry), game);
+    selector->addItem(tr(quizEntry), int(MapGame::QuizGame));
     selector->setCurrentIndex(-1);
     // The selector keeps its design width, but its list shows the game names
     // whole, the quiz's being the longest.
@@ -377,40 +152,30 @@ void TForm1::buildControls()
     setTabOrder(selector, help);
     // The map comes last, after every button; the window opens with the
     // focus on the start button, first in the chain.
-    setTabOrder(help, m_map);
+    setTabOrder(help, m_view->keyboardMap());
     m_ui.re_commencer->setFocus();
     // Qt names a selector by its choice on Linux; what it is for goes alongside.
-    selector->setAccessibleName(QStringLiteral("Choix du jeu"));
-    selector->setAccessibleDescription(QStringLiteral("Choix du jeu"));
+    selector->setAccessibleName(tr("Choix du jeu"));
+    selector->setAccessibleDescription(tr("Choix du jeu"));
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     m_ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
+            &TForm1::re_commencerMouseUp);
 }
 
 void TForm1::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Aide1 = PopupMenu1->addAction(QStringLiteral("Aide"));
+    Aide1 = PopupMenu1->addAction(tr("Aide"));
     Aide1->setObjectName(QStringLiteral("Aide1"));
     Aide1->setShortcut(QKeySequence(Qt::Key_F1));
     Aide1->setShortcutContext(Qt::WindowShortcut);
     addAction(Aide1);
     connect(Aide1, &QAction::triggered, this, [this] { Aide1Click(); });
-
-    // The menu opens when the right button is released, after the control under
-    // the pointer has had its release: a right click on a point is an answer.
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    const QComboBox *selector = m_ui.ComboBox1;
-    installEventFilter(this);
-    const auto children = findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if ((child != selector && selector->isAncestorOf(child)) || qobject_cast<QMenu *>(child))
-            continue;
-        child->installEventFilter(this);
-    }
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)
@@ -418,225 +183,104 @@ void TForm1::popupMenuAt(const QPoint &globalPos)
     PopupMenu1->popup(globalPos);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+// The menu opens when the right button is released anywhere on the window,
+// after the control under the pointer has had its release (a right click on a
+// point is an answer): the controls that do not take a release leave it to
+// the window, and the points tell theirs.
+void TForm1::mouseReleaseEvent(QMouseEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::ContextMenu: {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        // A mouse right click opens the menu on its release, below.
-        if (menuEvent->reason() != QContextMenuEvent::Mouse)
-            popupMenuAt(menuEvent->globalPos());
-        return true;
+    if (event->button() == Qt::LeftButton) {
+        // A double click on the logo is one click.
+        const bool doubleClick = std::exchange(m_logoDoubleClick, false);
+        if (std::exchange(m_logoPressed, false) && !doubleClick
+            && childAt(event->position().toPoint()) == m_view->logo())
+            LogoClick();
     }
-    case QEvent::ToolTip:
-        if (!m_windows.isBoardWindowActive())
-            return true; // another program has the player's attention
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == m_ui.Logo)
-            m_logoDoubleClick = true;
-        break;
-    case QEvent::MouseButtonRelease: {
-        if (m_forwardingRelease || !watched->isWidgetType())
-            break;
-        auto *widget = static_cast<QWidget *>(watched);
-        auto *release = static_cast<QMouseEvent *>(event);
-        const bool overWidget = widget->rect().contains(release->position().toPoint());
-        const Qt::MouseButton button = release->button();
-        const QPoint globalPos = release->globalPosition().toPoint();
-        // Let the control take its release first: a button emits its click.
-        m_forwardingRelease = true;
-        QCoreApplication::sendEvent(widget, release);
-        m_forwardingRelease = false;
-        if (widget == m_ui.re_commencer && overWidget)
-            re_commencerMouseUp();
-        else if (widget == m_ui.Logo && overWidget && button == Qt::LeftButton
-                 && !std::exchange(m_logoDoubleClick, false))
-            LogoClick(); // a double click is one click
-        if (button == Qt::RightButton && isVisible())
-            popupMenuAt(globalPos);
-        // Taken here: the release must not travel on to the window and open
-        // the menu a second time.
-        release->accept();
-        return true;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->button() == Qt::RightButton && isVisible())
+        popupMenuAt(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm1::mousePressEvent(QMouseEvent *event)
+{
+    m_logoPressed = event->button() == Qt::LeftButton
+        && childAt(event->position().toPoint()) == m_view->logo();
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (childAt(event->position().toPoint()) == m_view->logo())
+        m_logoDoubleClick = true;
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A mouse right click opens the menu on its release, above.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        popupMenuAt(event->globalPos());
+    event->accept();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_windows.endProgram();
+    emit closeRequested();
 }
 
-// --- Small helpers ------------------------------------------------------------
+// --- The board, drawn from the rules ---------------------------------------------
 
 bool TForm1::isNumbersGameSelected() const
 {
-    return isMapGame(m_game.jeu()) && rowOf(m_game.jeu()).withList;
+    return m_game.isMapGame() && m_game.description().withList;
 }
 
-// The controls of the moves the rules allow now, and only those.
-void TForm1::showMoves()
+// The board is the view's; the start button, the skip and reveal buttons and
+// the selector follow the rules here.
+void TForm1::refresh()
 {
+    m_view->refresh(m_game);
+    if (!m_game.isMapGame())
+        return;
     const MapGame::Moves &moves = m_game.moves();
-    for (int i = 1; i <= Departments; ++i)
-        point(i)->setEnabled(moves.answer);
+    m_ui.re_commencer->setText(!m_game.isStarted()                 ? tr("&Commencer")
+                                   : m_game.isHeldForList()        ? tr("Re&commencer")
+                                   : m_game.description().withList ? tr("Revoir la &liste")
+                                                                   : tr("Re&commencer"));
     m_ui.boutonPasse->setEnabled(moves.skip);
     m_ui.boutonVoir->setEnabled(moves.reveal);
     m_ui.ComboBox1->setEnabled(moves.choose);
-}
-
-void TForm1::paintAllPoints(const QColor &color)
-{
-    for (int i = 1; i <= Departments; ++i)
-        point(i)->setBrushColor(color);
-}
-
-void TForm1::setCounterColor(const QColor &color)
-{
-    for (Caption *label :
-         { m_ui.essai, m_ui.messageerreur, m_ui.Nbrerreur, m_ui.messagereussi, m_ui.Nbrreussi })
-        label->setTextColor(color);
-}
-
-void TForm1::showCounts()
-{
-    m_ui.Nbrerreur->setText(QString::number(m_game.nb_erreurs(m_game.jeu())));
-    m_ui.Nbrreussi->setText(QString::number(m_game.nb_reussites(m_game.jeu())));
-}
-
-// After an answer or a skip: the try the game's first answer counted, then
-// the next question or the end. A click writes the try right after "n°", a
-// skip with a blank between.
-void TForm1::showPlayed(const Outcome &outcome, const QString &separator)
-{
-    showMoves();
-    if (outcome.countedTry)
-        m_ui.essai->setText(QStringLiteral("essai n°") + separator
-                            + QString::number(m_game.nb_essais(m_game.jeu())));
-    if (outcome.over)
-        endGame(Ending::Played);
-    else
-        Deptmt_Suivant();
-}
-
-// A game played to its last position says so; one whose answers the player
-// had shown only reads "Fin".
-void TForm1::endGame(Ending ending)
-{
-    showCounts();
-    if (ending == Ending::Played) {
-        m_ui.question->setText(gameOver);
-        m_ui.deptmt_a_voir->setText(endSubject);
-    } else {
-        m_ui.question->setText(endSubject);
-        m_ui.deptmt_a_voir->hide();
-    }
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(m_game.jeu()));
 }
 
 // --- Creation and choice of game -------------------------------------------------
 
-void TForm1::FormCreate()
+// The set-up of the first game, once every window exists: the board alone,
+// as choosing the game does, but nothing else is shown.
+void TForm1::FormCreate(int firstGame)
 {
-    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
-    ComboBox1Change();
+    m_game.choose(firstGame);
+    refresh();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const int game = m_ui.ComboBox1->currentIndex() + 1;
-    if (!isMapGame(game) && game != MapGame::QuizGame)
+    const QVariant chosen = m_ui.ComboBox1->currentData();
+    if (!chosen.isValid())
         return; // nothing chosen: no game to set up
-
-    for (int i = 1; i <= Departments; ++i) {
-        caption(i)->setVisible(true);
-        point(i)->setBrushColor(Qt::blue);
-    }
-    if (isNumbersGameSelected() && m_windows.isListShown())
-        m_windows.hideList(); // the list went with the game left
-    m_ui.question->hide();
-    m_ui.deptmt_a_voir->hide();
-    m_game.choose(game);
-    showMoves();
-    m_ui.re_commencer->setText(startCaption);
-    if (game == MapGame::QuizGame) {
-        hide();
-        m_windows.openQuiz();
+    const int game = chosen.toInt();
+    const int left = m_game.jeu();
+    if (!m_game.choose(game))
         return;
-    }
-
-    const GameRow &row = rowOf(game);
-    m_ui.essai->setText(QStringLiteral("essai n° ") + QString::number(m_game.nb_essais(game)));
-    showCounts();
-    initialise(game);
-    applyLayout(row.layout);
-    setCounterColor(QColor(row.counterColor));
-    if (row.withList)
-        m_windows.showList();
+    refresh();
+    emit gameChosen(game, left);
 }
 
-// The game's question texts and the points' help.
-void TForm1::initialise(int game)
+QString TForm1::libelle(int department) const
 {
-    const GameRow &row = rowOf(game);
-    for (int i = 1; i <= Departments; ++i) {
-        point(i)->setToolTip(row.tooltip(i));
-        libelles[std::size_t(i)] = row.libelle(i);
-    }
-}
-
-void TForm1::InitialiseDept()
-{
-    initialise(MapGame::DepartmentsGame);
-}
-
-void TForm1::InitialisePref()
-{
-    initialise(MapGame::PrefecturesGame);
-}
-
-void TForm1::InitialiseNum()
-{
-    initialise(MapGame::NumbersGame);
-}
-
-void TForm1::applyLayout(Placements::Layout which)
-{
-    for (int i = 1; i <= Departments; ++i) {
-        const Placements::Row &row = Placements::row(which, i);
-        Caption *label = caption(i);
-        label->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, row.captionHeight);
-        if (which == Placements::Layout::Department) {
-            if (!isLeftAligned(i) && i != Catalogue::Corse2A)
-                label->setAlignment(Qt::AlignHCenter);
-        }
-        label->setText(row.text.toString());
-        if (which == Placements::Layout::Department)
-            label->setTextColor(QColor(clBlack));
-    }
-    for (int i = 1; i <= Departments; ++i) {
-        const Placements::Row &row = Placements::row(which, i);
-        point(i)->move(row.pointLeft, row.pointTop);
-    }
-}
-
-void TForm1::AfficheDept()
-{
-    applyLayout(Placements::Layout::Department);
-}
-
-void TForm1::AfficheNum()
-{
-    AfficheDept();
-}
-
-void TForm1::AffichePref()
-{
-    applyLayout(Placements::Layout::Prefecture);
+    Q_ASSERT(department >= 1 && department <= Departments);
+    return m_game.isMapGame() ? m_game.description().question(department) : QString();
 }
 
 // Back from the quiz the player finds "Localiser les départements" ready, set
@@ -644,7 +288,7 @@ void TForm1::AffichePref()
 // game chosen before the quiz.
 void TForm1::retour_du_quiz()
 {
-    m_ui.ComboBox1->setCurrentIndex(MapGame::DepartmentsGame - 1);
+    m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(int(MapGame::DepartmentsGame)));
     ComboBox1Change();
     show();
     activateWindow();
@@ -654,133 +298,59 @@ void TForm1::retour_du_quiz()
 
 void TForm1::re_commencerClick()
 {
-    const MapGame::Start start = m_game.start();
-    const GameRow &row = rowOf(m_game.jeu());
-    showMoves();
-    if (row.missGoesBack)
-        applyLayout(row.layout);
-    montrer_les_noms();
-    if (start == MapGame::Start::Again)
-        paintAllPoints(Qt::blue);
-    m_ui.question->show();
-    m_ui.Label99->show();
-    m_ui.re_commencer->setText(row.withList ? showListCaption : restartCaption);
-    if (start == MapGame::Start::First) {
-        for (Caption *label :
-             { m_ui.messageerreur, m_ui.messagereussi, m_ui.Nbrerreur, m_ui.Nbrreussi })
-            label->show();
-    }
-    m_ui.deptmt_a_voir->show();
-    Deptmt_Suivant();
+    m_game.start();
+    refresh();
     // The start button gives the focus up: Enter or Space pressed by habit
     // after a click on it must not start the game again.
-    m_map->focusWithoutRing();
+    m_view->keyboardMap()->focusWithoutRing();
 }
 
 void TForm1::re_commencerMouseUp()
 {
-    if (!isNumbersGameSelected())
-        return;
-    if (m_windows.isListShown()) {
-        m_windows.hideList();
-        return;
-    }
-    m_windows.showList();
-    m_ui.re_commencer->setText(restartCaption);
-    m_game.holdForList();
-    showMoves();
-    m_ui.deptmt_a_voir->hide();
+    emit startReleased();
 }
 
-void TForm1::Deptmt_Suivant()
+void TForm1::holdForList()
 {
-    const QString &subject = libelles[std::size_t(m_game.asked())];
-    m_ui.deptmt_a_voir->setText(subject);
-    const bool plural = subject.startsWith(QLatin1String("les "));
-    m_ui.question->setText((plural ? QStringLiteral("Où sont ") : QStringLiteral("Où est "))
-                           + subject);
-    showCounts();
+    m_game.holdForList();
+    refresh();
 }
 
 void TForm1::ShapeMouseUp(int index)
 {
-    const Outcome outcome = m_game.answer(index);
-    switch (outcome.kind) {
-    case Outcome::Kind::Found:
-        point(outcome.department)->setBrushColor(QColor(clLime));
-        showPlayed(outcome, QString());
-        break;
-    case Outcome::Kind::Missed:
-        si_faux(outcome);
-        break;
-    case Outcome::Kind::Nothing: // a point already found or missed
-    case Outcome::Kind::Skipped:
-        break;
-    }
-}
-
-void TForm1::si_faux(const Outcome &outcome)
-{
-    erreur(outcome.department);
-    showPlayed(outcome, QString());
-}
-
-// Shows the miss of the department asked: its point red, the captions the
-// rules show, and where the game wants it the point and its code back at
-// their design place.
-void TForm1::erreur(int asked)
-{
-    showCounts();
-    point(asked)->setBrushColor(QColor(clRed));
-    montrer_les_noms();
-    if (rowOf(m_game.jeu()).missGoesBack) {
-        const Placements::Row &design = Placements::row(Placements::Layout::Design, asked);
-        point(asked)->move(design.pointLeft, design.pointTop);
-        caption(asked)->setText(Catalogue::code(asked));
-        caption(asked)->move(design.captionLeft, design.captionTop);
-    }
-}
-
-void TForm1::montrer_les_noms()
-{
-    for (int i = 1; i <= Departments; ++i)
-        caption(i)->setVisible(m_game.montre(i));
+    const MapGame::Outcome outcome = m_game.answer(index);
+    // A point already found or missed changes nothing.
+    if (outcome.kind != Outcome::Kind::Nothing && outcome.kind != Outcome::Kind::Refused)
+        refresh();
 }
 
 void TForm1::boutonPasseClick()
 {
-    showPlayed(m_game.skip(), QStringLiteral(" "));
+    m_game.skip();
+    refresh();
 }
 
 void TForm1::boutonVoirClick()
 {
-    const Outcome outcome = m_game.reveal();
-    showMoves();
-    m_ui.Label99->hide();
-    erreur(outcome.department);
-    if (outcome.over) {
-        endGame(Ending::Revealed);
-        return;
-    }
-    m_ui.deptmt_a_voir->show();
-    Deptmt_Suivant();
+    m_game.reveal();
+    refresh();
 }
 
 // --- Help and About -------------------------------------------------------------
 
 void TForm1::boutonAideClick()
 {
-    m_windows.openHelp();
+    emit helpAsked();
 }
 
 void TForm1::Aide1Click()
 {
-    m_windows.openHelp();
+    emit helpAsked();
 }
 
 void TForm1::Button1Click()
 {
-    m_windows.showAbout();
+    emit aboutAsked();
 }
 
 // The list window stays on top of every other window: opened from the logo

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window: the map board and the three map games around it. The
-// games' rules are MapGame's; this window shows its state and turns the
-// player's clicks into its calls.
+// The main window: the map board (BoardView) and the selector, the buttons
+// and the menu of the three map games around it. The games' rules are
+// MapGame's; this window turns the player's clicks into its moves, asks for
+// the board's refresh, and tells the window set through its signals what
+// concerns another window.
 #pragma once
 
 #include "data/catalogue.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 
+class BoardView;
 class Caption;
 class DensityPicture;
 class KeyboardMap;
@@ -22,46 +25,43 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QPushButton;
-class WindowRequests;
+class RandomSource;
 
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(WindowRequests &windows);
+    explicit TForm1(RandomSource &random);
     ~TForm1() override;
 
     // --- State of the map games ----------------------------------------------
     const MapGame &game() const { return m_game; }
     // The question text of a department in the current game.
-    const QString &libelle(int department) const;
+    QString libelle(int department) const;
 
     // --- Controls ------------------------------------------------------------
     MapPoint *point(int index) const; // Shape<index>
-    KeyboardMap *keyboardMap() const { return m_map; } // the map's stop in the tab chain
+    KeyboardMap *keyboardMap() const; // the map's stop in the tab chain
     Caption *caption(int index) const; // Label<index>
     // "Associer départements et numéros" is the current game.
     bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
 
-    // --- Operations ----------------------------------------------------------
-    void InitialiseDept();
-    void InitialisePref();
-    void InitialiseNum();
-    void AfficheDept();
-    void AfficheNum();
-    void AffichePref();
+    // Shows the rules' state: every point, caption, line, count and button.
+    void refresh();
+
+public slots:
+    // Sets up the first game on the board alone, once every window exists.
+    void FormCreate(int firstGame = MapGame::DepartmentsGame);
+    // Back from the quiz: "Localiser les départements", ready.
     void retour_du_quiz();
+    // The list shown from the start button stops the board.
+    void holdForList();
 
-    void Deptmt_Suivant();
-    void erreur(int asked);
-    void si_faux(const MapGame::Outcome &outcome);
-    void montrer_les_noms();
-
+public:
     // --- Handlers --------------------------------------------------------------
-    void FormCreate();
     void ComboBox1Change();
     void re_commencerClick();
     void re_commencerMouseUp();
@@ -73,23 +73,27 @@ public:
     void Button1Click(); // "À propos..."
     void LogoClick();
 
+signals:
+    // The player chose a game in the selector; `left` is the game before.
+    void gameChosen(int game, int left);
+    // A mouse button was released on the start button, after its click.
+    void startReleased();
+    void aboutAsked();
+    void helpAsked();
+    // The desktop or "&Fermer" closed the main window.
+    void closeRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 public:
     // The controls the window works with, kept as the tables build them.
     struct Controls
     {
-        Caption *question = nullptr;
-        Caption *essai = nullptr;
-        Caption *messageerreur = nullptr;
-        Caption *Nbrerreur = nullptr;
-        Caption *messagereussi = nullptr;
-        Caption *Nbrreussi = nullptr;
-        Caption *Label99 = nullptr;
-        Caption *deptmt_a_voir = nullptr;
-        DensityPicture *Logo = nullptr;
         QPushButton *re_commencer = nullptr;
         QPushButton *BitBtn1 = nullptr;
         QPushButton *Button1 = nullptr;
@@ -101,26 +105,12 @@ public:
 
 private:
     void buildControls();
-    void buildBoard();
     void buildPopupMenu();
-    void applyLayout(Placements::Layout which);
-    void setCounterColor(const QColor &color);
-    void showCounts();
-    void showMoves();
-    void paintAllPoints(const QColor &color);
-    void initialise(int game);
-    void showPlayed(const MapGame::Outcome &outcome, const QString &separator);
-    enum class Ending { Played, Revealed };
-    void endGame(Ending ending);
     void popupMenuAt(const QPoint &globalPos);
 
-    WindowRequests &m_windows;
     MapGame m_game;
     Controls m_ui;
-    std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};
-    std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
-    KeyboardMap *m_map = nullptr;
-    bool m_forwardingRelease = false;
+    BoardView *m_view = nullptr;
+    bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
-    std::array<QString, Catalogue::DepartmentCount + 1> libelles;
 };

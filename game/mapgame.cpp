@@ -3,37 +3,76 @@
 
 #include "mapgame.h"
 
+#include "data/catalogue.h"
 #include "platform/random.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
-MapGame::MapGame(RandomSource &random)
-    : m_random(random)
+std::vector<int> MapGame::allDepartments()
 {
+    std::vector<int> all(std::size_t(Catalogue::DepartmentCount));
+    std::iota(all.begin(), all.end(), 1);
+    return all;
 }
 
-void MapGame::choose(int game)
+MapGame::MapGame(RandomSource &random, std::vector<int> departments)
+    : m_random(random)
+    , m_departments(std::move(departments))
 {
-    Q_ASSERT(canChoose());
-    Q_ASSERT(game >= DepartmentsGame && game <= QuizGame);
+    Q_ASSERT(!m_departments.empty());
+    const int highest = *std::max_element(m_departments.begin(), m_departments.end());
+    m_positionOf.assign(std::size_t(highest + 1), 0);
+}
+
+// A move that is not allowed stops the sanitizer build, which runs with
+// assertions; a player's build refuses it and changes nothing.
+MapGame::Outcome MapGame::refused()
+{
+    Q_ASSERT_X(false, "MapGame", "a move the rules do not allow now");
+    return { Outcome::Kind::Refused };
+}
+
+bool MapGame::choose(int game)
+{
+    if (!canChoose() || !(MapGames::isMapGame(game) || game == QuizGame)) {
+        refused();
+        return false;
+    }
     m_jeu = game;
     m_started = false;
-    m_judgements.fill(Judgement::Unjudged);
+    m_dealt = false;
+    m_held = false;
+    m_triedByClick = false;
+    m_last = {};
+    clearResults();
     // Skip and reveal wait for the chosen game's start: used now, they would
     // play on the draw of the game left and wipe the chosen game's counts.
     m_moves = {};
+    return true;
 }
 
 MapGame::Start MapGame::start()
 {
     m_random.reseed();
-    const std::vector<int> order = drawOrder(m_random, Count);
-    std::copy(order.begin(), order.end(), m_tirage.begin());
+    const std::vector<int> order = drawOrder(m_random, size());
+    m_questions.assign(order.size(), Question {});
+    for (std::size_t position = 1; position < order.size(); ++position) {
+        const int department = m_departments[std::size_t(order[position] - 1)];
+        m_questions[position].department = department;
+        m_positionOf[std::size_t(department)] = int(position);
+    }
     // In the numbers game every caption stays shown: the numbers are the board.
-    m_montres.fill(m_jeu == NumbersGame);
+    m_shownAtStart = isMapGame() && description().captionsShown;
     m_moves = { true, true, true, true };
+    m_dealt = true;
+    m_held = false;
+    m_revealing = false;
+    m_startedOnce = true;
+    m_last = {};
     if (m_started) {
         raz();
         return Start::Again;
@@ -43,48 +82,61 @@ MapGame::Start MapGame::start()
     c.reussites = 0;
     m_rang = 1;
     m_started = true;
+    m_countsShown = true;
     return Start::First;
 }
 
 MapGame::Outcome MapGame::answer(int department)
 {
-    Q_ASSERT(canAnswer());
+    if (!canAnswer())
+        return refused();
     const int wanted = asked();
+    Outcome outcome;
     if (department == wanted) {
-        m_judgements[std::size_t(wanted)] = Judgement::Found;
+        m_questions[std::size_t(m_rang)].result = Result::Found;
         ++counts().reussites;
-        return advance({ Outcome::Kind::Found, wanted });
+        outcome = advance({ Outcome::Kind::Found, wanted });
+    } else if (judgement(department) != Judgement::Unjudged) {
+        outcome = {}; // a point already judged
+    } else {
+        miss(Result::Missed, department);
+        outcome = advance({ Outcome::Kind::Missed, wanted });
     }
-    if (judgement(department) != Judgement::Unjudged)
-        return {};
-    miss(wanted);
-    return advance({ Outcome::Kind::Missed, wanted });
+    if (outcome.countedTry)
+        m_triedByClick = true;
+    m_last = outcome;
+    return outcome;
 }
 
 MapGame::Outcome MapGame::skip()
 {
-    Q_ASSERT(canSkip());
-    if (m_rang == Count) {
-        const Outcome over { Outcome::Kind::Skipped, 0, false, true };
-        settle(over);
-        return over;
-    }
-    return advance({ Outcome::Kind::Skipped });
+    if (!canSkip())
+        return refused();
+    m_questions[std::size_t(m_rang)].result = Result::Skipped;
+    if (m_rang == size())
+        m_last = settle({ Outcome::Kind::Skipped, 0, false, true });
+    else
+        m_last = advance({ Outcome::Kind::Skipped });
+    if (m_last.countedTry)
+        m_triedByClick = false;
+    return m_last;
 }
 
 MapGame::Outcome MapGame::reveal()
 {
-    Q_ASSERT(canReveal());
-    const Outcome outcome { Outcome::Kind::Missed, asked(), false, m_rang == Count };
-    miss(outcome.department);
+    if (!canReveal())
+        return refused();
+    const Outcome outcome { Outcome::Kind::Shown, asked(), false, m_rang == size() };
+    miss(Result::Shown, 0);
     if (!outcome.over)
         ++m_rang;
+    m_revealing = true;
     // The board stays still while the answers are shown, and the game cannot
     // be left until it is over.
     m_moves.answer = false;
     m_moves.choose = false;
-    settle(outcome);
-    return outcome;
+    m_last = settle(outcome);
+    return m_last;
 }
 
 void MapGame::raz()
@@ -92,8 +144,16 @@ void MapGame::raz()
     Counts &c = counts();
     c.reussites = 0;
     c.erreurs = 0;
-    m_judgements.fill(Judgement::Unjudged);
+    clearResults();
     m_rang = 1;
+}
+
+void MapGame::clearResults()
+{
+    for (Question &q : m_questions) {
+        q.result = Result::Pending;
+        q.clicked = 0;
+    }
 }
 
 // The first answer of a game counts a try; the last one ends the game.
@@ -103,17 +163,16 @@ MapGame::Outcome MapGame::advance(Outcome outcome)
         outcome.countedTry = true;
         ++counts().essais;
     }
-    if (m_rang == Count)
+    if (m_rang == size())
         outcome.over = true;
     else
         ++m_rang;
-    settle(outcome);
-    return outcome;
+    return settle(outcome);
 }
 
 // Once a game has counted its try, it is played out: no reveal, no other game
 // until it is over; once over, only a start or another game.
-void MapGame::settle(const Outcome &outcome)
+MapGame::Outcome MapGame::settle(const Outcome &outcome)
 {
     if (outcome.countedTry) {
         m_moves.reveal = false;
@@ -121,34 +180,57 @@ void MapGame::settle(const Outcome &outcome)
     }
     if (outcome.over)
         m_moves = { false, false, false, true };
+    return outcome;
 }
 
-// The department's caption comes out in the two games that hide them; in the
-// numbers game the window puts its point back instead.
-void MapGame::miss(int department)
+// Charged to the department asked, whatever point was clicked.
+void MapGame::miss(Result result, int clicked)
 {
     ++counts().erreurs;
-    m_judgements[std::size_t(department)] = Judgement::Missed;
-    if (m_jeu == DepartmentsGame || m_jeu == PrefecturesGame)
-        m_montres[std::size_t(department)] = true;
+    Question &q = m_questions[std::size_t(m_rang)];
+    q.result = result;
+    q.clicked = clicked;
 }
 
 int MapGame::tirage(int position) const
 {
-    Q_ASSERT(position >= 0 && position <= Count);
-    return m_tirage[std::size_t(position)];
+    Q_ASSERT(position >= 0 && position <= size());
+    if (position < 1 || std::size_t(position) >= m_questions.size())
+        return 0;
+    return m_questions[std::size_t(position)].department;
+}
+
+const MapGame::Question &MapGame::question(int position) const
+{
+    Q_ASSERT(position >= 1 && std::size_t(position) < m_questions.size());
+    return m_questions[std::size_t(position)];
 }
 
 bool MapGame::montre(int department) const
 {
-    Q_ASSERT(department >= 1 && department <= Count);
-    return m_montres[std::size_t(department)];
+    return m_shownAtStart
+        || (isMapGame() && description().missShowsCaption
+            && judgement(department) == Judgement::Missed);
 }
 
 MapGame::Judgement MapGame::judgement(int department) const
 {
-    Q_ASSERT(department >= 1 && department <= Count);
-    return m_judgements[std::size_t(department)];
+    if (department < 1 || std::size_t(department) >= m_positionOf.size())
+        return Judgement::Unjudged;
+    const int position = m_positionOf[std::size_t(department)];
+    if (position == 0 || std::size_t(position) >= m_questions.size())
+        return Judgement::Unjudged;
+    switch (m_questions[std::size_t(position)].result) {
+    case Result::Found:
+        return Judgement::Found;
+    case Result::Missed:
+    case Result::Shown:
+        return Judgement::Missed;
+    case Result::Pending:
+    case Result::Skipped:
+        break;
+    }
+    return Judgement::Unjudged;
 }
 
 int MapGame::nb_essais(int game) const
@@ -178,11 +260,16 @@ const MapGame::Counts &MapGame::countsOf(int game) const
     return m_counts[std::size_t(game)];
 }
 
-void MapGame::holdForList()
+bool MapGame::holdForList()
 {
-    Q_ASSERT(m_jeu == NumbersGame);
+    if (!isMapGame() || !description().withList) {
+        refused();
+        return false;
+    }
     m_started = true;
+    m_held = true;
     m_moves.answer = false;
     m_moves.skip = false;
     m_moves.reveal = false;
+    return true;
 }

@@ -2,36 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rules of the three map games: the draw, the position in it, the counts
-// kept per game and how each point was judged. The main window shows this
+// kept per game and what became of each question. The main window shows this
 // state and turns the player's clicks into calls; nothing here knows a control.
 //
-// Departments and positions count from 1, as the games do.
+// A game asks an ordered set of departments, every department of the
+// catalogue by default. Departments and positions count from 1, as the games
+// do.
 #pragma once
 
-#include "data/catalogue.h"
+#include "game/mapgames.h"
 
 #include <array>
+#include <vector>
 
 class RandomSource;
 
 class MapGame
 {
 public:
-    static constexpr int Count = Catalogue::DepartmentCount;
+    using enum MapGames::Game;
 
-    // The selector's games, in its order; the quiz is played in its own window.
-    enum Game { NoGame = 0, DepartmentsGame, PrefecturesGame, NumbersGame, QuizGame };
-
+    // How a department's point stands in the game under way.
     enum class Judgement { Unjudged, Found, Missed };
+
+    // What became of the question at a position.
+    enum class Result {
+        Pending, // not yet dealt with
+        Found,
+        Missed, // another point was clicked: `clicked` says which
+        Shown, // the player had the computer show it
+        Skipped,
+    };
+
+    struct Question
+    {
+        int department = 0;
+        Result result = Result::Pending;
+        int clicked = 0; // the point clicked instead, for a miss
+    };
 
     enum class Start { First, Again };
 
     // What an answer, a skip or a reveal did, for the window to show it.
     struct Outcome
     {
-        enum class Kind { Nothing, Found, Missed, Skipped };
+        // Refused: the move is not allowed now, and nothing changed.
+        enum class Kind { Nothing, Found, Missed, Shown, Skipped, Refused };
         Kind kind = Kind::Nothing;
-        int department = 0; // the department that was asked (found or missed)
+        int department = 0; // the department that was asked (found, missed or shown)
         bool countedTry = false; // the game's first answer: one more try
         bool over = false; // the last position is answered: the game is over
     };
@@ -49,11 +67,15 @@ public:
         friend bool operator==(const Moves &, const Moves &) = default;
     };
 
-    explicit MapGame(RandomSource &random);
+    // Every department of the catalogue, in its order.
+    static std::vector<int> allDepartments();
+
+    MapGame(RandomSource &random, std::vector<int> departments = allDepartments());
 
     // Choosing a game leaves its draw and counts as they were, but it waits
-    // for a start and every point is to be judged again.
-    void choose(int game);
+    // for a start and every question is to be answered again. False, and
+    // nothing changes, while a game under way holds the selector.
+    bool choose(int game);
 
     // A new draw. The first start of the chosen game clears its errors and
     // successes; a restart also clears the judgements (raz). Tries are kept.
@@ -69,8 +91,9 @@ public:
     void raz();
     // The numbers game's list, shown from the start button, stops the board
     // and leaves the game as started: the next start is a restart, even where
-    // no start came before. Only the numbers game has the list.
-    void holdForList();
+    // no start came before. Only the numbers game has the list: elsewhere it
+    // is refused (false).
+    bool holdForList();
 
     const Moves &moves() const { return m_moves; }
     bool canAnswer() const { return m_moves.answer; }
@@ -79,11 +102,38 @@ public:
     bool canChoose() const { return m_moves.choose; }
 
     int jeu() const { return m_jeu; }
+    // A map game is chosen: the board shows its description.
+    bool isMapGame() const { return MapGames::isMapGame(m_jeu); }
+    const MapGames::Description &description() const { return MapGames::of(m_jeu); }
+
+    // The start button restarts (the start came, or the list stopped the board).
     bool isStarted() const { return m_started; }
+    // A draw is on the board since the last start: its questions are asked.
+    bool isDealt() const { return m_dealt; }
+    // The list stopped the board since the last start.
+    bool isHeldForList() const { return m_held; }
+    // The computer has shown an answer since the last start.
+    bool isRevealing() const { return m_revealing; }
+    // A game has been started since the program began.
+    bool hasBeenStarted() const { return m_startedOnce; }
+    // The counts are shown from the first start of a game on.
+    bool countsShown() const { return m_countsShown; }
+    // The try line was last written by a click that counted the try ("essai
+    // n°1"), not by the choice of a game or a skip ("essai n° 1").
+    bool triedByClick() const { return m_triedByClick; }
+    // What the last answer, skip or reveal did.
+    const Outcome &lastOutcome() const { return m_last; }
+
+    // Questions per game: the size of the set.
+    int size() const { return int(m_departments.size()); }
+    const std::vector<int> &departments() const { return m_departments; }
     int rang() const { return m_rang; }
     int tirage(int position) const; // 0 before the first draw
     int asked() const { return tirage(m_rang); }
-    bool montre(int department) const; // its caption is shown
+    const Question &question(int position) const; // 1..size()
+    // Its caption is shown in the game under way.
+    bool montre(int department) const;
+    // Unjudged as well for a department the game does not ask.
     Judgement judgement(int department) const;
 
     // Per game 1..3.
@@ -101,17 +151,27 @@ private:
 
     Counts &counts();
     const Counts &countsOf(int game) const;
-    void miss(int department);
+    void clearResults();
+    void miss(Result result, int clicked);
     Outcome advance(Outcome outcome);
-    void settle(const Outcome &outcome);
+    Outcome settle(const Outcome &outcome);
+    static Outcome refused();
 
     RandomSource &m_random;
+    std::vector<int> m_departments;
+    std::vector<int> m_positionOf; // by department: its position in the draw, 0 if none
     Moves m_moves;
     int m_jeu = NoGame;
     bool m_started = false;
+    bool m_dealt = false;
+    bool m_held = false;
+    bool m_revealing = false;
+    bool m_startedOnce = false;
+    bool m_countsShown = false;
+    bool m_triedByClick = false;
+    bool m_shownAtStart = false;
     int m_rang = 0;
-    std::array<int, Count + 1> m_tirage {};
-    std::array<bool, Count + 1> m_montres {};
-    std::array<Judgement, Count + 1> m_judgements {};
+    std::vector<Question> m_questions; // by position, slot 0 unused
+    Outcome m_last;
     std::array<Counts, QuizGame + 1> m_counts {}; // the quiz's slot stays unused
 };

@@ -19,6 +19,14 @@ bool isSingleCharacter(const QString &text)
     return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
 }
 
+// A move that is not allowed stops the sanitizer build, which runs with
+// assertions; a player's build refuses it and changes nothing.
+bool refused()
+{
+    Q_ASSERT_X(false, "QuizSeries", "a move the rules do not allow now");
+    return true;
+}
+
 } // namespace
 
 QuizSeries::QuizSeries(RandomSource &random)
@@ -48,13 +56,15 @@ void QuizSeries::reset()
 
 void QuizSeries::leave()
 {
-    Q_ASSERT(canLeave());
+    if (!canLeave() && refused())
+        return;
     m_started = false;
 }
 
 int QuizSeries::draw()
 {
-    Q_ASSERT(canDraw());
+    if (!canDraw() && refused())
+        return 0;
     m_moves.draw = false;
     if (isFinished())
         return 0;
@@ -67,8 +77,9 @@ int QuizSeries::draw()
 
 QuizSeries::Judgement QuizSeries::judge(const QString &typed)
 {
-    Q_ASSERT(canJudge());
     Judgement judgement;
+    if (!canJudge() && refused())
+        return judgement;
     if (typed.isEmpty())
         return judgement;
     judgement.beginsSeries = countSeriesBegun();
@@ -90,7 +101,8 @@ QuizSeries::Judgement QuizSeries::judge(const QString &typed)
 
 bool QuizSeries::pass()
 {
-    Q_ASSERT(canPass());
+    if (!canPass() && refused())
+        return false;
     const bool begins = countSeriesBegun();
     ++m_tir;
     m_moves.draw = true;
@@ -101,7 +113,8 @@ bool QuizSeries::pass()
 
 void QuizSeries::showAnswer()
 {
-    Q_ASSERT(canShowAnswer());
+    if (!canShowAnswer() && refused())
+        return;
     m_moves.draw = true;
     m_moves.showAnswer = false;
 }

@@ -36,7 +36,9 @@ public:
 
     // What the player may do now; the quiz window enables exactly these
     // buttons, and each move below refuses to be played when it is not
-    // allowed. The start button, which also resets, is always allowed.
+    // allowed: nothing changes, a draw gives 0, a judgement judges nothing,
+    // a pass begins nothing. The start button, which also resets, is always
+    // allowed.
     struct Moves
     {
         bool draw = false; // "&Tirer"

@@ -4,9 +4,9 @@
 #include "Unit4.h"
 
 #include "data/catalogue.h"
-#include "platform/windowrequests.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/immediateclick.h"
 #include "widgets/listbox.h"
 #include "widgets/toolkit.h"
@@ -27,13 +27,11 @@ namespace {
 const QColor Background(215, 215, 255);
 using namespace Toolkit;
 
-const QString Start = QStringLiteral("&Commencer");
-const QString Reset = QStringLiteral("Ré&initialiser");
 // The band shows the department question from the start.
-constexpr char departmentQuestion[] = "Quel est le numéro de ce département ?";
-const QString DepartmentQuestion = QString::fromUtf8(departmentQuestion);
-const QString CollectivityQuestion
-    = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
+const char *const departmentQuestion
+    = QT_TRANSLATE_NOOP("TForm4", "Quel est le numéro de ce département ?");
+const char *const collectivityQuestion
+    = QT_TRANSLATE_NOOP("TForm4", "Quel est le numéro de cette collectivité territoriale ?");
 
 // The window's controls, each table in the order the controls are made: the
 // bevels first, so that the controls they frame lie above them.
@@ -65,53 +63,39 @@ struct BannerItem
 
 // clang-format off
 const BannerItem banners[] = {
-    { &TForm4::Label2, "Label2", { 0, 0, 629, 23 }, "Quel est le numéro de ce département ?", 16, clLime, clPurple, false },
+    { &TForm4::Label2, "Label2", { 0, 0, 629, 23 }, departmentQuestion, 16, clLime, clPurple, false },
     { &TForm4::Label3, "Label3", { 87, 27, 455, 32 }, "", 27, clBlue, qRgba(0, 0, 0, 0), true },
 };
 // clang-format on
 
-struct ButtonItem
-{
-    QPushButton *TForm4::*control;
-    const char *name;
-    const char *text;
-    QRect geometry;
-    bool enabled;
-    void (TForm4::*handler)();
-};
+using ButtonItem = ControlTable::Button<TForm4, TForm4>;
 
 // clang-format off
 const ButtonItem buttons[] = {
-    { &TForm4::Button6, "Button6", "Je &passe (Touche +)", { 259, 114, 110, 20 }, false, &TForm4::Button6Click },
-    { &TForm4::Button1, "Button1", "&Tirer",               { 162, 145, 75, 25 },  false, &TForm4::Button1Click },
-    { &TForm4::Button2, "Button2", "&Vérifier",            { 278, 145, 75, 25 },  false, &TForm4::Button2Click },
-    { &TForm4::Button3, "Button3", "&Réponse",             { 393, 145, 75, 25 },  false, &TForm4::Button3Click },
-    { &TForm4::Button5, "Button5", "&Commencer",           { 162, 185, 75, 25 },  true,  &TForm4::Button5Click },
-    { &TForm4::Button4, "Button4", "R&etour",              { 393, 185, 75, 25 },  true,  &TForm4::Button4Click },
+    { &TForm4::Button6, "Button6", QT_TRANSLATE_NOOP("TForm4", "Je &passe (Touche +)"), { 259, 114, 110, 20 }, false, &TForm4::Button6Click },
+    { &TForm4::Button1, "Button1", QT_TRANSLATE_NOOP("TForm4", "&Tirer"),               { 162, 145, 75, 25 },  false, &TForm4::Button1Click },
+    { &TForm4::Button2, "Button2", QT_TRANSLATE_NOOP("TForm4", "&Vérifier"),            { 278, 145, 75, 25 },  false, &TForm4::Button2Click },
+    { &TForm4::Button3, "Button3", QT_TRANSLATE_NOOP("TForm4", "&Réponse"),             { 393, 145, 75, 25 },  false, &TForm4::Button3Click },
+    { &TForm4::Button5, "Button5", QT_TRANSLATE_NOOP("TForm4", "&Commencer"),           { 162, 185, 75, 25 },  true,  &TForm4::Button5Click },
+    { &TForm4::Button4, "Button4", QT_TRANSLATE_NOOP("TForm4", "R&etour"),              { 393, 185, 75, 25 },  true,  &TForm4::Button4Click },
 };
 // clang-format on
 
 // Blue text on the window's colour.
-struct CaptionItem
-{
-    Caption *TForm4::*control;
-    const char *name;
-    const char *text;
-    QPoint at;
-    int pixelSize;
-    bool bold;
-};
+using CaptionItem = ControlTable::Text<TForm4>;
 
+// clang-format off
 const CaptionItem captions[] = {
-    { &TForm4::Label11, "Label11", "Tir n°", { 296, 191 }, 11, false },
-    { &TForm4::Label10, "Label10", "0", { 327, 191 }, 11, false },
-    { &TForm4::Label4, "Label4", "Essais :", { 461, 275 }, 13, true },
-    { &TForm4::Label5, "Label5", "Bonnes réponses :", { 461, 300 }, 13, true },
-    { &TForm4::Label6, "Label6", "Erreurs :", { 461, 324 }, 13, true },
-    { &TForm4::Label7, "Label7", "0", { 596, 275 }, 13, true },
-    { &TForm4::Label8, "Label8", "0", { 596, 300 }, 13, true },
-    { &TForm4::Label9, "Label9", "0", { 596, 324 }, 13, true },
+    { &TForm4::Label11, "Label11", QT_TRANSLATE_NOOP("TForm4", "Tir n°"), { 296, 191 }, 11, false, clBlue, true },
+    { &TForm4::Label10, "Label10", "0", { 327, 191 }, 11, false, clBlue, true },
+    { &TForm4::Label4, "Label4", QT_TRANSLATE_NOOP("TForm4", "Essais :"), { 461, 275 }, 13, true, clBlue, true },
+    { &TForm4::Label5, "Label5", QT_TRANSLATE_NOOP("TForm4", "Bonnes réponses :"), { 461, 300 }, 13, true, clBlue, true },
+    { &TForm4::Label6, "Label6", QT_TRANSLATE_NOOP("TForm4", "Erreurs :"), { 461, 324 }, 13, true, clBlue, true },
+    { &TForm4::Label7, "Label7", "0", { 596, 275 }, 13, true, clBlue, true },
+    { &TForm4::Label8, "Label8", "0", { 596, 300 }, 13, true, clBlue, true },
+    { &TForm4::Label9, "Label9", "0", { 596, 324 }, 13, true, clBlue, true },
 };
+// clang-format on
 
 // The counts' column: a heading stops short of it.
 constexpr int countsLeft = 596;
@@ -120,12 +104,11 @@ constexpr int countsLeft = 596;
 
 // --- TForm4 -------------------------------------------------------------------
 
-TForm4::TForm4(WindowRequests &windows)
-    : m_windows(windows)
-    , m_series(windows.random)
+TForm4::TForm4(RandomSource &random, PrinterSource &printers)
+    : m_series(random)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Associer les départements et leur numéro"));
+    setWindowTitle(tr("Associer les départements et leur numéro"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(629, 396);
     QPalette p = palette();
@@ -134,13 +117,13 @@ TForm4::TForm4(WindowRequests &windows)
     setAutoFillBackground(true);
     setFont(sansSerif());
 
-    buildControls();
+    buildControls(printers);
     ImmediateClick::installOn(this);
 }
 
 TForm4::~TForm4() = default;
 
-void TForm4::buildControls()
+void TForm4::buildControls(PrinterSource &printers)
 {
     for (const FrameItem &item : frames) {
         auto *frame = new QFrame(this);
@@ -152,7 +135,7 @@ void TForm4::buildControls()
     }
 
     for (const BannerItem &item : banners) {
-        auto *label = new QLabel(QString::fromUtf8(item.text), this);
+        auto *label = new QLabel(tr(item.text), this);
         label->setObjectName(QLatin1String(item.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(item.geometry);
@@ -181,42 +164,28 @@ void TForm4::buildControls()
     // outside the list.
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
 
+    // As on the desktop the game was made for, Enter presses the focused
+    // button: after a judgement Enter draws the next entry.
     for (const ButtonItem &item : buttons) {
-        const QString text = QString::fromUtf8(item.text);
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(item.name));
-        button->setGeometry(item.geometry);
+        QPushButton *button = ControlTable::make(this, *this, item);
         // A caption that would not fit (drawn in a stand-in face) widens its
         // button about the same centre rather than losing its first letter.
         const int width = item.geometry.width();
-        const int wanted = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6;
+        const int wanted
+            = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 6;
         if (wanted > width)
             button->setGeometry(
                 item.geometry.adjusted(-(wanted - width + 1) / 2, 0, (wanted - width) / 2, 0));
-        button->setEnabled(item.enabled);
-        button->setCursor(Qt::PointingHandCursor);
-        // As on the desktop the game was made for, Enter presses the focused
-        // button: after a judgement Enter draws the next entry.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, item.handler);
-        this->*item.control = button;
     }
 
-    for (const CaptionItem &item : captions) {
-        auto *caption = new Caption(this);
-        caption->setObjectName(QLatin1String(item.name));
-        caption->setFont(sansSerif(item.pixelSize, item.bold));
-        caption->setTextColor(clBlue);
-        caption->setText(QString::fromUtf8(item.text));
-        caption->move(item.at);
-        this->*item.control = caption;
-    }
+    for (const CaptionItem &item : captions)
+        ControlTable::make(this, "TForm4", *this, item);
     // The headings stand at their design place; only one that would still
     // run into its count (drawn in a stand-in face) moves left.
     for (Caption *heading : { Label4, Label5, Label6 })
         heading->move(std::min(heading->x(), countsLeft - 4 - heading->width()), heading->y());
 
-    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, m_windows.printers, this);
+    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::Quiz, printers, this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(0, 225, 429, 170);
     {
@@ -247,7 +216,7 @@ void TForm4::showEvent(QShowEvent *event)
 void TForm4::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_windows.endProgram();
+    emit closeRequested();
 }
 
 void TForm4::contextMenuEvent(QContextMenuEvent *event)
@@ -284,7 +253,7 @@ void TForm4::Button5Click()
         Label8->setText(QString::number(m_series.nb_reussites_quiz()));
         Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
         Button1->setFocus();
-        Button5->setText(Reset);
+        Button5->setText(tr("Ré&initialiser"));
         return;
     }
 
@@ -303,7 +272,7 @@ void TForm4::Button5Click()
 void TForm4::showNoSeries()
 {
     RichEdit1->show();
-    Button5->setText(Start);
+    Button5->setText(tr("&Commencer"));
     Label8->setText(QStringLiteral("0"));
     Label9->setText(QStringLiteral("0"));
 }
@@ -314,7 +283,7 @@ void TForm4::Button1Click()
         Label2->show();
     const int e = m_series.draw();
     if (m_series.isFinished()) {
-        Label3->setText(QStringLiteral("Fin"));
+        Label3->setText(tr("Fin"));
     } else if (e) {
         Memo1->setReadOnly(false);
         Memo1->setText(QString()); // no undo can bring back an earlier answer
@@ -322,8 +291,8 @@ void TForm4::Button1Click()
         Memo1->setTextColor(clBlack);
         Label3->setText(Catalogue::quizText(e));
         Label2->setText(QuizSeries::questionFor(e) == QuizSeries::Question::Collectivity
-                            ? CollectivityQuestion
-                            : DepartmentQuestion);
+                            ? tr(collectivityQuestion)
+                            : tr(departmentQuestion));
         Memo1->setFocus();
         Label10->setText(QString::number(m_series.tir()));
     }
@@ -397,5 +366,5 @@ void TForm4::Button4Click()
     m_series.leave();
     showNoSeries();
     hide();
-    m_windows.returnFromQuiz();
+    emit quizLeft();
 }

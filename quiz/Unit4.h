@@ -21,14 +21,15 @@ class QPushButton;
 class ReferenceListBox;
 class QAction;
 class QMenu;
-class WindowRequests;
+class PrinterSource;
+class RandomSource;
 
 class TForm4 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm4(WindowRequests &windows);
+    TForm4(RandomSource &random, PrinterSource &printers);
     ~TForm4() override;
 
     const QuizSeries &series() const { return m_series; }
@@ -68,17 +69,22 @@ public:
     // The main window's pop-up menu ("Aide", F1), this window's too.
     void shareHelpMenu(QMenu *menu, QAction *help);
 
+signals:
+    // "R&etour" hid the window: the map games take over again.
+    void quizLeft();
+    // The desktop asked to close the window, the only one shown.
+    void closeRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void buildControls();
+    void buildControls(PrinterSource &printers);
     void showMoves();
     void showNoSeries();
 
-    WindowRequests &m_windows;
     QuizSeries m_series;
     QMenu *m_helpMenu = nullptr; // the main window's, shared
 };

@@ -360,7 +360,13 @@ void TestAccessibility::marksTellFoundFromMissed()
     form->show();
     auto *shape = form->findChild<MapPoint *>(point);
     QVERIFY(shape);
-    shape->setBrushColor(colour);
+    // The legend's points stand as they were built; a map point as the board
+    // shows a judgement.
+    if (shape->use() == MapPoint::Use::Answer) {
+        shape->setBrushColor(colour);
+        shape->setMark(MapPoint::Mark(mark));
+    }
+    QCOMPARE(shape->brushColor(), colour);
     QCOMPARE(int(shape->mark()), mark);
 
     // Inside the disc's outline, the pixels of the mark's ink, and where a

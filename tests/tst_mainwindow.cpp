@@ -286,19 +286,14 @@ void TestMainWindow::layouts()
 {
     Game game;
     TForm1 *form = game.windows.Form1();
-    form->AffichePref();
-    expectLayout(form, Layout::Prefecture);
-    form->AffichePref();
-    expectLayout(form, Layout::Prefecture);
-    form->AfficheDept();
     expectLayout(form, Layout::Department);
-    form->AfficheNum();
-    expectLayout(form, Layout::Department);
-
-    // The selector moves the board as well.
+    choose(form, 1);
+    expectLayout(form, Layout::Prefecture);
     choose(form, 1);
     expectLayout(form, Layout::Prefecture);
     choose(form, 2);
+    expectLayout(form, Layout::Department);
+    choose(form, 0);
     expectLayout(form, Layout::Department);
 }
 

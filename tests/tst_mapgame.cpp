@@ -4,6 +4,7 @@
 // Playing the three map games through the real window: answers, misses,
 // skips, reveals, counters and the end of a game.
 #include "board/Unit1.h"
+#include "boardcheck.h"
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
@@ -43,19 +44,50 @@ public:
         return found;
     }
 
-    void choose(int entry) { ::choose(form, entry); }
-    void start() { QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton); }
+    // After each move the board shows the rules' state, whole.
+    void choose(int entry)
+    {
+        ::choose(form, entry);
+        seen();
+    }
+    void start()
+    {
+        QTest::mouseClick(get<QPushButton>("re_commencer"), Qt::LeftButton);
+        seen();
+    }
     void startByKeyboard()
     {
         auto *start = get<QPushButton>("re_commencer");
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Space);
+        seen();
     }
-    void skip() { QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton); }
-    void reveal() { QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton); }
+    void skip()
+    {
+        QTest::mouseClick(get<QPushButton>("boutonPasse"), Qt::LeftButton);
+        seen();
+    }
+    void reveal()
+    {
+        QTest::mouseClick(get<QPushButton>("boutonVoir"), Qt::LeftButton);
+        seen();
+    }
     int asked() const { return form->game().asked(); }
-    void answerRight() { QTest::mouseClick(form->point(asked()), Qt::LeftButton); }
-    void answerWrong() { QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton); }
+    void answerRight()
+    {
+        QTest::mouseClick(form->point(asked()), Qt::LeftButton);
+        seen();
+    }
+    void answerWrong()
+    {
+        QTest::mouseClick(form->point(wrongBluePoint()), Qt::LeftButton);
+        seen();
+    }
+    void seen() const
+    {
+        const QString mismatch = BoardCheck::boardMismatch(form);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
     void skipTo(int position)
     {
         while (form->game().rang() < position)
@@ -113,6 +145,8 @@ private slots:
     void hurriedPlayer();
     void doubleClickOnAWrongPointIsOneError();
     void everyDepartmentAskedOnce();
+    void boardShowsTheRulesState_data();
+    void boardShowsTheRulesState();
 };
 
 void TestMapGame::startAsksTheFirstQuestion_data()
@@ -651,6 +685,164 @@ void TestMapGame::everyDepartmentAskedOnce()
         }
         QCOMPARE(asked.size(), 96);
     }
+}
+
+// What the board shows after a few moves, written out: the refresh of the
+// board is checked here against literal texts, colours and places. The test
+// games' fixed seed asks la Sarthe (72) first, then the Hautes-Alpes (05).
+void TestMapGame::boardShowsTheRulesState_data()
+{
+    QTest::addColumn<int>("entry");
+    // S starts with the mouse, K with the keyboard, R answers right, W on
+    // another point, P skips, V reveals; "P*95" repeats.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("question"); // empty: hidden
+    QTest::addColumn<QString>("subject"); // empty: hidden
+    QTest::addColumn<QString>("tries");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("countsShown");
+    QTest::addColumn<bool>("legendShown");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("enabled"); // points, Je passe, Voir, selector: a p v s
+    QTest::addColumn<QColor>("colour"); // of the Sarthe's point
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("caption"); // the Sarthe's, empty: hidden
+    QTest::addColumn<QPoint>("captionAt");
+    QTest::addColumn<QPoint>("pointAt");
+
+    const int none = int(MapPoint::Mark::None);
+    const int tick = int(MapPoint::Mark::Tick);
+    const int cross = int(MapPoint::Mark::Cross);
+    const QPoint sartheCaption(187, 171), sartheCode(196, 171), sartheMans(181, 191);
+    const QPoint sarthePoint(197, 179), sartheMansPoint(196, 178);
+    // clang-format off
+    QTest::newRow("chosen") << 0 << ""
+        << "" << "" << "essai n° 0" << "0" << "0" << false << false << "&Commencer" << "---s"
+        << blue << none << "Sarthe" << sartheCaption << sarthePoint;
+    QTest::newRow("started") << 0 << "S"
+        << "Où est la Sarthe ?" << "la Sarthe ?" << "essai n° 0" << "0" << "0" << true << true
+        << "Re&commencer" << "apvs" << blue << none << "" << sartheCaption << sarthePoint;
+    QTest::newRow("found") << 0 << "S R"
+        << "Où sont les Hautes-Alpes ?" << "les Hautes-Alpes ?" << "essai n°1" << "0" << "1"
+        << true << true << "Re&commencer" << "ap--" << lime << tick << "" << sartheCaption
+        << sarthePoint;
+    QTest::newRow("missed") << 0 << "S W"
+        << "Où sont les Hautes-Alpes ?" << "les Hautes-Alpes ?" << "essai n°1" << "1" << "0"
+        << true << true << "Re&commencer" << "ap--" << red << cross << "Sarthe" << sartheCaption
+        << sarthePoint;
+    QTest::newRow("skipped") << 0 << "S P"
+        << "Où sont les Hautes-Alpes ?" << "les Hautes-Alpes ?" << "essai n° 1" << "0" << "0"
+        << true << true << "Re&commencer" << "ap--" << blue << none << "" << sartheCaption
+        << sarthePoint;
+    QTest::newRow("shown") << 0 << "S V"
+        << "Où sont les Hautes-Alpes ?" << "les Hautes-Alpes ?" << "essai n° 0" << "1" << "0"
+        << true << false << "Re&commencer" << "-pv-" << red << cross << "Sarthe" << sartheCaption
+        << sarthePoint;
+    QTest::newRow("over by a click") << 0 << "S P*95 R"
+        << "Le jeu est terminé." << "Fin" << "essai n° 1" << "0" << "1" << true << true
+        << "Re&commencer" << "---s" << blue << none << "" << sartheCaption << sarthePoint;
+    QTest::newRow("over by reveals") << 0 << "S V*96"
+        << "Fin" << "" << "essai n° 0" << "96" << "0" << true << false << "Re&commencer" << "---s"
+        << red << cross << "Sarthe" << sartheCaption << sarthePoint;
+    QTest::newRow("prefectures, missed") << 1 << "S W"
+        << "Où est Gap ?" << "Gap ?" << "essai n°1" << "1" << "0" << true << true
+        << "Re&commencer" << "ap--" << red << cross << "Le Mans" << sartheMans << sartheMansPoint;
+    QTest::newRow("numbers, started") << 2 << "K"
+        << "Où est le département n° 72" << "le département n° 72" << "essai n° 0" << "0" << "0"
+        << true << true << "Revoir la &liste" << "apvs" << blue << none << "Sarthe"
+        << sartheCaption << sarthePoint;
+    QTest::newRow("numbers, missed: back at the design place") << 2 << "K W"
+        << "Où est le département n° 05" << "le département n° 05" << "essai n°1" << "1" << "0"
+        << true << true << "Revoir la &liste" << "ap--" << red << cross << "72" << sartheCode
+        << sarthePoint;
+    QTest::newRow("numbers, the list shown again holds the board") << 2 << "S S"
+        << "Où est le département n° 72" << "" << "essai n° 0" << "0" << "0" << true << true
+        << "Re&commencer" << "---s" << blue << none << "Sarthe" << sartheCaption << sarthePoint;
+    // clang-format on
+}
+
+void TestMapGame::boardShowsTheRulesState()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, script);
+    QFETCH(QString, question);
+    QFETCH(QString, subject);
+    QFETCH(QString, tries);
+    QFETCH(QString, errors);
+    QFETCH(QString, found);
+    QFETCH(bool, countsShown);
+    QFETCH(bool, legendShown);
+    QFETCH(QString, startText);
+    QFETCH(QString, enabled);
+    QFETCH(QColor, colour);
+    QFETCH(int, mark);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, captionAt);
+    QFETCH(QPoint, pointAt);
+
+    Game game;
+    Player player(game);
+    if (entry != 0)
+        player.choose(entry);
+    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int times = step.contains(u'*') ? step.mid(2).toInt() : 1;
+        for (int n = 0; n < times; ++n) {
+            switch (step.at(0).toLatin1()) {
+            case 'S':
+                player.start();
+                break;
+            case 'K':
+                player.startByKeyboard();
+                break;
+            case 'R':
+                player.answerRight();
+                break;
+            case 'W':
+                player.answerWrong();
+                break;
+            case 'P':
+                player.skip();
+                break;
+            default:
+                player.reveal();
+                break;
+            }
+        }
+    }
+
+    TForm1 *form = player.form;
+    auto *questionLine = player.get<Caption>("question");
+    auto *subjectLine = player.get<Caption>("deptmt_a_voir");
+    QCOMPARE(questionLine->isVisible(), !question.isEmpty());
+    if (!question.isEmpty())
+        QCOMPARE(questionLine->text(), question);
+    QCOMPARE(subjectLine->isVisible(), !subject.isEmpty());
+    if (!subject.isEmpty())
+        QCOMPARE(subjectLine->text(), subject);
+    QCOMPARE(player.text("essai"), tries);
+    QCOMPARE(player.text("Nbrerreur"), errors);
+    QCOMPARE(player.text("Nbrreussi"), found);
+    for (const char *name : { "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
+        QCOMPARE(player.get(name)->isVisible(), countsShown);
+    QCOMPARE(player.get("Label99")->isVisible(), legendShown);
+    QCOMPARE(player.get<QPushButton>("re_commencer")->text(), startText);
+    const QString on
+        = QString(form->point(1)->isEnabled() ? QStringLiteral("a") : QStringLiteral("-"))
+        + (player.enabled("boutonPasse") ? u'p' : u'-')
+        + (player.enabled("boutonVoir") ? u'v' : u'-')
+        + (player.enabled("ComboBox1") ? u's' : u'-');
+    QCOMPARE(on, enabled);
+
+    MapPoint *sarthe = form->point(72);
+    QCOMPARE(sarthe->brushColor(), colour);
+    QCOMPARE(int(sarthe->mark()), mark);
+    QCOMPARE(sarthe->pos(), pointAt);
+    Caption *label = form->caption(72);
+    QCOMPARE(label->isVisible(), !caption.isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), captionAt);
 }
 
 QTEST_MAIN(TestMapGame)

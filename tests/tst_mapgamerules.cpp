@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Plays a script of steps separated by blanks: "C2" chooses game 2, "S"
@@ -33,14 +36,13 @@ MapGame::Outcome play(MapGame &game, const QString &script)
                 last = game.answer(game.asked());
                 break;
             case 'W': {
-                int other = 1;
-                while (other <= MapGame::Count
-                       && (other == game.asked()
-                           || game.judgement(other) != MapGame::Judgement::Unjudged))
-                    ++other;
-                if (other > MapGame::Count)
+                const std::vector<int> &set = game.departments();
+                const auto other = std::find_if(set.begin(), set.end(), [&](int d) {
+                    return d != game.asked() && game.judgement(d) == MapGame::Judgement::Unjudged;
+                });
+                if (other == set.end())
                     qFatal("no other point left to judge");
-                last = game.answer(other);
+                last = game.answer(*other);
                 break;
             }
             case 'P':
@@ -72,8 +74,12 @@ QString kindName(MapGame::Outcome::Kind kind)
         return QStringLiteral("found");
     case MapGame::Outcome::Kind::Missed:
         return QStringLiteral("missed");
+    case MapGame::Outcome::Kind::Shown:
+        return QStringLiteral("shown");
     case MapGame::Outcome::Kind::Skipped:
         return QStringLiteral("skipped");
+    case MapGame::Outcome::Kind::Refused:
+        return QStringLiteral("refused");
     }
     return {};
 }
@@ -94,6 +100,11 @@ private slots:
     void captionsShown();
     void movesFollowTheStates_data();
     void movesFollowTheStates();
+    void aSetOfDepartmentsIsPlayedToItsEnd_data();
+    void aSetOfDepartmentsIsPlayedToItsEnd();
+    void theDefaultGameAsksEveryDepartment();
+    void movesNotAllowedAreRefused_data();
+    void movesNotAllowedAreRefused();
 };
 
 void TestMapGameRules::draws()
@@ -142,7 +153,7 @@ void TestMapGameRules::scriptedPlay_data()
     QTest::newRow("skip at position 1") << "C1 S P"
         << 2 << 1 << 0 << 0 << true << "skipped" << 0 << true << false;
     QTest::newRow("reveal at position 1 counts no try") << "C1 S V"
-        << 2 << 0 << 0 << 1 << true << "missed" << 1 << false << false;
+        << 2 << 0 << 0 << 1 << true << "shown" << 1 << false << false;
     QTest::newRow("wrong at 96 after right answers") << "C1 S R*94 P W"
         << 96 << 1 << 94 << 1 << true << "missed" << 96 << false << true;
     QTest::newRow("wrong at 96 after a skip at 1") << "C1 S P*95 W"
@@ -150,7 +161,7 @@ void TestMapGameRules::scriptedPlay_data()
     QTest::newRow("skip at 96") << "C1 S P*96"
         << 96 << 1 << 0 << 0 << true << "skipped" << 0 << false << true;
     QTest::newRow("reveal at 96 after skips") << "C1 S V P*94 V"
-        << 96 << 0 << 0 << 2 << true << "missed" << 96 << false << true;
+        << 96 << 0 << 0 << 2 << true << "shown" << 96 << false << true;
     QTest::newRow("right at 96 after misses") << "C1 S W*95 R"
         << 96 << 1 << 1 << 95 << true << "found" << 96 << false << true;
     QTest::newRow("restart keeps tries, clears the rest") << "C1 S R*5 W S"
@@ -342,6 +353,150 @@ void TestMapGameRules::movesFollowTheStates()
     QCOMPARE(game.canSkip(), skip);
     QCOMPARE(game.canReveal(), reveal);
     QCOMPARE(game.canChoose(), choose);
+}
+
+// A game over a set asks the set's departments, each once, and ends after the
+// last one; each question keeps what became of it.
+void TestMapGameRules::aSetOfDepartmentsIsPlayedToItsEnd_data()
+{
+    QTest::addColumn<QList<int>>("set");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<int>>("asked"); // by position
+    // by position: F found, M missed, S shown, P skipped, - pending
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QList<int>>("clicked"); // by position, for a miss
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<int>("successes");
+    QTest::addColumn<int>("errors");
+
+    // clang-format off
+    QTest::newRow("three, one missed") << QList<int> { 13, 20, 75 } << false << "C1 S R W R"
+        << QList<int> { 13, 20, 75 } << "FMF" << QList<int> { 0, 75, 0 } << true << 2 << 1;
+    QTest::newRow("three, reversed draw") << QList<int> { 13, 20, 75 } << true << "C2 S V P V"
+        << QList<int> { 75, 20, 13 } << "SPS" << QList<int> { 0, 0, 0 } << true << 0 << 2;
+    QTest::newRow("under way") << QList<int> { 2, 4, 6, 8 } << false << "C3 S W"
+        << QList<int> { 2, 4, 6, 8 } << "M---" << QList<int> { 4, 0, 0, 0 } << false << 0 << 1;
+    QTest::newRow("one department") << QList<int> { 96 } << false << "C1 S R"
+        << QList<int> { 96 } << "F" << QList<int> { 0 } << true << 1 << 0;
+    QTest::newRow("one department, shown") << QList<int> { 29 } << false << "C1 S V"
+        << QList<int> { 29 } << "S" << QList<int> { 0 } << true << 0 << 1;
+    // clang-format on
+}
+
+void TestMapGameRules::aSetOfDepartmentsIsPlayedToItsEnd()
+{
+    QFETCH(QList<int>, set);
+    QFETCH(bool, reversed);
+    QFETCH(QString, script);
+    QFETCH(QList<int>, asked);
+    QFETCH(QString, results);
+    QFETCH(QList<int>, clicked);
+    QFETCH(bool, over);
+    QFETCH(int, successes);
+    QFETCH(int, errors);
+
+    ScriptedRandom random(reversed ? ScriptedRandom::Order::Reversed
+                                   : ScriptedRandom::Order::Forward);
+    MapGame game(random, std::vector<int>(set.begin(), set.end()));
+    QCOMPARE(game.size(), int(set.size()));
+    const MapGame::Outcome last = play(game, script);
+    QCOMPARE(last.over, over);
+    QCOMPARE(game.moves() == (MapGame::Moves { false, false, false, true }), over);
+    QCOMPARE(game.nb_reussites(game.jeu()), successes);
+    QCOMPARE(game.nb_erreurs(game.jeu()), errors);
+    const char letters[] = { '-', 'F', 'M', 'S', 'P' };
+    for (int position = 1; position <= game.size(); ++position) {
+        const MapGame::Question &q = game.question(position);
+        QCOMPARE(q.department, asked.at(position - 1));
+        QCOMPARE(letters[int(q.result)], results.at(position - 1).toLatin1());
+        QCOMPARE(q.clicked, clicked.at(position - 1));
+    }
+    // A department the game does not ask is never judged.
+    for (int department = 1; department <= 96; ++department)
+        if (!set.contains(department))
+            QCOMPARE(game.judgement(department), MapGame::Judgement::Unjudged);
+}
+
+void TestMapGameRules::theDefaultGameAsksEveryDepartment()
+{
+    ScriptedRandom reversed(ScriptedRandom::Order::Reversed);
+    MapGame game(reversed);
+    QCOMPARE(game.size(), 96);
+    const MapGame::Outcome last = play(game, QStringLiteral("C1 S R*95"));
+    QVERIFY(!last.over);
+    QCOMPARE(game.rang(), 96);
+    QCOMPARE(game.asked(), 1);
+    QVERIFY(play(game, QStringLiteral("R")).over);
+    QCOMPARE(game.nb_reussites(1), 96);
+}
+
+// A move the rules do not allow now is refused and changes nothing. The
+// sanitizer build stops at it instead, on its assertion: this is a players'
+// build's test.
+void TestMapGameRules::movesNotAllowedAreRefused_data()
+{
+    QTest::addColumn<QString>("script"); // to the state
+    QTest::addColumn<QString>("move"); // refused there
+
+    QTest::newRow("answer before any start") << "C1"
+                                             << "R";
+    QTest::newRow("answer after the end") << "C1 S R*96"
+                                          << "R";
+    QTest::newRow("answer while revealing") << "C1 S V"
+                                            << "R";
+    QTest::newRow("skip after the end") << "C2 S P*96"
+                                        << "P";
+    QTest::newRow("reveal once answering") << "C1 S R"
+                                           << "V";
+    QTest::newRow("reveal before any start") << "C3"
+                                             << "V";
+    QTest::newRow("choice while answering") << "C1 S W"
+                                            << "C2";
+    QTest::newRow("choice while revealing") << "C1 S V"
+                                            << "C3";
+    QTest::newRow("list outside the numbers game") << "C1 S"
+                                                   << "L";
+    QTest::newRow("answer under the list") << "C3 S L"
+                                           << "R";
+}
+
+void TestMapGameRules::movesNotAllowedAreRefused()
+{
+#if !defined(QT_NO_DEBUG) || defined(QT_FORCE_ASSERTS)
+    QSKIP("assertions are on: a move not allowed stops the program here");
+#endif
+    QFETCH(QString, script);
+    QFETCH(QString, move);
+
+    ScriptedRandom inOrder;
+    MapGame game(inOrder);
+    play(game, script);
+    const auto state = [&game] {
+        QList<int> s { game.jeu(),
+                       game.rang(),
+                       int(game.isStarted()),
+                       int(game.canAnswer()),
+                       int(game.canSkip()),
+                       int(game.canReveal()),
+                       int(game.canChoose()) };
+        for (int g = 1; g <= 3; ++g)
+            s << game.nb_essais(g) << game.nb_reussites(g) << game.nb_erreurs(g);
+        for (int d = 1; d <= 96; ++d)
+            s << int(game.judgement(d));
+        return s;
+    };
+    const QList<int> before = state();
+    const MapGame::Outcome lastBefore = game.lastOutcome();
+    if (move == QLatin1String("L")) {
+        QVERIFY(!game.holdForList());
+    } else if (move.startsWith(QLatin1Char('C'))) {
+        QVERIFY(!game.choose(move.mid(1).toInt()));
+    } else {
+        QCOMPARE(kindName(play(game, move).kind), QStringLiteral("refused"));
+        QCOMPARE(game.lastOutcome().kind, lastBefore.kind);
+    }
+    QCOMPARE(state(), before);
 }
 
 QTEST_GUILESS_MAIN(TestMapGameRules)

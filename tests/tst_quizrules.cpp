@@ -35,6 +35,43 @@ struct Fixture
     }
 };
 
+// Plays a script of moves separated by blanks: start, reset, leave, draw,
+// pass, next (a draw and a pass), right, wrong and empty (judgements),
+// answer; "next*101" repeats a move.
+void play(QuizSeries &series, const QString &script)
+{
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = step.split(u'*');
+        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
+        const QString move = parts.at(0);
+        for (int n = 0; n < times; ++n) {
+            if (move == QLatin1String("start"))
+                series.start();
+            else if (move == QLatin1String("reset"))
+                series.reset();
+            else if (move == QLatin1String("leave"))
+                series.leave();
+            else if (move == QLatin1String("draw"))
+                series.draw();
+            else if (move == QLatin1String("pass"))
+                series.pass();
+            else if (move == QLatin1String("next")) {
+                series.draw();
+                series.pass();
+            } else if (move == QLatin1String("right"))
+                series.judge(series.numero_attendu());
+            else if (move == QLatin1String("wrong"))
+                series.judge(QStringLiteral("ZZ"));
+            else if (move == QLatin1String("empty"))
+                series.judge(QString());
+            else if (move == QLatin1String("answer"))
+                series.showAnswer();
+            else
+                qFatal("unknown step %s", qPrintable(move));
+        }
+    }
+}
+
 } // namespace
 
 class TestQuizRules : public QObject
@@ -53,6 +90,8 @@ private slots:
     void everyStartTakesAFreshSeed();
     void movesFollowTheStates_data();
     void movesFollowTheStates();
+    void movesNotAllowedAreRefused_data();
+    void movesNotAllowedAreRefused();
 };
 
 void TestQuizRules::nothingToDrawBeforeAStart()
@@ -328,41 +367,78 @@ void TestQuizRules::movesFollowTheStates()
 
     Fixture f;
     QuizSeries &series = f.series;
-    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = step.split(u'*');
-        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-        const QString move = parts.at(0);
-        for (int n = 0; n < times; ++n) {
-            if (move == QLatin1String("start"))
-                series.start();
-            else if (move == QLatin1String("reset"))
-                series.reset();
-            else if (move == QLatin1String("leave"))
-                series.leave();
-            else if (move == QLatin1String("draw"))
-                series.draw();
-            else if (move == QLatin1String("pass"))
-                series.pass();
-            else if (move == QLatin1String("next")) {
-                series.draw();
-                series.pass();
-            } else if (move == QLatin1String("right"))
-                series.judge(series.numero_attendu());
-            else if (move == QLatin1String("wrong"))
-                series.judge(QStringLiteral("ZZ"));
-            else if (move == QLatin1String("empty"))
-                series.judge(QString());
-            else if (move == QLatin1String("answer"))
-                series.showAnswer();
-            else
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + move));
-        }
-    }
+    play(series, script);
     QCOMPARE(series.canDraw(), draw);
     QCOMPARE(series.canJudge(), judge);
     QCOMPARE(series.canShowAnswer(), showAnswer);
     QCOMPARE(series.canPass(), pass);
     QCOMPARE(series.canLeave(), leave);
+}
+
+// A move the rules do not allow now is refused and changes nothing. The
+// sanitizer build stops at it instead, on its assertion: this is a players'
+// build's test.
+void TestQuizRules::movesNotAllowedAreRefused_data()
+{
+    QTest::addColumn<QString>("script"); // to the state
+    QTest::addColumn<QString>("move"); // refused there
+
+    QTest::newRow("draw before any start") << ""
+                                           << "draw";
+    QTest::newRow("draw while an entry waits") << "start draw"
+                                               << "draw";
+    QTest::newRow("judge before a draw") << "start"
+                                         << "right";
+    QTest::newRow("judge after the end") << "start next*102 draw"
+                                         << "wrong";
+    QTest::newRow("judge again") << "start draw wrong"
+                                 << "right";
+    QTest::newRow("pass before a draw") << "start"
+                                        << "pass";
+    QTest::newRow("answer after a right one") << "start draw right"
+                                              << "answer";
+    QTest::newRow("leave once begun") << "start draw pass"
+                                      << "leave";
+}
+
+void TestQuizRules::movesNotAllowedAreRefused()
+{
+#if !defined(QT_NO_DEBUG) || defined(QT_FORCE_ASSERTS)
+    QSKIP("assertions are on: a move not allowed stops the program here");
+#endif
+    QFETCH(QString, script);
+    QFETCH(QString, move);
+
+    Fixture f;
+    QuizSeries &series = f.series;
+    play(series, script);
+    const auto state = [&series] {
+        return QStringList { QString::number(series.tir()),
+                             series.numero_attendu(),
+                             QString::number(series.nb_essais_quiz()),
+                             QString::number(series.nb_reussites_quiz()),
+                             QString::number(series.nb_erreurs_quiz()),
+                             QString::number(series.isStarted()),
+                             QString::number(series.canDraw()),
+                             QString::number(series.canJudge()),
+                             QString::number(series.canShowAnswer()),
+                             QString::number(series.canPass()),
+                             QString::number(series.canLeave()) };
+    };
+    const QStringList before = state();
+    if (move == QLatin1String("draw"))
+        QCOMPARE(series.draw(), 0);
+    else if (move == QLatin1String("pass"))
+        QVERIFY(!series.pass());
+    else if (move == QLatin1String("right") || move == QLatin1String("wrong"))
+        QCOMPARE(series
+                     .judge(move == QLatin1String("right") ? series.numero_attendu()
+                                                           : QStringLiteral("ZZ"))
+                     .verdict,
+                 QuizSeries::Verdict::NotJudged);
+    else
+        play(series, move);
+    QCOMPARE(state(), before);
 }
 
 QTEST_GUILESS_MAIN(TestQuizRules)

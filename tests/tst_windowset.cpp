@@ -7,10 +7,13 @@
 #include "board/Unit1.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
 #include "widgets/listbox.h"
+#include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QComboBox>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,6 +31,8 @@ private slots:
     void windowsAfterStartUp_data();
     void windowsAfterStartUp();
     void onlyTheMainWindowIsShown();
+    void anyFirstGameIsSetUpBeforeTheWindowShows_data();
+    void anyFirstGameIsSetUpBeforeTheWindowShows();
     void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
     void closeRequestOnTheMainWindowEndsTheProgram();
@@ -97,6 +102,59 @@ void TestWindowSet::onlyTheMainWindowIsShown()
     QCOMPARE(game.windows.Form1()->pos(), QPoint(99, 9));
     for (int number = 2; number <= 4; ++number)
         QVERIFY2(!window(game.windows, number)->isVisible(), qPrintable(QString::number(number)));
+}
+
+void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("tooltip"); // of the Ain's point
+    QTest::addColumn<QColor>("counts");
+    QTest::addColumn<bool>("prefectures"); // the prefecture layout
+
+    QTest::newRow("departments") << 1 << "Localiser les départements"
+                                 << "01" << QColor(255, 0, 0) << false;
+    QTest::newRow("prefectures") << 2 << "Localiser les préfectures"
+                                 << "l'Ain" << QColor(128, 0, 128) << true;
+    QTest::newRow("numbers") << 3 << "Associer départements et numéros"
+                             << "l'Ain (préf. : Bourg-en-Bresse)" << QColor(0, 0, 255) << false;
+}
+
+// The window set builds the four windows, wires them and only then sets up
+// the first game: whichever it is, the others exist by then, only the main
+// window comes up, and the board is that game's, ready to start.
+void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows()
+{
+    QFETCH(int, first);
+    QFETCH(QString, entry);
+    QFETCH(QString, tooltip);
+    QFETCH(QColor, counts);
+    QFETCH(bool, prefectures);
+
+    SeededRandom random([] { return 1u; });
+    PdfPrinters printers;
+    WindowSet windows(random, printers, Desktop::servicesOpener(), first);
+    TForm1 *form = windows.Form1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    for (int number = 2; number <= 4; ++number)
+        QVERIFY2(!window(windows, number)->isVisible(), qPrintable(QString::number(number)));
+
+    QCOMPARE(form->game().jeu(), first);
+    QCOMPARE(form->findChild<QComboBox *>("ComboBox1")->currentText(), entry);
+    QCOMPARE(form->findChild<QPushButton *>("re_commencer")->text(), QStringLiteral("&Commencer"));
+    QCOMPARE(form->findChild<Caption *>("essai")->text(), QStringLiteral("essai n° 0"));
+    QCOMPARE(form->findChild<Caption *>("essai")->textColor(), counts);
+    QCOMPARE(form->point(1)->toolTip(), tooltip);
+    // The Ain's caption: its name, or its prefecture's, where the layout puts it.
+    QCOMPARE(form->caption(1)->text(),
+             prefectures ? QStringLiteral("Bourg-en-\r\nBresse") : QStringLiteral("Ain"));
+    QVERIFY(form->caption(1)->isVisible());
+
+    // The game plays from there, and the list comes and goes with it.
+    QTest::mouseClick(form->findChild<QPushButton *>("re_commencer"), Qt::LeftButton);
+    QCOMPARE(form->game().rang(), 1);
+    QCOMPARE(windows.Form3()->isVisible(), first == 3);
 }
 
 void TestWindowSet::closingTheMainWindowEndsTheProgram_data()

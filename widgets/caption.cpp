@@ -20,6 +20,9 @@ Caption::Caption(QWidget *parent)
 
 void Caption::setText(const QString &text)
 {
+    // The board sets every text at each move; most stay as they were.
+    if (text == m_text && !m_lines.isEmpty())
+        return;
     const bool changed = text != m_text;
     m_text = text;
     m_lines = CaptionText::lines(text);
@@ -79,6 +82,8 @@ QColor Caption::textColor() const
 
 void Caption::setTextColor(const QColor &color)
 {
+    if (textColor() == color)
+        return;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);

@@ -33,7 +33,7 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     , m_printers(printers)
 {
     setFont(Toolkit::sansSerif(11, true));
-    setAccessibleName(QStringLiteral("Liste des départements et des collectivités d'outre-mer"));
+    setAccessibleName(tr("Liste des départements et des collectivités d'outre-mer"));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -54,11 +54,11 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Selectionner = PopupMenu1->addAction(QStringLiteral("Sélectionner tout"));
+    Selectionner = PopupMenu1->addAction(tr("Sélectionner tout"));
     Selectionner->setObjectName(QStringLiteral("Selectionner"));
-    Copier = PopupMenu1->addAction(QStringLiteral("Copier"));
+    Copier = PopupMenu1->addAction(tr("Copier"));
     Copier->setObjectName(QStringLiteral("Copier"));
-    Imprimer1 = PopupMenu1->addAction(QStringLiteral("Imprimer"));
+    Imprimer1 = PopupMenu1->addAction(tr("Imprimer"));
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
     connect(Selectionner, &QAction::triggered, this, &ReferenceListBox::SelectionnerClick);
     connect(Copier, &QAction::triggered, this, &ReferenceListBox::CopierClick);
@@ -94,8 +94,8 @@ void ReferenceListBox::Imprimer1Click()
     if (!printer || !printer->isValid()
         || (printer->outputFormat() == QPrinter::PdfFormat
             && printer->outputFileName().isEmpty())) {
-        tellNotPrinted(QStringLiteral("Aucune imprimante n'est installée : "
-                                      "la liste n'a pas été imprimée."));
+        tellNotPrinted(tr("Aucune imprimante n'est installée : "
+                          "la liste n'a pas été imprimée."));
         return;
     }
     printer->setDocName(ReferenceList::printJobTitle());
@@ -104,8 +104,8 @@ void ReferenceListBox::Imprimer1Click()
     // none of the 2 cm that QTextDocument::print would add.
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        tellNotPrinted(QStringLiteral("L'imprimante n'a pas pu commencer l'impression : "
-                                      "la liste n'a pas été imprimée."));
+        tellNotPrinted(tr("L'imprimante n'a pas pu commencer l'impression : "
+                          "la liste n'a pas été imprimée."));
         return;
     }
 
@@ -149,5 +149,5 @@ void ReferenceListBox::Imprimer1Click()
 // The message belongs to the window whose list it is.
 void ReferenceListBox::tellNotPrinted(const QString &why)
 {
-    Notice::warn(window(), QStringLiteral("printNotPossible"), QStringLiteral("Imprimer"), why);
+    Notice::warn(window(), QStringLiteral("printNotPossible"), tr("Imprimer"), why);
 }

@@ -69,32 +69,31 @@ void MapPoint::tellName()
     }
 }
 
-MapPoint::Mark MapPoint::mark() const
+void MapPoint::setMark(Mark mark)
 {
-    const QRgb rgb = m_brush.rgb() & RGB_MASK;
-    if (rgb == (Toolkit::clLime & RGB_MASK))
-        return Mark::Tick;
-    if (rgb == (Toolkit::clRed & RGB_MASK))
-        return Mark::Cross;
-    return Mark::None;
+    if (m_mark == mark)
+        return;
+    m_mark = mark;
+    update();
+    tellName();
 }
 
 QString MapPoint::stateText() const
 {
     switch (mark()) {
     case Mark::Tick:
-        return QStringLiteral("trouvé");
+        return tr("trouvé");
     case Mark::Cross:
-        return QStringLiteral("montré par l'ordinateur");
+        return tr("montré par l'ordinateur");
     case Mark::None:
         break;
     }
-    return QStringLiteral("pas encore trouvé");
+    return tr("pas encore trouvé");
 }
 
 QString MapPoint::spokenName() const
 {
-    QString name = QStringLiteral("Point");
+    QString name = tr("Point");
     // A hidden caption is the answer the pupil is looking for.
     if (m_caption && m_caption->isVisibleTo(parentWidget())) {
         const QString caption = m_caption->spokenText();

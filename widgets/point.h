@@ -6,7 +6,8 @@
 // judged it). The whole box takes the mouse. A found point also bears a tick
 // and a missed one a cross, so that the two differ by shape as well as by
 // colour; the legend's points are drawn by the same class and bear the same
-// marks.
+// marks. Colour and mark are both set by whoever shows the judgement: the
+// point draws them and says them, it judges nothing.
 #pragma once
 
 #include "data/placements.h"
@@ -36,7 +37,8 @@ public:
 
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &color);
-    Mark mark() const;
+    Mark mark() const { return m_mark; }
+    void setMark(Mark mark);
     // The judgement in words: « pas encore trouvé », « trouvé » or « montré
     // par l'ordinateur ».
     QString stateText() const;
@@ -75,6 +77,7 @@ private:
     void tellName();
 
     QColor m_brush = Qt::blue;
+    Mark m_mark = Mark::None;
     const Caption *m_caption = nullptr;
     Use m_use;
     bool m_ring = false;

@@ -5,8 +5,8 @@
 
 #include "aboutsettings.h"
 #include "platform/desktop.h"
-#include "platform/windowrequests.h"
 #include "widgets/caption.h"
+#include "widgets/controltable.h"
 #include "widgets/immediateclick.h"
 #include "widgets/toolkit.h"
 
@@ -41,21 +41,22 @@ struct CreditItem
 // clang-format off
 const CreditItem credits[] = {
     { &TForm2::Label2, "Label2", AboutSettings::authorCredit, { 147, 99 },
-      &TForm2::Label7, "Label7", "Auteur :", { 97, 99 } },
+      &TForm2::Label7, "Label7", QT_TRANSLATE_NOOP("TForm2", "Auteur :"), { 97, 99 } },
     { &TForm2::Label8, "Label8", AboutSettings::mapCredit, { 192, 131 },
-      &TForm2::Label1, "Label1", "Fond de carte :", { 111, 131 } },
+      &TForm2::Label1, "Label1", QT_TRANSLATE_NOOP("TForm2", "Fond de carte :"), { 111, 131 } },
 };
+const ControlTable::Button<TForm2, TForm2> retour
+    = { &TForm2::Button1, "Button1", QT_TRANSLATE_NOOP("TForm2", "&Retour"), { 147, 202, 75, 25 }, true, &TForm2::Button1Click };
 // clang-format on
 
 } // namespace
 
-TForm2::TForm2(WindowRequests &windows)
+TForm2::TForm2()
     // A dialog of the main window, which stays above it when it is clicked.
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_windows(windows)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Auteur"));
+    setWindowTitle(tr("Auteur"));
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(369, 244);
@@ -69,41 +70,32 @@ TForm2::TForm2(WindowRequests &windows)
     setMouseTracking(true);
 
     for (const CreditItem &credit : credits) {
-        Caption *link = addLink(credit.linkName, QString::fromUtf8(credit.linkText), credit.linkAt);
+        Caption *link = addLink(credit.linkName, credit.linkText, credit.linkAt);
         this->*credit.link = link;
-        this->*credit.heading = addHeading(
-            credit.headingName, QString::fromUtf8(credit.headingText), credit.headingAt, link);
+        this->*credit.heading
+            = addHeading(credit.headingName, credit.headingText, credit.headingAt, link);
     }
 
-    Button1 = new QPushButton(QStringLiteral("&Retour"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(147, 202, 75, 25);
-    Button1->setCursor(Qt::PointingHandCursor);
-    // Enter on the focused button presses it, as Space does.
-    Button1->setAutoDefault(true);
+    ControlTable::make(this, *this, retour);
     QPalette buttonColours = Button1->palette();
     buttonColours.setColor(QPalette::ButtonText, Qt::black);
     Button1->setPalette(buttonColours);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     ImmediateClick::installOn(this);
 }
 
 TForm2::~TForm2() = default;
 
-Caption *TForm2::addCaption(const char *name, const QString &text, const QPoint &topLeft,
+Caption *TForm2::addCaption(const char *name, const char *text, const QPoint &topLeft,
                             const QColor &colour)
 {
-    auto *caption = new Caption(this);
-    caption->setObjectName(QString::fromLatin1(name));
-    caption->setText(text);
-    caption->setTextColor(colour);
-    caption->move(topLeft);
-    return caption;
+    return ControlTable::make(
+        this, "TForm2", *this,
+        ControlTable::Text<TForm2> { nullptr, name, text, topLeft, 11, false, colour.rgb(), true });
 }
 
 // A heading stands at its design place. Only a text that would still run into
 // its link (a longer credit heading, a face that is missing) moves left.
-Caption *TForm2::addHeading(const char *name, const QString &text, const QPoint &topLeft,
+Caption *TForm2::addHeading(const char *name, const char *text, const QPoint &topLeft,
                             const Caption *link)
 {
     Caption *heading = addCaption(name, text, topLeft, Aqua);
@@ -112,7 +104,7 @@ Caption *TForm2::addHeading(const char *name, const QString &text, const QPoint 
     return heading;
 }
 
-Caption *TForm2::addLink(const char *name, const QString &text, const QPoint &topLeft)
+Caption *TForm2::addLink(const char *name, const char *text, const QPoint &topLeft)
 {
     Caption *link = addCaption(name, text, topLeft, Lime);
     QFont underlined = link->font();
@@ -153,7 +145,7 @@ void TForm2::FormMouseMove()
 void TForm2::Button1Click()
 {
     hide();
-    m_windows.aboutClosed();
+    emit closed();
 }
 
 // Moves reach here only over the window's own surface: the links keep theirs.

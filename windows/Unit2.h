@@ -10,14 +10,13 @@
 
 class Caption;
 class QPushButton;
-class WindowRequests;
 
 class TForm2 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(WindowRequests &windows);
+    TForm2();
     ~TForm2() override;
 
     Caption *Label7 = nullptr; // "Auteur :"
@@ -33,17 +32,20 @@ public:
     void FormMouseMove();
     void Button1Click();
 
+signals:
+    // "&Retour" hid the window.
+    void closed();
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Caption *addCaption(const char *name, const QString &text, const QPoint &topLeft,
+    Caption *addCaption(const char *name, const char *text, const QPoint &topLeft,
                         const QColor &colour);
-    Caption *addHeading(const char *name, const QString &text, const QPoint &topLeft,
+    Caption *addHeading(const char *name, const char *text, const QPoint &topLeft,
                         const Caption *link);
-    Caption *addLink(const char *name, const QString &text, const QPoint &topLeft);
+    Caption *addLink(const char *name, const char *text, const QPoint &topLeft);
 
-    WindowRequests &m_windows;
     QObject *m_pressedLink = nullptr; // the link a left press began on
 };

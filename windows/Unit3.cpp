@@ -3,18 +3,17 @@
 
 #include "Unit3.h"
 
-#include "platform/windowrequests.h"
 #include "widgets/listbox.h"
 #include "widgets/toolkit.h"
 
 #include <QVBoxLayout>
 
-TForm3::TForm3(WindowRequests &windows)
+TForm3::TForm3(PrinterSource &printers)
     // A tool window of the main window: kept above it by every window manager.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Liste des départements"));
+    setWindowTitle(tr("Liste des départements"));
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(442, 348);
@@ -25,7 +24,7 @@ TForm3::TForm3(WindowRequests &windows)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::ListWindow, windows.printers, this);
+    RichEdit1 = new ReferenceListBox(ReferenceList::Variant::ListWindow, printers, this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

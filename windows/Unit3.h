@@ -10,14 +10,14 @@
 #include <QWidget>
 
 class ReferenceListBox;
-class WindowRequests;
+class PrinterSource;
 
 class TForm3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(WindowRequests &windows);
+    explicit TForm3(PrinterSource &printers);
     ~TForm3() override;
 
     ReferenceListBox *RichEdit1 = nullptr;
