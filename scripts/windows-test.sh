@@ -122,7 +122,9 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiex
     wine msiexec /i "$msi_win" "$@" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /i ($scope)"
     [ -f "$folder/Tervalis.exe" ] || fail "no $folder/Tervalis.exe ($scope)"
     [ -f "$folder/Tervalis.pdf" ] || fail "no help beside the installed program ($scope)"
-    [ -f "$menu" ] || fail "no Start menu entry $menu ($scope)"
+    # Wine puts a package's menu entry in the user's menu even for all users, where
+    # Windows puts it in the common one: either place is taken.
+    [ -f "$menu" ] || [ -f "$menu_user" ] || fail "no Start menu entry $menu ($scope)"
     wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is not in the list of installed programs ($scope)"
     start_game "$windows_folder\\Tervalis.exe"
@@ -131,7 +133,8 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiex
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
-    [ ! -e "$menu" ] || fail "the Start menu entry is still there after the uninstall ($scope)"
+    [ ! -e "$menu" ] && [ ! -e "$menu_user" ] ||
+        fail "the Start menu entry is still there after the uninstall ($scope)"
     ! wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is still in the list of installed programs ($scope)"
 }
