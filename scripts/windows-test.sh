@@ -55,7 +55,9 @@ desktop() {
 }
 
 shot() { # name
-    xwd -root -silent | convert xwd:- "$shots/$1.png"
+    # import, not xwd: Wine draws some windows (the About and list windows) in X windows of a
+    # depth of their own, which xwd shows black.
+    import -window root "$shots/$1.png"
     # A picture of one colour is an empty desktop, not a window.
     local colours
     colours=$(convert "$shots/$1.png" -format '%k' info:)

@@ -64,8 +64,8 @@ packages=(
 )
 [ -n "$test" ] && packages+=(
     wine wine64 fonts-wine      # runs the tests and the installer
-    xvfb xauth x11-apps         # an X server for Wine, and xwd for the screenshots
-    imagemagick                 # xwd to PNG
+    xvfb xauth                  # an X server for Wine
+    imagemagick                 # the screenshots
 )
 missing=()
 for package in "${packages[@]}"; do

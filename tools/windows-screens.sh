@@ -21,7 +21,7 @@ shots=$out/screenshots
 mkdir -p "$shots"
 
 if [ -z "${TERVALIS_IN_XVFB:-}" ]; then
-    for need in xdotool:xdotool xwd:x11-apps convert:imagemagick xvfb-run:xvfb wine:wine; do
+    for need in xdotool:xdotool import:imagemagick xvfb-run:xvfb wine:wine; do
         command -v "${need%%:*}" >/dev/null || apt-get install -y -q --no-install-recommends "${need#*:}"
     done
     TERVALIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 3840x2160x24 -nolisten tcp" "$0" "$@"
@@ -37,7 +37,9 @@ about_button=(47 456)  # "À propos..."
 selector=(533 17)      # the game selector
 main_centre=(332 273)  # the list window stands centred on the main window
 
-shot() { xwd -root -silent | convert xwd:- -crop "$geometry+0+0" +repage "$shots/$1.png"; }
+# import, not xwd: Wine draws some windows in X windows of a depth of their own, which xwd
+# shows black.
+shot() { import -window root -crop "$geometry+0+0" +repage "$shots/$1.png"; }
 # A point of the design, in the screen's pixels at this scaling.
 at() { echo "$(((main_x + $1) * dpi / 96)) $(((main_y + $2) * dpi / 96))"; }
 click() { # x y [button]
@@ -68,6 +70,9 @@ for scaling in "${@:-100 125 150 200}"; do
         wineboot -i >/dev/null 2>&1
         wineserver -w
         cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        # A Windows without a program for PDF files: Wine's prefix hands them to the host.
+        wine reg delete 'HKCR\.pdf' /f >/dev/null 2>&1 || true
+        wine reg delete 'HKCR\pdffile' /f >/dev/null 2>&1 || true
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$geometry" /f >/dev/null
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
