@@ -17,7 +17,6 @@ out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
 msi=${3:?}
 msi_all=${4:?}
-repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$out/build
 jobs=${TERVALIS_JOBS:-$(nproc)}
 
@@ -67,8 +66,8 @@ shot() { # name
 # Starts a program of the prefix and waits until Wine runs it.
 start_game() { # Windows path
     wine "$1" >/dev/null 2>&1 </dev/null &
-    local i
-    for i in $(seq 1 40); do
+    local _
+    for _ in $(seq 1 40); do
         running && { sleep 3; return 0; }
         sleep 0.5
     done
@@ -78,8 +77,8 @@ running() { winedbg --command "info proc" 2>/dev/null | grep -q "'Tervalis.exe'"
 # Closed as Windows closes a program's windows: the game ends with its main window.
 stop_game() {
     wine taskkill /im Tervalis.exe >/dev/null 2>&1 || true
-    local i
-    for i in $(seq 1 20); do
+    local _
+    for _ in $(seq 1 20); do
         running || return 0
         sleep 0.5
     done
@@ -135,8 +134,9 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiex
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
-    [ ! -e "$menu" ] && [ ! -e "$menu_user" ] ||
+    if [ -e "$menu" ] || [ -e "$menu_user" ]; then
         fail "the Start menu entry is still there after the uninstall ($scope)"
+    fi
     ! wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is still in the list of installed programs ($scope)"
 }

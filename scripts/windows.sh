@@ -139,7 +139,7 @@ guid() {
     echo "${h:0:8}-${h:8:4}-${h:12:4}-${h:16:4}-${h:20:12}" | tr a-f A-F
 }
 package() { # scope (perUser, perMachine), MSI
-    local scope=$1 target=$2 files_xml= refs_xml= folder line
+    local scope=$1 target=$2 files_xml='' refs_xml='' folder line
     component() { # folder (relative to the stage, "." for the top), id, key file
         local folder=$1 id=$2 key=$3 file name keyattr
         files_xml+="<Component Id=\"$id\" Guid=\"$(guid "$scope:$folder")\" Win64=\"yes\">"

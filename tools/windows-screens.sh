@@ -16,7 +16,8 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 out=$repo/build-windows
-msi=$(ls "$out"/Tervalis-*.msi | grep -v allusers | head -n 1)
+msis=("$out"/Tervalis-*[0-9].msi) # the per-user package
+msi=${msis[0]}
 shots=$out/screenshots
 mkdir -p "$shots"
 
