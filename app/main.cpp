@@ -4,6 +4,9 @@
 #include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
+#ifdef Q_OS_WIN
+#include "platform/bundledfaces.h"
+#endif
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
@@ -18,6 +21,10 @@ int main(int, char *argv[])
     int arguments = 1;
     QApplication app(arguments, argv);
     platform.made();
+#ifdef Q_OS_WIN
+    for (const QString &face : BundledFaces::load())
+        qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
+#endif
     Application::present();
     // A chosen face that is not installed is served by another, readable one,
     // and the layout may move: say which, once.
@@ -29,7 +36,12 @@ int main(int, char *argv[])
 
     SeededRandom random;
     CurrentPrinter printers;
+#ifdef Q_OS_WIN
+    // The shell opens documents, and says when no program takes PDF files.
+    DocumentOpener &opener = Desktop::servicesOpener();
+#else
     CommandOpener opener;
+#endif
     WindowSet windows(random, printers, opener);
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);

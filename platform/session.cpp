@@ -7,8 +7,12 @@
 
 namespace Session {
 
-QString platformRequest(const QProcessEnvironment &environment)
+QString platformRequest([[maybe_unused]] const QProcessEnvironment &environment)
 {
+#ifdef Q_OS_WIN
+    // Windows has one window system; Wine passes the host's DISPLAY on.
+    return {};
+#endif
     // An empty value is no choice: Qt itself reads it so.
     if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
         return {};

@@ -16,7 +16,8 @@ namespace Session {
 
 // What QT_QPA_PLATFORM must say before the application object exists, or
 // empty to leave Qt's own choice alone: the player's own setting always wins;
-// where an X display is offered, X11 first and Wayland second.
+// where an X display is offered, X11 first and Wayland second. On Windows,
+// nothing.
 QString platformRequest(const QProcessEnvironment &environment);
 
 // Whether windows on this Qt platform stand where the program puts them.

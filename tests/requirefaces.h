@@ -7,6 +7,9 @@
 #pragma once
 
 #include "text/faces.h"
+#ifdef Q_OS_WIN
+#include "platform/bundledfaces.h"
+#endif
 
 #include <QCoreApplication>
 #include <QFont>
@@ -38,6 +41,10 @@ static void requireChosenFaces()
     // Tests without a display server draw nothing, and have no fonts to ask.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
+#ifdef Q_OS_WIN
+    // As the game does at start-up: the faces come with the program there.
+    BundledFaces::load();
+#endif
     const QStringList missing = Faces::missing();
     if (missing.isEmpty())
         return;

@@ -140,6 +140,9 @@ void TestHelpOpening::commandOpenerReportsItsProgramsVerdict_data()
 // without waiting for it: the game goes on meanwhile.
 void TestHelpOpening::commandOpenerReportsItsProgramsVerdict()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no opener program: the shell opens documents (ServicesOpener)");
+#endif
     QFETCH(QString, opener);
     QFETCH(bool, failed);
 

@@ -78,6 +78,9 @@ void TestInstall::installedTree_data()
 
 void TestInstall::installedTree()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the Linux install tree (bin/, share/, menu entry): Windows installs from the MSI");
+#endif
     QFETCH(QString, prefix);
     QTemporaryDir destdir;
     QVERIFY(destdir.isValid());

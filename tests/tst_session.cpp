@@ -65,6 +65,10 @@ void TestSession::platformRequest()
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!waylandDisplay.isEmpty())
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+#ifdef Q_OS_WIN
+    // One window system, whatever Wine passes on from the host.
+    request.clear();
+#endif
     QCOMPARE(Session::platformRequest(environment), request);
 }
 
@@ -118,6 +122,10 @@ void TestSession::choiceLastsUntilTheApplicationExists()
 
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", platform);
+#ifdef Q_OS_WIN
+    if (playerChoice.isEmpty())
+        whileMade.clear(); // the game asks for nothing there
+#endif
     QCOMPARE(seenByQt, whileMade);
     QCOMPARE(seenByOthers, afterwards);
 }

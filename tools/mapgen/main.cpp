@@ -17,6 +17,7 @@
 #include "checks.h"
 #include "fixedrows.h"
 #include "geodata.h"
+#include "icofile.h"
 #include "icons.h"
 #include "mapdrawing.h"
 #include "outlinetable.h"
@@ -232,6 +233,12 @@ int main(int argc, char *argv[])
                  repo.filePath(QStringLiteral("assets/icons/tervalis.svg")));
         print(QStringLiteral("written: assets/icons/tervalis-{16,24,48,64,128}.png, "
                              "assets/icons/tervalis.svg"));
+        // The Windows program's icon, every size Windows shows it at.
+        std::vector<QImage> sizes;
+        for (int size : { 16, 24, 32, 48, 64, 128, 256 })
+            sizes.push_back(applicationIcon(geo, size));
+        saveText(icoFile(sizes), repo.filePath(QStringLiteral("assets/icons/tervalis.ico")));
+        print(QStringLiteral("written: assets/icons/tervalis.ico"));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "mapgen: %s\n", error.what());
         return 1;

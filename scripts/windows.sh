@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Tervalis for 64-bit Windows (10 and 11) on Debian 12, with Debian's mingw-w64 cross
+# compilers and a Qt 6.4.2 built for Windows, and makes in build-windows/:
+#
+#     Tervalis/                    the program with everything it needs beside it
+#     Tervalis-<version>.msi       the installer (per user by default; ALLUSERS=1 for all users)
+#     Tervalis-<version>-portable.zip
+#
+#     scripts/windows.sh [--test]
+#
+# The Qt for Windows is unpacked from ../shared/windows/qt6-mingw-6.4.2.tar.xz when it is there,
+# else built from Debian's source package by scripts/windows-qt.sh; either way it is kept in
+# $TERVALIS_WINDOWS_QT (default ~/.cache/tervalis/qt6-mingw-6.4.2) for the next time.
+#
+# --test also builds the test programs and runs them under Wine (ctest), installs the MSI
+# silently under Wine for the current user and then for all users, starts the installed game,
+# takes a screenshot of its window and uninstalls it to nothing. Exits non-zero on any failure.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+
+test=
+case "${1:-}" in
+--test) test=1 ;;
+"") ;;
+*)
+    echo "usage: scripts/windows.sh [--test]" >&2
+    exit 2
+    ;;
+esac
+
+# shellcheck disable=SC1091
+. /etc/os-release
+if [ "${ID:-}" != debian ] || [ "${VERSION_ID:-}" != 12 ]; then
+    echo "scripts/windows.sh: Debian 12 (bookworm) only: its mingw-w64 compilers and Qt host" \
+        "tools (6.4.2) are the ones the Qt for Windows was built with; this is" \
+        "${PRETTY_NAME:-another system}." >&2
+    exit 2
+fi
+
+out=$repo/build-windows
+build=$out/build
+stage=$out/Tervalis
+jobs=${TERVALIS_JOBS:-$(nproc)}
+qt=${TERVALIS_WINDOWS_QT:-${XDG_CACHE_HOME:-${HOME:-$repo}/.cache}/tervalis/qt6-mingw-6.4.2}
+qt_archive=$repo/../shared/windows/qt6-mingw-6.4.2.tar.xz
+qt_sha256=98d462802716120f22e22da14915f55308c5230c144d2b031d37e9e4de1e4d0f
+mingw_runtime=(
+    /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll
+    /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll
+    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
+)
+step() { echo "== $*"; }
+
+step "Paquets"
+scripts/install-deps.sh
+packages=(
+    g++-mingw-w64-x86-64-posix  # the cross compilers, POSIX threads
+    qt6-base-dev-tools          # moc, rcc, uic of the same Qt, for the host
+    ninja-build xz-utils zip unzip
+    wixl                        # the MSI
+)
+[ -n "$test" ] && packages+=(
+    wine wine64 fonts-wine      # runs the tests and the installer
+    xvfb xauth                  # an X server for Wine
+    imagemagick                 # the screenshots
+)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    echo "Installation de : ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+fi
+
+step "Qt 6.4.2 pour Windows dans $qt"
+if [ ! -f "$qt/.tervalis-complete" ]; then
+    rm -rf "$qt"
+    mkdir -p "$(dirname "$qt")"
+    if [ -f "$qt_archive" ]; then
+        echo "$qt_sha256  $qt_archive" | sha256sum -c --quiet -
+        unpacked=$(mktemp -d "$(dirname "$qt")/unpack.XXXXXX")
+        tar -xJf "$qt_archive" -C "$unpacked"
+        mv "$unpacked/qt6-mingw" "$qt"
+        rmdir "$unpacked"
+    else
+        echo "no $qt_archive: building it from Debian's qt6-base source package (slow)"
+        scripts/windows-qt.sh "$qt"
+    fi
+    touch "$qt/.tervalis-complete"
+fi
+
+step "Construction"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$([ -n "$test" ] && echo ON || echo OFF)" \
+    >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+step "Le dossier du programme : $stage"
+rm -rf "$stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
+cp "$build/Tervalis.exe" "$build/Tervalis.pdf" "$stage/"
+for module in Core Gui Widgets PrintSupport; do
+    cp "$qt/bin/Qt6$module.dll" "$stage/"
+done
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+cp "${mingw_runtime[@]}" "$stage/"
+cp "$build"/licences/*.txt "$stage/licences/"
+# Qt (built from Debian's qt6-base) and the compiler's runtime, under their Debian licences.
+cp /usr/share/doc/libqt6core6/copyright "$stage/licences/Qt-6.4.2.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/libstdc++-libgcc.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/libwinpthread.txt"
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+x86_64-w64-mingw32-strip --strip-unneeded "$stage/Tervalis.exe"
+
+version=$(sed -n 's/^project(Tervalis VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+msi=$out/Tervalis-$version.msi
+msi_all=$out/Tervalis-$version-allusers.msi
+zip=$out/Tervalis-$version-portable.zip
+
+step "MSI : $msi, $msi_all"
+manufacturer=$(sed -n 's/^inline constexpr char authorCredit\[\] = "\(.*\)";/\1/p' "$build/aboutsettings.h")
+homepage=$(sed -n 's/^TERVALIS_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+cp assets/icons/tervalis.ico "$out/"
+# A component per folder, its GUID drawn from the package's scope and the folder's name, so that
+# it stays the same from one build to the next and differs between the two packages.
+guid() {
+    local h
+    h=$(printf 'tervalis-component:%s' "$1" | md5sum)
+    echo "${h:0:8}-${h:8:4}-${h:12:4}-${h:16:4}-${h:20:12}" | tr a-f A-F
+}
+package() { # scope (perUser, perMachine), MSI
+    local scope=$1 target=$2 files_xml='' refs_xml='' folder line
+    component() { # folder (relative to the stage, "." for the top), id, key file
+        local folder=$1 id=$2 key=$3 file name keyattr
+        files_xml+="<Component Id=\"$id\" Guid=\"$(guid "$scope:$folder")\" Win64=\"yes\">"
+        for file in "$stage/$folder"/*; do
+            [ -f "$file" ] || continue
+            name=$(basename "$file")
+            keyattr=
+            [ "$name" = "$key" ] && keyattr=' KeyPath="yes"'
+            # wixl takes the files' paths relative to the package's folder.
+            files_xml+="<File Id=\"f_${id}_$(printf %s "$name" | md5sum | cut -c1-12)\" Name=\"$name\" Source=\"${file#"$out"/}\"$keyattr/>"
+        done
+        files_xml+="</Component>"
+        refs_xml+="<ComponentRef Id=\"$id\"/>"
+    }
+    component . Program Tervalis.exe
+    for folder in platforms styles licences; do
+        files_xml+="<Directory Id=\"d_$folder\" Name=\"$folder\">"
+        component "$folder" "c_$folder" "$(basename "$(ls "$stage/$folder"/* | head -n 1)")"
+        files_xml+="</Directory>"
+    done
+    while IFS= read -r line; do
+        case "$line" in
+        @FILES@) printf '%s\n' "$files_xml" ;;
+        @REFS@) printf '%s\n' "$refs_xml" ;;
+        *)
+            line=${line//@VERSION@/$version}
+            line=${line//@MANUFACTURER@/$manufacturer}
+            line=${line//@HOMEPAGE@/$homepage}
+            line=${line//@ICON@/tervalis.ico}
+            printf '%s\n' "$line"
+            ;;
+        esac
+    done <dist/windows/tervalis.wxs.in >"$out/tervalis-$scope.wxs"
+    (cd "$out" && wixl -a x64 -D Scope="$scope" -o "$target" "tervalis-$scope.wxs")
+}
+package perUser "$msi"
+package perMachine "$msi_all"
+
+step "Zip portable : $zip"
+rm -f "$zip"
+(cd "$out" && zip -qr9 "$zip" Tervalis)
+ls -l "$msi" "$msi_all" "$zip"
+
+[ -n "$test" ] || exit 0
+exec "$repo/scripts/windows-test.sh" "$out" "$qt" "$msi" "$msi_all"
