@@ -155,9 +155,10 @@ EOF
     local opened
     opened=$(cat "$root$home/opened.txt" 2>/dev/null || true)
     echo "opened: ${opened:-nothing}" >>"$step_log"
+    # Qt 6.4 asks the opener for a file:// address, Qt 6.8 for the path itself.
     local document=${opened#file://}
-    case "$opened" in
-    file:///usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
+    case "$document" in
+    /usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
     *) false ;;
     esac || { echo "Exec=$exec_line from $home: help asked for: ${opened:-nothing}" >"$detail"; return 1; }
     echo "Exec=$exec_line from $home, window $(geometry_of "$step_log"), F1 opens $opened" >"$detail"
