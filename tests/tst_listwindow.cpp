@@ -193,20 +193,22 @@ void TestListWindow::quizCopyBreaksWhereItsBoxWould()
     const QStringList quizLines = ReferenceList::lines(Variant::Quiz);
     const QStringList listLines = ReferenceList::lines(Variant::ListWindow);
     QCOMPARE(quizLines.size(), listLines.size() + 1);
-    QStringList wrapped;
-    for (int i = 0; i < listLines.size(); ++i) {
+    int broken = 0; // so far: how far the quiz's lines run ahead of the list's
+    for (int i = 0; i < listLines.size() && i + broken < quizLines.size(); ++i) {
+        const QString &line = listLines.at(i);
         if (whole->findBlockByNumber(i).layout()->lineCount() == 1) {
-            QCOMPARE(quizLines.at(i + wrapped.size()), listLines.at(i));
+            QCOMPARE(quizLines.at(i + broken), line);
             continue;
         }
-        wrapped.append(listLines.at(i));
-        const QString &head = quizLines.at(i);
-        QCOMPARE(head + quizLines.at(i + 1), listLines.at(i));
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, listLines.at(i));
+        const QString &head = quizLines.at(i + broken);
+        QVERIFY2(i + broken + 1 < quizLines.size(), qPrintable(line));
+        QCOMPARE(head + quizLines.at(i + broken + 1), line);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
         breaks.setPosition(head.size());
         QVERIFY2(breaks.isAtBoundary(), qPrintable(head));
+        ++broken;
     }
-    QCOMPARE(wrapped.size(), 1);
+    QCOMPARE(broken, 1);
 }
 
 void TestListWindow::copyTakesTheSelectionOnly()
