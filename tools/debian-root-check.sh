@@ -155,7 +155,8 @@ EOF
     local opened
     opened=$(cat "$root$home/opened.txt" 2>/dev/null || true)
     echo "opened: ${opened:-nothing}" >>"$step_log"
-    # Qt 6.4 asks the opener for a file:// address, Qt 6.8 for the path itself.
+    # Qt asks the opener for the file's path (Qt 6.4 and 6.8 alike); a file://
+    # address for it would do as well.
     local document=${opened#file://}
     case "$document" in
     /usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
