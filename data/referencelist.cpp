@@ -24,7 +24,8 @@ constexpr std::array<Heading, 3> headings { {
 } };
 
 // The quiz window's box is narrower than the list window's: its one line too
-// long for it is broken where the box itself would wrap it, after this head.
+// long for it is broken where a line may break, after this head, which the
+// box holds whole with either release's face.
 constexpr QStringView quizBreakAfter
     = u"Terres australes et antarctiques françaises (administrées depuis Saint-";
 

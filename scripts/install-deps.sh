@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and its tests
-# still lack. Runs as root, or through sudo, on Debian 12 or 13.
+# still lack. Runs as root, or through sudo, on Debian 12 or 13. With --play or
+# --package, also what playing or packaging needs; with --roots, only what
+# making a fresh Debian root needs.
 set -euo pipefail
 
 # "a|b" names one need that different releases meet under different names: the
@@ -18,6 +20,15 @@ packages=(
     'fonts-liberation2|fonts-liberation'
 )
 case "${1:-}" in
+--roots)
+    # Not the game's needs but those of the fresh Debian roots that CI and
+    # tools/debian-root-check.sh try the project in: making them, cloning into them.
+    packages=(
+        debootstrap debian-archive-keyring
+        git
+        util-linux            # mountpoint, flock, taskset
+    )
+    ;;
 --play)
     packages+=(
         xdg-utils             # opens the help document and the links

@@ -11,7 +11,8 @@
 # GEO_DIR holds departements.geojson and departements.csv (default: ../shared/geo
 # beside the repository). The data stay outside the repository. With --check
 # nothing in the repository is written: the outputs go to a temporary folder
-# and must equal the committed files byte for byte.
+# and must equal the committed files byte for byte. TERVALIS_WERROR=ON in the
+# environment makes the generator's warnings errors, as scripts/test.sh does.
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,7 +32,8 @@ fi
 generator=
 if command -v ninja >/dev/null 2>&1; then generator="-G Ninja"; fi
 # shellcheck disable=SC2086
-cmake -S "$repo/tools/mapgen" -B "$build" $generator -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$repo/tools/mapgen" -B "$build" $generator -DCMAKE_BUILD_TYPE=Release \
+    -DTERVALIS_WERROR="${TERVALIS_WERROR:-OFF}" >/dev/null
 cmake --build "$build" >"$build/build.log" 2>&1 || { cat "$build/build.log" >&2; exit 1; }
 
 if [ -z "$check" ]; then

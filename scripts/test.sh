@@ -5,10 +5,21 @@
 # once as built for players (with the benchmarks built too), once with
 # AddressSanitizer, UndefinedBehaviorSanitizer and assertions on; then builds
 # the map generator and checks that it still makes exactly the committed
-# pictures and tables. Exits non-zero on any failure. Arguments go to ctest
-# (for example -R mapgame).
+# pictures and tables. Warnings are errors in every build here
+# (TERVALIS_WERROR). Exits non-zero on any failure.
+#
+#     scripts/test.sh [--players] [CTEST_ARGUMENTS...]
+#
+# --players: the players' build and its tests only (CI's Debian 13 leg).
+# The other arguments go to ctest (for example -R mapgame).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+players_only=
+if [ "${1:-}" = "--players" ]; then
+    players_only=1
+    shift
+fi
 
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
@@ -17,18 +28,20 @@ run_suite() {
     local build_dir=$1 sanitize=$2
     shift 2
     echo "== Tests in $build_dir (sanitizers and assertions: $sanitize)"
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALIS_SANITIZE="$sanitize" \
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALIS_WERROR=ON \
+        -DTERVALIS_SANITIZE="$sanitize" \
         -DTERVALIS_BENCH="$([ "$sanitize" = OFF ] && echo ON || echo OFF)"
     cmake --build "$build_dir" --parallel "$(nproc)"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@"
 }
 
 run_suite build-tests OFF "$@"
+[ -z "$players_only" ] || exit 0
 run_suite build-sanitize ON "$@"
 
 echo "== Map generator"
 if [ -f ../shared/geo/departements.geojson ]; then
-    scripts/mapgen.sh --check ../shared/geo
+    TERVALIS_WERROR=ON scripts/mapgen.sh --check ../shared/geo
 else
     echo "no geographic data in ../shared/geo: the generator's check is skipped"
 fi

@@ -76,7 +76,8 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked_data()
     };
     for (const char *how : { "button", "F1", "menu", "F1 in the quiz" })
         for (const auto &a : answers)
-            QTest::addRow("%s, %s", how, a.name) << how << int(a.answer) << a.told;
+            QTest::newRow(QByteArray(how).append(", ").append(a.name).constData())
+                << how << int(a.answer) << a.told;
 }
 
 void TestHelpOpening::failureIsToldByTheWindowThatAsked()

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -151,21 +152,39 @@ void TestListWindow::selectAllThenCopy()
     QCOMPARE(box->toPlainText(), ReferenceList::text(variant));
 }
 
-// The quiz window's narrower box shows every line of its copy whole, and the
-// copy breaks its one long line where the box would wrap the whole line.
+// The quiz window's narrower box shows its copy line for line: no line of it
+// wraps again or is cut, so a copy keeps the lines the player sees. Its one
+// line broken in two is the list window's line that the box cannot hold whole,
+// broken where a line may break. How much room the head leaves depends on the
+// face's version (none to spare on Debian 12, a word on Debian 13), and so is
+// not judged.
 void TestListWindow::quizCopyBreaksWhereItsBoxWould()
 {
     Game game;
     TForm4 &quiz = *game.windows.Form4();
     quiz.show();
     QVERIFY(QTest::qWaitForWindowExposed(&quiz));
-    QTextDocument *shown = quiz.RichEdit1->document();
-    QVERIFY(quiz.RichEdit1->isVisible());
+    ReferenceListBox *box = quiz.RichEdit1;
+    QVERIFY(box->isVisible());
+    QTextDocument *shown = box->document();
     shown->documentLayout()->documentSize(); // lays the text out
-    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
-        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 
-    // The list window's text, whole line included, at the quiz box's width.
+    QStringList seen;
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            seen.append(block.text().mid(line.textStart(), line.textLength()));
+            QVERIFY2(line.naturalTextWidth() <= line.width(), qPrintable(seen.last()));
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    box->Selectionner->trigger();
+    box->Copier->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n'), seen);
+
+    // The list window's text at the quiz box's width: its one line that wraps
+    // there is the one the quiz's copy breaks, into a head and the rest.
     std::unique_ptr<QTextDocument> whole(shown->clone());
     whole->setDefaultFont(shown->defaultFont());
     whole->setPlainText(ReferenceList::text(Variant::ListWindow));
@@ -173,16 +192,23 @@ void TestListWindow::quizCopyBreaksWhereItsBoxWould()
     whole->documentLayout()->documentSize();
     const QStringList quizLines = ReferenceList::lines(Variant::Quiz);
     const QStringList listLines = ReferenceList::lines(Variant::ListWindow);
-    int broken = 0;
-    for (int i = 0; i < listLines.size(); ++i) {
-        const QTextLayout *layout = whole->findBlockByNumber(i).layout();
-        if (layout->lineCount() == 1)
+    QCOMPARE(quizLines.size(), listLines.size() + 1);
+    int broken = 0; // so far: how far the quiz's lines run ahead of the list's
+    for (int i = 0; i < listLines.size() && i + broken < quizLines.size(); ++i) {
+        const QString &line = listLines.at(i);
+        if (whole->findBlockByNumber(i).layout()->lineCount() == 1) {
+            QCOMPARE(quizLines.at(i + broken), line);
             continue;
+        }
+        const QString &head = quizLines.at(i + broken);
+        QVERIFY2(i + broken + 1 < quizLines.size(), qPrintable(line));
+        QCOMPARE(head + quizLines.at(i + broken + 1), line);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+        breaks.setPosition(head.size());
+        QVERIFY2(breaks.isAtBoundary(), qPrintable(head));
         ++broken;
-        QCOMPARE(layout->lineAt(0).textLength(), quizLines.at(i).size());
-        QVERIFY(listLines.at(i).startsWith(quizLines.at(i)));
     }
-    QCOMPARE(broken, quizLines.size() - listLines.size());
+    QCOMPARE(broken, 1);
 }
 
 void TestListWindow::copyTakesTheSelectionOnly()

@@ -8,7 +8,7 @@
 #
 #     tools/debian-root-check.sh RELEASE [ROOTS_DIR]
 #
-# Runs as root, on a Debian or Ubuntu machine with debootstrap and git. RELEASE
+# Runs as root, on a Debian machine (it installs debootstrap and git). RELEASE
 # is a Debian code name (bookworm, trixie, ...). ROOTS_DIR (default
 # /var/tmp/tervalis-roots) receives:
 #   RELEASE-base  debootstrap's minbase root, made once and never changed after;
@@ -35,94 +35,12 @@ user=eleve
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 2; }
 [ -f "$shared/geo/departements.geojson" ] || { echo "no geographic data in $shared/geo" >&2; exit 2; }
+"$repo/scripts/install-deps.sh" --roots >/dev/null
 
-# --- steps: one line each, output in a numbered log --------------------------
-
-step_number=0
-failures=0
-report() { echo "$*" | tee -a "$logs/summary.txt"; }
-
-# step NAME COMMAND...: runs COMMAND with its output in the step's log
-# ($step_log); COMMAND may write one line of detail to $detail.
-step() {
-    local name=$1
-    shift
-    step_number=$((step_number + 1))
-    step_log=$logs/$(printf '%02d' "$step_number")-${name// /-}.log
-    local log=$step_log
-    detail=$logs/.detail
-    : >"$detail"
-    local start=$SECONDS status=0
-    # In the background, so that -e stops the step at its first failing command.
-    "$@" >"$log" 2>&1 &
-    wait $! || status=$?
-    local took=$((SECONDS - start)) what
-    what=$(cat "$detail")
-    if [ "$status" -eq 0 ]; then
-        report "$(printf '%-18s ok      %5ss  %s' "$name" "$took" "$what")"
-    else
-        failures=$((failures + 1))
-        report "$(printf '%-18s FAILED  %5ss  %s (see %s)' "$name" "$took" "$what" "$log")"
-    fi
-    return 0
-}
-
-# Runs a command in the root as root, with a clean environment.
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-# --- the root -----------------------------------------------------------------
-
-unmount_all() {
-    local place
-    for place in "$root/dev" "$root/sys" "$root/proc"; do
-        if mountpoint -q "$place"; then
-            umount -R "$place" 2>/dev/null || umount -lR "$place" || true
-        fi
-    done
-}
-trap unmount_all EXIT
-
-make_base() {
-    if [ -f "$base/.complete" ]; then
-        echo "reusing $base" >"$detail"
-        return 0
-    fi
-    rm -rf "$base"
-    debootstrap --variant=minbase "$release" "$base" "$mirror"
-    touch "$base/.complete"
-    echo "debootstrap --variant=minbase $release from $mirror" >"$detail"
-}
-
-fresh_root() {
-    # Never remove through a mount that is still there: /dev is the host's own.
-    if grep -q " $root/" /proc/mounts; then
-        echo "still mounted under $root" >"$detail"
-        return 1
-    fi
-    rm -rf --one-file-system "$root"
-    cp -a "$base" "$root"
-    rm -f "$root/.complete"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    # Packages installed in a root must not start services on the host.
-    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-    chmod +x "$root/usr/sbin/policy-rc.d"
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount --rbind /dev "$root/dev"
-    mount --make-rslave "$root/dev"
-    echo "Debian $(cat "$root/etc/debian_version"), /proc /sys /dev mounted" >"$detail"
-}
-
-clone_project() {
-    git clone --branch "$branch" --single-branch "file://$repo" "$root/root/tervalis"
-    cp -a "$shared" "$root/root/shared"
-    echo "$branch at $(git -C "$root/root/tervalis" rev-parse --short HEAD), ../shared beside it" \
-        >"$detail"
-}
+# The steps' lines and the root's making, shared with CI's Debian 13 leg.
+# shellcheck source=tools/debian-root.sh
+source "$repo/tools/debian-root.sh"
+trap root_unmount EXIT
 
 # --- the README's commands ----------------------------------------------------
 
@@ -237,9 +155,11 @@ EOF
     local opened
     opened=$(cat "$root$home/opened.txt" 2>/dev/null || true)
     echo "opened: ${opened:-nothing}" >>"$step_log"
+    # Qt asks the opener for the file's path (Qt 6.4 and 6.8 alike); a file://
+    # address for it would do as well.
     local document=${opened#file://}
-    case "$opened" in
-    file:///usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
+    case "$document" in
+    /usr/*/Tervalis.pdf) [ -f "$root$document" ] ;;
     *) false ;;
     esac || { echo "Exec=$exec_line from $home: help asked for: ${opened:-nothing}" >"$detail"; return 1; }
     echo "Exec=$exec_line from $home, window $(geometry_of "$step_log"), F1 opens $opened" >"$detail"
@@ -264,14 +184,14 @@ package_remove() {
 # --- the run ------------------------------------------------------------------
 
 mkdir -p "$roots"
-unmount_all
+root_unmount
 rm -rf "$logs"
 mkdir -p "$logs"
 report "Tervalis on Debian $release ($(date -u '+%Y-%m-%d %H:%M UTC'))"
-step "root base" make_base
-step "fresh root" fresh_root
+step "root base" root_base
+step "fresh root" root_fresh
 [ "$failures" -eq 0 ] || exit 1
-step "clone" clone_project
+step "clone" root_clone "$repo" "$shared" "$branch"
 step "test command" test_command
 step "display tools" display_tools
 step "play command" play_command
@@ -279,6 +199,6 @@ step "package build" package_build
 step "package install" package_install
 step "menu start" menu_start
 step "package remove" package_remove
-unmount_all
+root_unmount
 report "$([ "$failures" -eq 0 ] && echo "all steps passed" || echo "$failures step(s) failed")"
 [ "$failures" -eq 0 ]
