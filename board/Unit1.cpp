@@ -226,7 +226,11 @@ void TForm1::buildClassMenu()
     menu->addAction(imprimerCarte);
     connect(imprimerCarte, &QAction::triggered, this, &TForm1::imprimerCarteClick);
     connect(menu, &QMenu::aboutToShow, this, &TForm1::classMenuOpening);
-    m_ui.boutonClasse->setMenu(menu);
+    // Opened beside the button rather than as its own menu: a button's menu
+    // runs an event loop of its own until it closes.
+    connect(m_ui.boutonClasse, &QPushButton::clicked, this, [this, menu] {
+        menu->popup(m_ui.boutonClasse->mapToGlobal(m_ui.boutonClasse->rect().bottomLeft()));
+    });
 }
 
 void TForm1::setSizes(WindowSize current, bool offered)

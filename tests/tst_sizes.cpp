@@ -211,23 +211,30 @@ void TestSizes::menuOffersTheSizes()
     Game game;
     TForm1 *form = game.windows.Form1();
     auto *button = form->findChild<QPushButton *>(QStringLiteral("boutonClasse"));
-    QVERIFY(button && button->menu());
+    QVERIFY(showActive(form));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("menuClasse"));
+    // Below the button (moved aside where the screen ends).
+    QCOMPARE(menu->pos().y(), button->mapToGlobal(button->rect().bottomLeft()).y());
     QStringList texts;
-    for (QAction *action : button->menu()->actions())
+    for (QAction *action : menu->actions())
         texts.append(action->text());
     QCOMPARE(texts,
              (QStringList { "Taille normale", "Grande taille", "Grand écran", QString(),
                             "Imprimer une carte muette" }));
     for (const char *name : { "tailleNormale", "grandeTaille", "grandEcran", "imprimerCarte" }) {
         auto *action = form->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        QVERIFY2(action && button->menu()->actions().contains(action), name);
+        QVERIFY2(action && menu->actions().contains(action), name);
     }
     // The window's own menu keeps its single item.
     QCOMPARE(form->PopupMenu1->actions().size(), 1);
 
+    menu->close();
     RecordingRestarter restarter;
     game.windows.setSize(WindowSize::Projector, restarter);
-    emit button->menu()->aboutToShow();
+    emit menu->aboutToShow();
     QVERIFY(form->grandEcran->isChecked());
     QVERIFY(!form->tailleNormale->isChecked());
     QVERIFY(form->tailleNormale->isEnabled());
@@ -272,7 +279,7 @@ void TestSizes::sizesOfferedOnlyWhenNothingIsLost()
     game.windows.setSize(WindowSize::Normal, restarter);
     play(game.windows);
     TForm1 *form = game.windows.Form1();
-    emit form->findChild<QPushButton *>(QStringLiteral("boutonClasse"))->menu()->aboutToShow();
+    emit form->findChild<QMenu *>(QStringLiteral("menuClasse"))->aboutToShow();
     QCOMPARE(game.windows.maySizeChange(), offered);
     for (QAction *size : { form->tailleNormale, form->grandeTaille, form->grandEcran })
         QCOMPARE(size->isEnabled(), offered);
