@@ -4,11 +4,13 @@
 // The blank map for the class: the numbering, what the title says, and the
 // two pages drawn into a PDF and read back as a pupil and a teacher read them.
 #include "data/catalogue.h"
+#include "data/outlines.h"
 #include "data/regions.h"
 #include "testsupport.h"
 #include "windows/blankmap.h"
 
 #include <QAction>
+#include <QPainterPath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -64,6 +66,7 @@ class TestBlankMap : public QObject
 private slots:
     void numberedInTheOrderOfTheCodes_data();
     void numberedInTheOrderOfTheCodes();
+    void everyNumberStandsInItsDepartment();
     void subject_data();
     void subject();
     void printedPages_data();
@@ -101,6 +104,20 @@ void TestBlankMap::numberedInTheOrderOfTheCodes()
     QFETCH(std::vector<int>, set);
     QFETCH(std::vector<int>, numbered);
     QCOMPARE(BlankMap::numbered(set), numbered);
+}
+
+// On the outlines the page draws, not only on the picture the points were
+// placed on.
+void TestBlankMap::everyNumberStandsInItsDepartment()
+{
+    for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
+        QPainterPath outline;
+        outline.setFillRule(Qt::OddEvenFill);
+        for (const QList<QPointF> &ring : Outlines::boardRings(index))
+            outline.addPolygon(QPolygonF(ring));
+        QVERIFY2(outline.contains(BlankMap::numberPlace(index)),
+                 qPrintable(Catalogue::code(index)));
+    }
 }
 
 void TestBlankMap::subject_data()

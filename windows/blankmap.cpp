@@ -74,15 +74,6 @@ QPainterPath ringsPath(const QList<QList<QPointF>> &rings)
     return path;
 }
 
-// Where the department's number stands: its point in the departments' game,
-// which the map generator keeps inside the department.
-QPointF numberPlace(int index)
-{
-    const Placements::Row &row = Placements::row(Placements::Layout::Department, index);
-    return { row.pointLeft + Placements::PointWidth / 2.0,
-             row.pointTop + Placements::PointHeight / 2.0 };
-}
-
 class Pages
 {
 public:
@@ -167,7 +158,7 @@ void Pages::mapPage(const std::vector<int> &numbered, const QString &subject)
     const QFontMetricsF numberMetrics(numberFont, m_painter.device());
     for (std::size_t i = 0; i < numbered.size(); ++i) {
         const QString number = QString::number(i + 1);
-        const QPointF centre = origin + numberPlace(numbered[i]) * scale;
+        const QPointF centre = origin + BlankMap::numberPlace(numbered[i]) * scale;
         const QPointF baseline(centre.x() - numberMetrics.horizontalAdvance(number) / 2,
                                centre.y() + (numberMetrics.ascent() - numberMetrics.descent()) / 2);
         QPainterPath halo;
@@ -236,6 +227,13 @@ void Pages::keyPage(const std::vector<int> &numbered, const QString &subject)
 } // namespace
 
 namespace BlankMap {
+
+QPointF numberPlace(int index)
+{
+    const Placements::Row &row = Placements::row(Placements::Layout::Department, index);
+    return { row.pointLeft + Placements::PointWidth / 2.0,
+             row.pointTop + Placements::PointHeight / 2.0 };
+}
 
 std::vector<int> numbered(std::vector<int> departments)
 {

@@ -8,6 +8,7 @@
 // outlines, so that it is sharp on paper at any size.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -22,6 +23,10 @@ namespace BlankMap {
 // The departments numbered 1, 2, ... in the order of their codes (01 .. 19,
 // 2A, 2B, 21 .. 95), whatever the order of the set.
 std::vector<int> numbered(std::vector<int> departments);
+
+// Where a department's number stands, in the map picture's pixels: its point
+// in the departments' game, inside the department.
+QPointF numberPlace(int index);
 
 // What the map is of: all France, a region, or so many departments.
 QString subject(const std::vector<int> &departments);
