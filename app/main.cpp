@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
+#include "app/restart.h"
+#include "app/scaling.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #ifdef Q_OS_WIN
@@ -14,13 +16,20 @@
 
 #include <QApplication>
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
+    // The game reads its size from its command line, and nothing else, not
+    // even Qt's own options.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const WindowSize size = Scaling::sizeFromArguments(given);
     Application::PlatformChoice platform;
-    // The game reads nothing from its command line, not even Qt's own options.
+    Scaling::ScaleChoice scale(size, argv[0]);
     int arguments = 1;
     QApplication app(arguments, argv);
     platform.made();
+    scale.made();
 #ifdef Q_OS_WIN
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
@@ -43,6 +52,8 @@ int main(int, char *argv[])
     CommandOpener opener;
 #endif
     WindowSet windows(random, printers, opener);
+    ProcessRestarter restarter;
+    windows.setSize(size, restarter);
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 

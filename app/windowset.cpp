@@ -7,15 +7,21 @@
 #include "data/catalogue.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
+#include "restart.h"
+#include "scaling.h"
 #include "widgets/accessibility.h"
 #include "widgets/notice.h"
 #include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/blankmap.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -32,6 +38,7 @@ constexpr QPoint AboutOffset(146, 137);
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
                      int firstGame)
     : m_opener(opener)
+    , m_printers(printers)
 {
     Accessibility::install();
     // Each window builds itself and nothing else.
@@ -69,6 +76,9 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::aboutAsked, this, &WindowSet::showAbout);
     connect(board, &TForm1::helpAsked, this, &WindowSet::openHelp);
     connect(board, &TForm1::closeRequested, this, &WindowSet::endProgram);
+    connect(board, &TForm1::classMenuOpening, this, &WindowSet::updateClassMenu);
+    connect(board, &TForm1::sizeAsked, this, &WindowSet::changeSize);
+    connect(board, &TForm1::blankMapAsked, this, &WindowSet::printBlankMap);
     connect(m_form2.get(), &TForm2::closed, this, &WindowSet::aboutClosed);
     connect(m_form4.get(), &TForm4::quizLeft, this, &WindowSet::returnFromQuiz);
     connect(m_form4.get(), &TForm4::closeRequested, this, &WindowSet::endProgram);
@@ -230,4 +240,76 @@ bool WindowSet::isBoardWindowActive() const
     const QWidget *active = QApplication::activeWindow();
     return active
         && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
+}
+
+void WindowSet::setSize(WindowSize current, Restarter &restarter)
+{
+    m_size = current;
+    m_restarter = &restarter;
+    m_form1->setSizes(m_size, maySizeChange());
+    if (!Session::placesWindows())
+        return;
+    if (m_size == WindowSize::Normal) {
+        m_form1->move(MainWindowPlace);
+    } else {
+        // Enlarged, the design place would push the window off the screen.
+        const QRect screen = m_form1->screen()->availableGeometry();
+        QRect main = m_form1->frameGeometry();
+        main.moveCenter(screen.center());
+        m_form1->move(main.topLeft());
+    }
+    for (QWidget *side :
+         { static_cast<QWidget *>(m_form2.get()), static_cast<QWidget *>(m_form3.get()),
+           static_cast<QWidget *>(m_form4.get()) })
+        place(side);
+}
+
+bool WindowSet::maySizeChange() const
+{
+    const MapGame &game = m_form1->game();
+    const bool mapGameUnderWay = game.isStarted() && !game.lastOutcome().over;
+    const QuizSeries &series = m_form4->series();
+    const bool seriesBegun = series.isStarted() && !series.isFinished();
+    return !mapGameUnderWay && !seriesBegun;
+}
+
+void WindowSet::updateClassMenu()
+{
+    m_form1->setSizes(m_size, m_restarter && maySizeChange());
+}
+
+void WindowSet::changeSize(WindowSize size)
+{
+    // The menu offered it, but say nothing and keep the size if it cannot be.
+    if (size == m_size || !m_restarter || !maySizeChange()) {
+        updateClassMenu();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Pour la classe"),
+                    tr("Pour changer de taille, Tervalis se ferme et se relance aussitôt, "
+                       "comme à son premier lancement : les essais recommencent à 0."),
+                    QMessageBox::NoButton, m_form1.get());
+    box.setObjectName(QStringLiteral("sizeChange"));
+    QPushButton *restart = box.addButton(tr("&Relancer"), QMessageBox::AcceptRole);
+    restart->setObjectName(QStringLiteral("relancer"));
+    QPushButton *cancel = box.addButton(tr("&Annuler"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("annuler"));
+    box.setDefaultButton(restart);
+    box.exec();
+    if (box.clickedButton() != restart) {
+        updateClassMenu();
+        return;
+    }
+    if (!m_restarter->restart(Scaling::argumentsFor(size))) {
+        Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),
+                     tr("Tervalis n'a pas pu se relancer : il reste à sa taille."));
+        updateClassMenu();
+        return;
+    }
+    endProgram();
+}
+
+void WindowSet::printBlankMap(const std::vector<int> &departments)
+{
+    BlankMap::printFor(m_form1.get(), m_printers, departments);
 }

@@ -9,6 +9,7 @@
 // the quiz in place of the board, the shared help menu) live here.
 #pragma once
 
+#include "board/Unit1.h"
 #include "game/mapgames.h"
 #include "platform/desktop.h"
 
@@ -19,7 +20,7 @@
 class PrinterSource;
 class QWidget;
 class RandomSource;
-class TForm1;
+class Restarter;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -51,6 +52,14 @@ public:
     // The main window, or a window shown over it, is the active one.
     bool isBoardWindowActive() const;
 
+    // The size the program runs at, and what starts it again at another. The
+    // main window stands centred on its screen when enlarged.
+    void setSize(WindowSize current, Restarter &restarter);
+    WindowSize size() const { return m_size; }
+    // No map game under way and no quiz series begun: nothing is lost by
+    // starting again.
+    bool maySizeChange() const;
+
 public slots:
     // "À propos..." and the logo: the About window, with the list out of its
     // way in the numbers game.
@@ -71,6 +80,12 @@ public slots:
     // Closing the main window, or the quiz while it stands alone, ends the
     // program with all its windows, even while another one is still shown.
     void endProgram();
+    // The class's menu: the sizes offered now.
+    void updateClassMenu();
+    // Another size, chosen in it: said so, then the program starts again.
+    void changeSize(WindowSize size);
+    // Its "Imprimer une carte muette".
+    void printBlankMap(const std::vector<int> &departments);
 
 signals:
     void programEnded();
@@ -84,6 +99,9 @@ private:
     void place(QWidget *side) const;
 
     DocumentOpener &m_opener;
+    PrinterSource &m_printers;
+    Restarter *m_restarter = nullptr;
+    WindowSize m_size = WindowSize::Normal;
     // Created in this order, destroyed in the reverse one.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -60,7 +61,28 @@ const ButtonItem buttons[] = {
 };
 const ButtonItem helpButton
     = { &TForm1::Controls::boutonAide, "boutonAide", QT_TRANSLATE_NOOP("TForm1", "Aide"), { 11, 342, 48, 25 }, true, &TForm1::boutonAideClick };
+// The class's commands, in the free strip below the counters. Its own letter:
+// "&Commencer" and "Revoir la &liste" hold the c and the l.
+const ButtonItem classButton
+    = { &TForm1::Controls::boutonClasse, "boutonClasse", QT_TRANSLATE_NOOP("TForm1", "Pour la cl&asse..."), { 538, 350, 122, 25 }, true, nullptr };
 // clang-format on
+
+struct SizeItem
+{
+    QAction *TForm1::*action;
+    const char *name;
+    const char *text;
+    WindowSize size;
+};
+
+const SizeItem sizeItems[] = {
+    { &TForm1::tailleNormale, "tailleNormale", QT_TRANSLATE_NOOP("TForm1", "Taille normale"),
+      WindowSize::Normal },
+    { &TForm1::grandeTaille, "grandeTaille", QT_TRANSLATE_NOOP("TForm1", "Grande taille"),
+      WindowSize::Large },
+    { &TForm1::grandEcran, "grandEcran", QT_TRANSLATE_NOOP("TForm1", "Grand écran"),
+      WindowSize::Projector },
+};
 
 } // namespace
 
@@ -94,6 +116,7 @@ TForm1::TForm1(RandomSource &random)
     // Its ring stands above every caption, label and point of the board.
     m_view->keyboardMap()->raise();
     buildPopupMenu();
+    buildClassMenu();
     ImmediateClick::installOn(this);
 }
 
@@ -148,8 +171,10 @@ void TForm1::buildControls()
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
                                       + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
+    QPushButton *forClass = makeButton(classButton);
+    setTabOrder(selector, forClass);
     QPushButton *help = makeButton(helpButton);
-    setTabOrder(selector, help);
+    setTabOrder(forClass, help);
     // The map comes last, after every button; the window opens with the
     // focus on the start button, first in the chain.
     setTabOrder(help, m_view->keyboardMap());
@@ -176,6 +201,45 @@ void TForm1::buildPopupMenu()
     Aide1->setShortcutContext(Qt::WindowShortcut);
     addAction(Aide1);
     connect(Aide1, &QAction::triggered, this, [this] { Aide1Click(); });
+}
+
+void TForm1::buildClassMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menuClasse"));
+    auto *sizes = new QActionGroup(this);
+    for (const SizeItem &item : sizeItems) {
+        // The window's own children, for whoever looks them up by name.
+        auto *action = new QAction(tr(item.text), this);
+        action->setObjectName(QLatin1String(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.size == WindowSize::Normal);
+        sizes->addAction(action);
+        menu->addAction(action);
+        this->*item.action = action;
+        connect(action, &QAction::triggered, this,
+                [this, size = item.size] { emit sizeAsked(size); });
+    }
+    menu->addSeparator();
+    imprimerCarte = new QAction(tr("Imprimer une carte muette"), this);
+    imprimerCarte->setObjectName(QStringLiteral("imprimerCarte"));
+    menu->addAction(imprimerCarte);
+    connect(imprimerCarte, &QAction::triggered, this, &TForm1::imprimerCarteClick);
+    connect(menu, &QMenu::aboutToShow, this, &TForm1::classMenuOpening);
+    // Opened beside the button rather than as its own menu: a button's menu
+    // runs an event loop of its own until it closes.
+    connect(m_ui.boutonClasse, &QPushButton::clicked, this, [this, menu] {
+        menu->popup(m_ui.boutonClasse->mapToGlobal(m_ui.boutonClasse->rect().bottomLeft()));
+    });
+}
+
+void TForm1::setSizes(WindowSize current, bool offered)
+{
+    for (const SizeItem &item : sizeItems) {
+        QAction *action = this->*item.action;
+        action->setChecked(item.size == current);
+        action->setEnabled(offered);
+    }
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)
@@ -359,4 +423,11 @@ void TForm1::Button1Click()
 void TForm1::LogoClick()
 {
     Button1Click();
+}
+
+// --- For the class ----------------------------------------------------------------
+
+void TForm1::imprimerCarteClick()
+{
+    emit blankMapAsked(m_game.departments());
 }

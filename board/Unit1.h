@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class BoardView;
 class Caption;
@@ -26,6 +27,10 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class RandomSource;
+
+// The sizes the class's menu offers: today's window, larger where it fits, as
+// large as the screen allows.
+enum class WindowSize { Normal, Large, Projector };
 
 class TForm1 : public QWidget
 {
@@ -48,6 +53,15 @@ public:
     bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
+    // The class's menu, behind "Pour la cl&asse...".
+    QAction *tailleNormale = nullptr;
+    QAction *grandeTaille = nullptr;
+    QAction *grandEcran = nullptr;
+    QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
+
+    // The size the program runs at, checked in the menu, and whether another
+    // may be chosen now (the program starts again at it).
+    void setSizes(WindowSize current, bool offered);
 
     // Shows the rules' state: every point, caption, line, count and button.
     void refresh();
@@ -72,6 +86,7 @@ public:
     void Aide1Click();
     void Button1Click(); // "À propos..."
     void LogoClick();
+    void imprimerCarteClick();
 
 signals:
     // The player chose a game in the selector; `left` is the game before.
@@ -82,6 +97,11 @@ signals:
     void helpAsked();
     // The desktop or "&Fermer" closed the main window.
     void closeRequested();
+    // The class's menu is about to open: the sizes it offers are set now.
+    void classMenuOpening();
+    void sizeAsked(WindowSize size);
+    // A blank map of the departments the games ask, for the class to print.
+    void blankMapAsked(const std::vector<int> &departments);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,12 +120,14 @@ public:
         QPushButton *boutonPasse = nullptr;
         QPushButton *boutonVoir = nullptr;
         QPushButton *boutonAide = nullptr;
+        QPushButton *boutonClasse = nullptr;
         QComboBox *ComboBox1 = nullptr;
     };
 
 private:
     void buildControls();
     void buildPopupMenu();
+    void buildClassMenu();
     void popupMenuAt(const QPoint &globalPos);
 
     MapGame m_game;

@@ -143,12 +143,17 @@ void TestInstall::checkDesktopFiles(const QDir &prefix)
     // names an icon the theme has. (QSettings would split values at commas.)
     QFile entryFile(desktopFile);
     QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
-    QHash<QString, QString> entry;
+    // Keys by group: the entry's own, and its action for the big screen.
+    QHash<QString, QHash<QString, QString>> groups;
+    QString group;
     for (const QString &line : QString::fromUtf8(entryFile.readAll()).split(u'\n')) {
         const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0)
-            entry.insert(line.left(equals), line.mid(equals + 1));
+        if (line.startsWith(u'['))
+            group = line.mid(1, line.size() - 2);
+        else if (equals > 0)
+            groups[group].insert(line.left(equals), line.mid(equals + 1));
     }
+    const QHash<QString, QString> entry = groups.value(QStringLiteral("Desktop Entry"));
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("tervalis"));
     QCOMPARE(entry.value(QStringLiteral("Icon")), AppId);
     // The class of the game's X11 windows (its application name): through
@@ -156,6 +161,12 @@ void TestInstall::checkDesktopFiles(const QDir &prefix)
     QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("Tervalis"));
     QVERIFY(!entry.value(QStringLiteral("Name[fr]")).isEmpty());
     QVERIFY(!entry.value(QStringLiteral("Comment[fr]")).isEmpty());
+    // A second entry in the menu starts the game as large as the screen allows.
+    QCOMPARE(entry.value(QStringLiteral("Actions")), QStringLiteral("grand-ecran;"));
+    const QHash<QString, QString> screen
+        = groups.value(QStringLiteral("Desktop Action grand-ecran"));
+    QCOMPARE(screen.value(QStringLiteral("Name[fr]")), QStringLiteral("Tervalis – grand écran"));
+    QCOMPARE(screen.value(QStringLiteral("Exec")), QStringLiteral("tervalis --grand-ecran"));
 
     QFile xml(metainfo);
     QVERIFY(xml.open(QIODevice::ReadOnly));

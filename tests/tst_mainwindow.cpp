@@ -139,6 +139,8 @@ void TestMainWindow::controlsStandWhereTheyBelong_data()
     QTest::newRow("about") << "Button1" << QRect(10, 444, 75, 25) << "À propos..." << true;
     QTest::newRow("skip") << "boutonPasse" << QRect(10, 478, 88, 25) << "Je &passe" << false;
     QTest::newRow("reveal") << "boutonVoir" << QRect(10, 512, 88, 25) << "&Voir ----->" << false;
+    QTest::newRow("class") << "boutonClasse" << QRect(538, 350, 122, 25) << "Pour la cl&asse..."
+                           << true;
 }
 
 void TestMainWindow::controlsStandWhereTheyBelong()
@@ -161,8 +163,8 @@ void TestMainWindow::tabOrder()
 {
     Game game;
     TForm1 *form = game.windows.Form1();
-    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
-                            "boutonVoir",   "ComboBox1", "boutonAide" };
+    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",      "boutonPasse",
+                            "boutonVoir",   "ComboBox1", "boutonClasse", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
                  QLatin1String(order[i + 1]));
@@ -723,6 +725,7 @@ void TestMainWindow::accelerators_data()
     QTest::newRow("reveal") << "boutonVoir" << QKeySequence(Qt::ALT | Qt::Key_V);
     QTest::newRow("help") << "boutonAide" << QKeySequence();
     QTest::newRow("about") << "Button1" << QKeySequence();
+    QTest::newRow("class") << "boutonClasse" << QKeySequence(Qt::ALT | Qt::Key_A);
 }
 
 void TestMainWindow::accelerators()

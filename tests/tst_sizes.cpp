@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sizes for the class: the factor each size takes on a screen, the
+// windows' places and sizes once the program starts at it (a program of its
+// own per screen, since Qt reads the factor once), and the menu that starts
+// the game again at another size, behind its seam.
+#include "app/restart.h"
+#include "app/scaling.h"
+#include "board/Unit1.h"
+#include "game/mapgame.h"
+#include "quiz/Unit4.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+class RecordingRestarter final : public Restarter
+{
+public:
+    bool restart(const QStringList &arguments) override
+    {
+        asked.append(arguments);
+        return starts;
+    }
+
+    QList<QStringList> asked;
+    bool starts = true;
+};
+
+// Presses a button of the next message box, by its name.
+void answerNextBox(const QString &button, QString *text = nullptr)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        auto *pressed = box->findChild<QPushButton *>(button);
+        QVERIFY(pressed);
+        pressed->click();
+    });
+}
+
+struct Place
+{
+    QRect geometry;
+    double ratio = 0;
+};
+
+} // namespace
+
+class TestSizes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factorForTheScreen_data();
+    void factorForTheScreen();
+    void arguments();
+    void windowsAtEachSize_data();
+    void windowsAtEachSize();
+    void menuOffersTheSizes();
+    void sizesOfferedOnlyWhenNothingIsLost_data();
+    void sizesOfferedOnlyWhenNothingIsLost();
+    void restartAfterSayingSo_data();
+    void restartAfterSayingSo();
+    void failedRestartKeepsTheGame();
+};
+
+void TestSizes::factorForTheScreen_data()
+{
+    QTest::addColumn<WindowSize>("size");
+    QTest::addColumn<QSizeF>("available");
+    QTest::addColumn<double>("factor");
+
+    const QSizeF fullHd(1920, 1080), laptop(1366, 768), fullHdPanel(1920, 1040);
+    QTest::newRow("normal, 1080p") << WindowSize::Normal << fullHd << 1.0;
+    QTest::newRow("large, 1080p") << WindowSize::Large << fullHd << 1.5;
+    QTest::newRow("large, laptop") << WindowSize::Large << laptop << 1.25;
+    QTest::newRow("large, too small") << WindowSize::Large << QSizeF(800, 600) << 1.0;
+    QTest::newRow("screen, 1080p") << WindowSize::Projector << fullHd << 1.75;
+    QTest::newRow("screen, 1080p under a panel") << WindowSize::Projector << fullHdPanel << 1.75;
+    QTest::newRow("screen, laptop") << WindowSize::Projector << laptop << 1.25;
+    QTest::newRow("screen, 1280x1024") << WindowSize::Projector << QSizeF(1280, 1024) << 1.75;
+    QTest::newRow("screen, 1440p") << WindowSize::Projector << QSizeF(2560, 1440) << 2.5;
+    QTest::newRow("screen, 4K") << WindowSize::Projector << QSizeF(3840, 2160) << 3.0;
+    QTest::newRow("screen, exactly twice") << WindowSize::Projector << QSizeF(1330, 1094) << 2.0;
+    QTest::newRow("screen, a pixel short of twice")
+        << WindowSize::Projector << QSizeF(1329, 1094) << 1.75;
+    QTest::newRow("screen, too small") << WindowSize::Projector << QSizeF(1024, 600) << 1.0;
+}
+
+void TestSizes::factorForTheScreen()
+{
+    QFETCH(WindowSize, size);
+    QFETCH(QSizeF, available);
+    QFETCH(double, factor);
+    QCOMPARE(Scaling::factorFor(size, available), factor);
+}
+
+void TestSizes::arguments()
+{
+    for (WindowSize size : { WindowSize::Normal, WindowSize::Large, WindowSize::Projector })
+        QCOMPARE(Scaling::sizeFromArguments(Scaling::argumentsFor(size)), size);
+    QCOMPARE(Scaling::argumentsFor(WindowSize::Projector), QStringList { "--grand-ecran" });
+    QCOMPARE(Scaling::sizeFromArguments({ "--grand-ecran" }), WindowSize::Projector);
+    QCOMPARE(Scaling::sizeFromArguments({ "--autre", "--grand-ecran" }), WindowSize::Projector);
+    QCOMPARE(Scaling::sizeFromArguments({ "--autre" }), WindowSize::Normal);
+    QCOMPARE(Scaling::sizeFromArguments({}), WindowSize::Normal);
+}
+
+void TestSizes::windowsAtEachSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("normal") << QSize(1920, 1080) << QString() << 1.0;
+    QTest::newRow("large, 1080p") << QSize(1920, 1080) << "--grande-taille" << 1.5;
+    QTest::newRow("screen, 1080p") << QSize(1920, 1080) << "--grand-ecran" << 1.75;
+    QTest::newRow("screen, laptop") << QSize(1366, 768) << "--grand-ecran" << 1.25;
+    QTest::newRow("screen, too small") << QSize(1024, 600) << "--grand-ecran" << 1.0;
+}
+
+// Places in the program's own pixels: the screen's pixels divided by the factor.
+void TestSizes::windowsAtEachSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, argument);
+    QFETCH(double, factor);
+
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
+    file.close();
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + config);
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(TERVALIS_SIZE_PROBE),
+                argument.isEmpty() ? QStringList() : QStringList { argument });
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+
+    QMap<QString, Place> places;
+    QRect available;
+    double chosen = 0;
+    QString environmentAfter;
+    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        const QStringList f = QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts);
+        if (f.size() == 2 && f[0] == "factor")
+            chosen = f[1].toDouble();
+        else if (f.size() == 2 && f[0] == "environment")
+            environmentAfter = f[1];
+        else if (f.size() == 5 && f[0] == "screen")
+            available = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+        else if (f.size() == 6)
+            places[f[0]] = { QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()),
+                             f[5].toDouble() };
+    }
+    QCOMPARE(chosen, factor);
+    // The programs the game starts do not inherit its factor.
+    QCOMPARE(environmentAfter, QStringLiteral("unset"));
+    QCOMPARE(places.size(), 4);
+
+    // Every window at its size in the program's pixels, so all grow alike.
+    const QSize sizes[] = { { 665, 547 }, { 369, 244 }, { 442, 348 }, { 629, 396 } };
+    const char *names[] = { "main", "about", "list", "quiz" };
+    for (int i = 0; i < 4; ++i) {
+        const Place &p = places[names[i]];
+        QCOMPARE(p.geometry.size(), sizes[i]);
+        QVERIFY2(qAbs(p.ratio - factor) < 1e-6, names[i]);
+        // Nothing cut: whole on the screen.
+        QVERIFY2(available.contains(p.geometry), names[i]);
+    }
+    const QRect main = places["main"].geometry;
+    if (argument.isEmpty()) {
+        QCOMPARE(main.topLeft(), QPoint(99, 9));
+    } else {
+        QVERIFY(qAbs(main.center().x() - available.center().x()) <= 1);
+        QVERIFY(qAbs(main.center().y() - available.center().y()) <= 1);
+    }
+    // The others keep their places relative to the main window.
+    QCOMPARE(places["about"].geometry.topLeft() - main.topLeft(), QPoint(146, 137));
+    for (const char *centred : { "list", "quiz" })
+        QVERIFY2((places[centred].geometry.center() - main.center()).manhattanLength() <= 2,
+                 centred);
+}
+
+void TestSizes::menuOffersTheSizes()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    auto *button = form->findChild<QPushButton *>(QStringLiteral("boutonClasse"));
+    QVERIFY(showActive(form));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("menuClasse"));
+    // Below the button (moved aside where the screen ends).
+    QCOMPARE(menu->pos().y(), button->mapToGlobal(button->rect().bottomLeft()).y());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->text());
+    QCOMPARE(texts,
+             (QStringList { "Taille normale", "Grande taille", "Grand écran", QString(),
+                            "Imprimer une carte muette" }));
+    for (const char *name : { "tailleNormale", "grandeTaille", "grandEcran", "imprimerCarte" }) {
+        auto *action = form->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QVERIFY2(action && menu->actions().contains(action), name);
+    }
+    // The window's own menu keeps its single item.
+    QCOMPARE(form->PopupMenu1->actions().size(), 1);
+
+    menu->close();
+    RecordingRestarter restarter;
+    game.windows.setSize(WindowSize::Projector, restarter);
+    emit menu->aboutToShow();
+    QVERIFY(form->grandEcran->isChecked());
+    QVERIFY(!form->tailleNormale->isChecked());
+    QVERIFY(form->tailleNormale->isEnabled());
+}
+
+void TestSizes::sizesOfferedOnlyWhenNothingIsLost_data()
+{
+    QTest::addColumn<std::function<void(WindowSet &)>>("play");
+    QTest::addColumn<bool>("offered");
+
+    using Play = std::function<void(WindowSet &)>;
+    QTest::newRow("fresh start") << Play([](WindowSet &) {}) << true;
+    QTest::newRow("map game started")
+        << Play([](WindowSet &w) { w.Form1()->re_commencerClick(); }) << false;
+    QTest::newRow("map game answered") << Play([](WindowSet &w) {
+        w.Form1()->re_commencerClick();
+        w.Form1()->ShapeMouseUp(w.Form1()->game().asked());
+    }) << false;
+    QTest::newRow("map game over") << Play([](WindowSet &w) {
+        w.Form1()->re_commencerClick();
+        while (w.Form1()->game().moves().answer)
+            w.Form1()->ShapeMouseUp(w.Form1()->game().asked());
+    }) << true;
+    // The quiz cannot be left once its series is begun: back on the map, the
+    // series started is left behind.
+    QTest::newRow("back from a quiz started") << Play([](WindowSet &w) {
+        TForm4 *quiz = w.Form4();
+        quiz->show();
+        quiz->findChild<QPushButton *>(QStringLiteral("Button5"))->click(); // "&Commencer"
+        quiz->findChild<QPushButton *>(QStringLiteral("Button4"))->click(); // "R&etour"
+        QVERIFY(w.Form1()->isVisible());
+    }) << true;
+}
+
+void TestSizes::sizesOfferedOnlyWhenNothingIsLost()
+{
+    QFETCH(std::function<void(WindowSet &)>, play);
+    QFETCH(bool, offered);
+
+    Game game;
+    RecordingRestarter restarter;
+    game.windows.setSize(WindowSize::Normal, restarter);
+    play(game.windows);
+    TForm1 *form = game.windows.Form1();
+    emit form->findChild<QMenu *>(QStringLiteral("menuClasse"))->aboutToShow();
+    QCOMPARE(game.windows.maySizeChange(), offered);
+    for (QAction *size : { form->tailleNormale, form->grandeTaille, form->grandEcran })
+        QCOMPARE(size->isEnabled(), offered);
+    // Not offered, a size asked all the same changes nothing.
+    if (!offered) {
+        form->grandEcran->trigger();
+        QVERIFY(restarter.asked.isEmpty());
+        QCOMPARE(game.windows.size(), WindowSize::Normal);
+    }
+}
+
+void TestSizes::restartAfterSayingSo_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("grand écran") << "relancer"
+                                 << "grandEcran" << QStringList { "--grand-ecran" };
+    QTest::newRow("grande taille") << "relancer"
+                                   << "grandeTaille" << QStringList { "--grande-taille" };
+    QTest::newRow("cancelled") << "annuler"
+                               << "grandEcran" << QStringList { "none" };
+}
+
+void TestSizes::restartAfterSayingSo()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, action);
+    QFETCH(QStringList, arguments);
+
+    Game game;
+    RecordingRestarter restarter;
+    game.windows.setSize(WindowSize::Normal, restarter);
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    QSignalSpy ended(&game.windows, &WindowSet::programEnded);
+    QString said;
+    answerNextBox(answer, &said);
+    form->findChild<QAction *>(action)->trigger();
+    QVERIFY(said.contains(QStringLiteral("se relance")));
+    QVERIFY(said.contains(QStringLiteral("recommencent à 0")));
+    if (arguments == QStringList { "none" }) {
+        QVERIFY(restarter.asked.isEmpty());
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->tailleNormale->isChecked());
+    } else {
+        QCOMPARE(restarter.asked, QList<QStringList> { arguments });
+        QCOMPARE(ended.size(), 1);
+    }
+    // The size the program runs at asks for nothing.
+    restarter.asked.clear();
+    form->tailleNormale->trigger();
+    QVERIFY(restarter.asked.isEmpty());
+}
+
+void TestSizes::failedRestartKeepsTheGame()
+{
+    Game game;
+    RecordingRestarter restarter;
+    restarter.starts = false;
+    game.windows.setSize(WindowSize::Normal, restarter);
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    QSignalSpy ended(&game.windows, &WindowSet::programEnded);
+    answerNextBox(QStringLiteral("relancer"));
+    MessageWatcher watcher;
+    form->grandEcran->trigger();
+    QTRY_VERIFY(!watcher.text.isEmpty());
+    QVERIFY(watcher.text.contains(QStringLiteral("n'a pas pu se relancer")));
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(form->tailleNormale->isChecked());
+}
+
+QTEST_MAIN(TestSizes)
+#include "tst_sizes.moc"
