@@ -113,9 +113,11 @@ skips=$(sed -n 's/^SKIP   : \([A-Za-z]*::[A-Za-z_]*\)\(([^)]*)\)\{0,1\} \(.*\)$/
 
 user=${USER:-$(id -un)}
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
-menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs/Tervalis.lnk"
-menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervalis.lnk"
-install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiexec options...
+menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
+menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# The game, and the game as large as the screen allows.
+menu_entries=("Tervalis.lnk" "Tervalis – grand écran.lnk")
+install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder, msiexec options...
     local scope=$1 msi_win folder=$3 windows_folder=$4 menu=$5
     msi_win=$(winpath "$2")
     shift 5
@@ -125,7 +127,11 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiex
     [ -f "$folder/Tervalis.pdf" ] || fail "no help beside the installed program ($scope)"
     # Wine puts a package's menu entry in the user's menu even for all users, where
     # Windows puts it in the common one: either place is taken.
-    [ -f "$menu" ] || [ -f "$menu_user" ] || fail "no Start menu entry $menu ($scope)"
+    local entry
+    for entry in "${menu_entries[@]}"; do
+        [ -f "$menu/$entry" ] || [ -f "$menu_user/$entry" ] ||
+            fail "no Start menu entry $menu/$entry ($scope)"
+    done
     wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is not in the list of installed programs ($scope)"
     start_game "$windows_folder\\Tervalis.exe"
@@ -134,9 +140,11 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, menu entry, msiex
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
-    if [ -e "$menu" ] || [ -e "$menu_user" ]; then
-        fail "the Start menu entry is still there after the uninstall ($scope)"
-    fi
+    for entry in "${menu_entries[@]}"; do
+        if [ -e "$menu/$entry" ] || [ -e "$menu_user/$entry" ]; then
+            fail "the Start menu entry $entry is still there after the uninstall ($scope)"
+        fi
+    done
     ! wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is still in the list of installed programs ($scope)"
 }

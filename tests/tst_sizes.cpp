@@ -152,10 +152,13 @@ void TestSizes::windowsAtEachSize()
 
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Named from the probe's own folder: Qt splits the platform's options at
+    // colons, and a Windows path has one after its drive letter.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + config);
+                       QStringLiteral("offscreen:configfile=screen.json"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     probe.setProcessEnvironment(environment);
+    probe.setWorkingDirectory(dir.path());
     probe.start(QStringLiteral(TERVALIS_SIZE_PROBE),
                 argument.isEmpty() ? QStringList() : QStringList { argument });
     QVERIFY(probe.waitForFinished(30000));
