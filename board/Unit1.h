@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class BoardView;
 class Caption;
@@ -48,6 +49,9 @@ public:
     bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
     QAction *Aide1 = nullptr; // "Aide", F1
+    // F2: in the numbers game, shows or hides the list as the start button's
+    // release does; also the list window's, which may have the focus.
+    QAction *basculerListe = nullptr;
 
     // Shows the rules' state: every point, caption, line, count and button.
     void refresh();
@@ -59,10 +63,14 @@ public slots:
     void retour_du_quiz();
     // The list shown from the start button stops the board.
     void holdForList();
+    // A game of that kind over those departments, named "Mes erreurs" in the
+    // region selector while it is the set played.
+    void rejouerErreurs(int game, const std::vector<int> &departments);
 
 public:
     // --- Handlers --------------------------------------------------------------
     void ComboBox1Change();
+    void ComboRegionChange();
     void re_commencerClick();
     void re_commencerMouseUp();
     void ShapeMouseUp(int index); // a click on the point of department index
@@ -76,8 +84,11 @@ public:
 signals:
     // The player chose a game in the selector; `left` is the game before.
     void gameChosen(int game, int left);
-    // A mouse button was released on the start button, after its click.
+    // A mouse button was released on the start button, after its click, or F2.
     void startReleased();
+    // A map game was dealt afresh, or reached its end.
+    void gameStarted();
+    void gameEnded();
     void aboutAsked();
     void helpAsked();
     // The desktop or "&Fermer" closed the main window.
@@ -101,16 +112,22 @@ public:
         QPushButton *boutonVoir = nullptr;
         QPushButton *boutonAide = nullptr;
         QComboBox *ComboBox1 = nullptr;
+        QComboBox *ComboRegion = nullptr;
     };
 
 private:
     void buildControls();
     void buildPopupMenu();
     void popupMenuAt(const QPoint &globalPos);
+    void buildRegionSelector(QWidget *after);
+    void played(const MapGame::Outcome &outcome);
+    void showListedEntry(bool shown);
 
     MapGame m_game;
     Controls m_ui;
     BoardView *m_view = nullptr;
+    // The region selector's entries, in its order; "Mes erreurs" last when shown.
+    std::vector<PlaySets::Choice> m_setChoices;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

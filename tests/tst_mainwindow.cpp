@@ -161,8 +161,8 @@ void TestMainWindow::tabOrder()
 {
     Game game;
     TForm1 *form = game.windows.Form1();
-    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",   "boutonPasse",
-                            "boutonVoir",   "ComboBox1", "boutonAide" };
+    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",     "boutonPasse",
+                            "boutonVoir",   "ComboBox1", "ComboRegion", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
                  QLatin1String(order[i + 1]));
