@@ -29,7 +29,9 @@ GameResults GameResults::of(const MapGame &rules)
     r.replay = rules.replaySet();
     for (int position = 1; position <= rules.size() && rules.tirage(position); ++position) {
         const MapGame::Question &q = rules.question(position);
-        const QString asked = MapGames::questionOn(rules.description().question(q.department));
+        // Always a question, also in the numbers game, whose line asks without its mark.
+        const QString asked
+            = MapGames::questionOn(MapGames::named(game, q.department)) + QStringLiteral(" ?");
         switch (q.result) {
         case MapGame::Result::Pending:
             break;
