@@ -144,7 +144,6 @@ void WindowSet::place(QWidget *side) const
 void WindowSet::showResults()
 {
     m_results->setResults(GameResults::of(m_form1->game()));
-    m_results->adjustSize();
     // On the main window's right when the screen has room, centred on it otherwise.
     if (Session::placesWindows()) {
         const QRect main = m_form1->frameGeometry();

@@ -182,6 +182,9 @@ void TForm1::buildRegionSelector(QWidget *after)
     for (const PlaySets::Choice &choice : m_setChoices)
         regions->addItem(PlaySets::name(choice));
     regions->setCurrentIndex(0);
+    // Every entry in sight at once, "Mes erreurs" too: no scroll bar to eat
+    // into the names.
+    regions->setMaxVisibleItems(int(m_setChoices.size()) + 1);
     // Its list as wide as its longest entry, "Mes erreurs" being shorter.
     regions->view()->setMinimumWidth(regions->view()->sizeHintForColumn(0)
                                      + 2 * regions->view()->frameWidth());

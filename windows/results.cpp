@@ -14,7 +14,7 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -45,7 +45,6 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Toolkit::sansSerif());
-    resize(400, 440);
 
     auto *layout = new QVBoxLayout(this);
     m_game = new QLabel(this);
@@ -86,8 +85,17 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     connect(rejouerErreurs, &QPushButton::clicked, this, &ResultsWindow::rejouerErreursClick);
     connect(imprimerBilan, &QPushButton::clicked, this, &ResultsWindow::imprimerBilanClick);
     connect(fermerBilan, &QPushButton::clicked, this, &QWidget::hide);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::hide);
+}
+
+// Escape closes it, as it closes a dialog.
+void ResultsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -108,6 +116,8 @@ void ResultsWindow::setResults(const GameResults &results)
     m_lines->setVisible(mistakes);
     rejouerErreurs->setEnabled(mistakes);
     (mistakes ? rejouerErreurs : fermerBilan)->setFocus();
+    // As large as its lines need, within a height that leaves the screen room.
+    resize(sizeHint().expandedTo(QSize(400, 360)).boundedTo(QSize(560, 480)));
 }
 
 void ResultsWindow::rejouerErreursClick()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class PrinterSource;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -44,6 +45,9 @@ public slots:
 
 signals:
     void replayAsked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     PrinterSource &m_printers;
