@@ -664,8 +664,8 @@ void TestMapGameRules::resultsAndReplaySet()
     QVERIFY(play(game, script).over);
     const GameResults results = GameResults::of(game);
     QCOMPARE(results.game, game.jeu());
-    QCOMPARE(results.setName, region ? Regions::name(region).toString()
-                                     : QStringLiteral("Toute la France"));
+    QCOMPARE(results.setName,
+             region ? Regions::name(region).toString() : QStringLiteral("Toute la France"));
     QCOMPARE(results.setSize, game.size());
     QCOMPARE((QList<int> { results.found, results.missed, results.shown, results.skipped }),
              counts);

@@ -125,8 +125,8 @@ void TestResults::aRegionGameWithAMissAndASkip()
                                 bretagne.end()));
     // Only Bretagne's points take answers; the rest of the map is dimmed.
     for (int d = 1; d <= 96; ++d)
-        QCOMPARE(form->point(d)->isEnabled(), std::find(bretagne.begin(), bretagne.end(), d)
-                                                  != bretagne.end());
+        QCOMPARE(form->point(d)->isEnabled(),
+                 std::find(bretagne.begin(), bretagne.end(), d) != bretagne.end());
     auto *map = child<DimmedMapPicture>(form, "Image1");
     QCOMPARE(map->played(), QSet<int>(bretagne.begin(), bretagne.end()));
     QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 4"));
@@ -135,8 +135,9 @@ void TestResults::aRegionGameWithAMissAndASkip()
     const int clicked = anotherToJudge(g);
     clickPoint(form, clicked);
     auto *confusion = child<QLabel>(form, "confusion");
-    QCOMPARE(confusion->text(), QStringLiteral("Tu as cliqué sur %1.")
-                                    .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
+    QCOMPARE(confusion->text(),
+             QStringLiteral("Tu as cliqué sur %1.")
+                 .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
     QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 2 / 4"));
     const int skipped = g.asked();
     QTest::mouseClick(child<QPushButton>(form, "boutonPasse"), Qt::LeftButton);
@@ -150,7 +151,9 @@ void TestResults::aRegionGameWithAMissAndASkip()
     QVERIFY(results->isVisible());
     QCOMPARE(results->windowTitle(), QStringLiteral("Bilan"));
     QVERIFY(!results->isModal());
-    const auto text = [results](const char *name) { return child<QLabel>(results, name)->text(); };
+    const auto text = [results](const char *name) {
+        return child<QLabel>(results, name)->text();
+    };
     QCOMPARE(text("bilanJeu"), QStringLiteral("Localiser les départements"));
     QVERIFY2(text("bilanEnsemble").startsWith(QStringLiteral("Bretagne")),
              qPrintable(text("bilanEnsemble")));

@@ -9,12 +9,12 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -31,7 +31,9 @@ QList<std::pair<QString, int>> countLines(const GameResults &r)
 
 QString setLine(const GameResults &r)
 {
-    return ResultsWindow::tr("%1 (%n département(s))", nullptr, r.setSize).arg(r.setName);
+    if (r.setSize == 1)
+        return ResultsWindow::tr("%1 (1 département)").arg(r.setName);
+    return ResultsWindow::tr("%1 (%2 départements)").arg(r.setName).arg(r.setSize);
 }
 
 } // namespace
