@@ -342,9 +342,11 @@ void BoardView::refresh(const MapGame &rules)
     m_lines.progression->setText(tr("Question %1 / %2").arg(rules.rang()).arg(rules.size()));
     m_lines.progression->setTextColor(counterColour);
     m_lines.progression->setVisible(dealt);
-    QPalette confusionColours = m_confusion->palette();
-    confusionColours.setColor(QPalette::WindowText, counterColour);
-    m_confusion->setPalette(confusionColours);
+    if (m_confusion->palette().color(QPalette::WindowText) != counterColour) {
+        QPalette confusionColours = m_confusion->palette();
+        confusionColours.setColor(QPalette::WindowText, counterColour);
+        m_confusion->setPalette(confusionColours);
+    }
     const bool confused = last.kind == MapGame::Outcome::Kind::Missed && last.clicked;
     m_confusion->setText(
         confused ? tr("Tu as cliqué sur %1.").arg(MapGames::named(game, last.clicked)) : QString());

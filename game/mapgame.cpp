@@ -28,6 +28,7 @@ MapGame::MapGame(RandomSource &random, std::vector<int> departments)
     if (m_departments != allDepartments())
         m_choice = PlaySets::listed(m_departments);
     m_played = m_choice;
+    markAsked();
 }
 
 void MapGame::setChoice(PlaySets::Choice choice)
@@ -37,7 +38,15 @@ void MapGame::setChoice(PlaySets::Choice choice)
 
 bool MapGame::asks(int department) const
 {
-    return std::find(m_departments.begin(), m_departments.end(), department) != m_departments.end();
+    return department >= 1 && std::size_t(department) < m_asks.size()
+        && m_asks[std::size_t(department)];
+}
+
+void MapGame::markAsked()
+{
+    m_asks.assign(std::size_t(Catalogue::DepartmentCount + 1), false);
+    for (int department : m_departments)
+        m_asks[std::size_t(department)] = true;
 }
 
 std::vector<int> MapGame::replaySet() const
@@ -84,6 +93,7 @@ MapGame::Start MapGame::start()
     m_played = m_choice;
     m_departments = PlaySets::departments(m_played, m_random);
     Q_ASSERT(!m_departments.empty());
+    markAsked();
     std::fill(m_positionOf.begin(), m_positionOf.end(), 0);
     const std::vector<int> order = drawOrder(m_random, size());
     m_questions.assign(order.size(), Question {});

@@ -169,12 +169,14 @@ private:
     Outcome advance(Outcome outcome);
     Outcome settle(const Outcome &outcome);
     static Outcome refused();
+    void markAsked();
 
     RandomSource &m_random;
     PlaySets::Choice m_choice;
     PlaySets::Choice m_played;
     std::vector<int> m_departments;
     std::vector<int> m_positionOf; // by department: its position in the draw, 0 if none
+    std::vector<bool> m_asks; // by department: one of the set
     Moves m_moves;
     int m_jeu = NoGame;
     bool m_started = false;
