@@ -927,16 +927,8 @@ private:
             return true;
         const int entry = pick(0, selector->count() - 1);
         note(QStringLiteral("  regions: keys to %1").arg(selector->itemText(entry)));
-        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-        for (int k = from; k < entry; ++k)
-            QTest::keyClick(view, Qt::Key_Down);
-        for (int k = from; k > entry; --k)
-            QTest::keyClick(view, Qt::Key_Up);
-        QTest::keyClick(view, Qt::Key_Return);
-        if (view->isVisible()) {
-            QTest::keyClick(view, Qt::Key_Escape);
+        if (!keysToEntry(view, entry))
             return true;
-        }
         if (selector->itemText(entry) == QLatin1String("Mes erreurs"))
             return true; // the set played stays chosen
         expectRegion(entry);
@@ -1026,22 +1018,28 @@ private:
             QTest::keyClick(view, Qt::Key_Escape);
             return true;
         }
-        // The list, opened by the mouse, takes no click on an entry until a
-        // double click's time has passed: the player picks with the keys.
         note(QStringLiteral("  selector: keys to %1").arg(selector->itemText(entry)));
+        if (keysToEntry(view, entry))
+            expectChoice(entry);
+        return true;
+    }
+
+    // The list, opened by the mouse, takes no click on an entry until a
+    // double click's time has passed: the player picks with the keys. False
+    // when the list stays open, and is closed with Escape.
+    bool keysToEntry(QAbstractItemView *view, int entry)
+    {
         const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
         for (int k = from; k < entry; ++k)
             QTest::keyClick(view, Qt::Key_Down);
         for (int k = from; k > entry; --k)
             QTest::keyClick(view, Qt::Key_Up);
         QTest::keyClick(view, Qt::Key_Return);
-        if (view->isVisible()) {
-            note(QStringLiteral("  selector: still open, Escape"));
-            QTest::keyClick(view, Qt::Key_Escape);
+        if (!view->isVisible())
             return true;
-        }
-        expectChoice(entry);
-        return true;
+        note(QStringLiteral("  selector: still open, Escape"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        return false;
     }
 
     // A right click where no control answers: the menu, "Aide" in it.
