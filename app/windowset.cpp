@@ -15,6 +15,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/blankmap.h"
+#include "windows/results.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,8 @@ WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpen
     m_form2 = std::make_unique<TForm2>();
     m_form3 = std::make_unique<TForm3>(printers);
     m_form4 = std::make_unique<TForm4>(random, printers);
+    m_results = std::make_unique<ResultsWindow>(printers);
+    m_results->installEventFilter(this);
 
     // The About and list windows belong to the main window: no taskbar entry
     // of their own, through which the list could be closed, and they stay
@@ -79,6 +82,11 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::classMenuOpening, this, &WindowSet::updateClassMenu);
     connect(board, &TForm1::sizeAsked, this, &WindowSet::changeSize);
     connect(board, &TForm1::blankMapAsked, this, &WindowSet::printBlankMap);
+    connect(board, &TForm1::gameEnded, this, &WindowSet::showResults);
+    connect(board, &TForm1::gameStarted, m_results.get(), &QWidget::hide);
+    connect(m_results.get(), &ResultsWindow::replayAsked, this, &WindowSet::replayMistakes);
+    // F2 shows or hides the list from the list window too, which may have the focus.
+    m_form3->addAction(board->basculerListe);
     connect(m_form2.get(), &TForm2::closed, this, &WindowSet::aboutClosed);
     connect(m_form4.get(), &TForm4::quizLeft, this, &WindowSet::returnFromQuiz);
     connect(m_form4.get(), &TForm4::closeRequested, this, &WindowSet::endProgram);
@@ -93,6 +101,7 @@ void WindowSet::connectWindows()
 WindowSet::~WindowSet()
 {
     // Side windows first: none of them outlives the main window.
+    m_results.reset();
     m_form4.reset();
     m_form3.reset();
     m_form2.reset();
@@ -101,6 +110,14 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_results.get() && event->type() == QEvent::Show) {
+        QWindow *handle = m_results->windowHandle();
+        if (handle && !handle->transientParent()) {
+            m_form1->winId();
+            handle->setTransientParent(m_form1->windowHandle());
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const bool side
         = watched == m_form2.get() || watched == m_form3.get() || watched == m_form4.get();
     if (event->type() == QEvent::ToolTip && !side)
@@ -133,8 +150,36 @@ void WindowSet::place(QWidget *side) const
                main.top() + (main.height() - own.height()) / 2);
 }
 
+void WindowSet::showResults()
+{
+    m_results->setResults(GameResults::of(m_form1->game()));
+    // On the main window's right when the screen has room, centred on it otherwise.
+    if (Session::placesWindows()) {
+        const QRect main = m_form1->frameGeometry();
+        const QScreen *screen = m_form1->screen();
+        const QRect room = screen ? screen->availableGeometry() : main;
+        const QSize own = m_results->frameGeometry().size();
+        if (main.right() + 1 + own.width() <= room.right() + 1)
+            m_results->move(main.right() + 1, main.top());
+        else
+            m_results->move(main.left() + (main.width() - own.width()) / 2,
+                            main.top() + (main.height() - own.height()) / 2);
+    }
+    m_results->show();
+    m_results->raise();
+}
+
+void WindowSet::replayMistakes()
+{
+    const GameResults results = m_results->results();
+    m_form1->rejouerErreurs(results.game, results.replay);
+    // The pupil plays on at once, with the keys as with the mouse.
+    m_form1->activateWindow();
+}
+
 void WindowSet::endProgram()
 {
+    m_results->hide();
     m_form2->hide();
     m_form3->hide();
     m_form4->hide();
@@ -202,6 +247,7 @@ void WindowSet::gameChosen(int game, int left)
     if (MapGames::isMapGame(left) && MapGames::of(left).withList && m_form3->isVisible())
         m_form3->hide(); // the list went with the game left
     if (game == MapGames::QuizGame) {
+        m_results->hide();
         m_form1->hide();
         openQuiz();
     } else if (MapGames::isMapGame(game) && MapGames::of(game).withList) {

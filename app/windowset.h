@@ -21,6 +21,8 @@ class PrinterSource;
 class QWidget;
 class RandomSource;
 class Restarter;
+class ResultsWindow;
+class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -41,6 +43,8 @@ public:
     TForm2 *Form2() const { return m_form2.get(); }
     TForm3 *Form3() const { return m_form3.get(); }
     TForm4 *Form4() const { return m_form4.get(); }
+    // "Bilan", the results of the map game last ended.
+    ResultsWindow *results() const { return m_results.get(); }
 
     // The current opening of "À propos..." hid the list window, and "&Retour"
     // shows it again.
@@ -74,6 +78,10 @@ public slots:
     void toggleList();
     // The quiz's "R&etour".
     void returnFromQuiz();
+    // A map game ended: its results, beside the main window.
+    void showResults();
+    // "Rejouer mes erreurs": the main window plays them.
+    void replayMistakes();
     // The help document, from the main window or the quiz window that shares
     // its "Aide"; the one that asked is told when the desktop cannot open it.
     void openHelp();
@@ -107,5 +115,6 @@ private:
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<ResultsWindow> m_results;
     bool liste_masquee = false;
 };

@@ -171,8 +171,9 @@ void TForm1::buildControls()
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
                                       + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
+    buildRegionSelector(selector);
     QPushButton *forClass = makeButton(classButton);
-    setTabOrder(selector, forClass);
+    setTabOrder(m_ui.ComboRegion, forClass);
     QPushButton *help = makeButton(helpButton);
     setTabOrder(forClass, help);
     // The map comes last, after every button; the window opens with the
@@ -191,6 +192,33 @@ void TForm1::buildControls()
             &TForm1::re_commencerMouseUp);
 }
 
+// The departments the next map games ask: the whole country, a short round
+// or one region.
+void TForm1::buildRegionSelector(QWidget *after)
+{
+    auto *regions = new Selector(this);
+    m_ui.ComboRegion = regions;
+    regions->setObjectName(QStringLiteral("ComboRegion"));
+    regions->setGeometry(538, 120, 122, 21);
+    regions->setCursor(Qt::PointingHandCursor);
+    regions->setEditable(false);
+    regions->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    m_setChoices = PlaySets::offered();
+    for (const PlaySets::Choice &choice : m_setChoices)
+        regions->addItem(PlaySets::name(choice));
+    regions->setCurrentIndex(0);
+    // Every entry in sight at once, "Mes erreurs" too: no scroll bar to eat
+    // into the names.
+    regions->setMaxVisibleItems(int(m_setChoices.size()) + 1);
+    // Its list as wide as its longest entry, "Mes erreurs" being shorter.
+    regions->view()->setMinimumWidth(regions->view()->sizeHintForColumn(0)
+                                     + 2 * regions->view()->frameWidth());
+    regions->setAccessibleName(tr("Départements joués"));
+    regions->setAccessibleDescription(tr("Départements joués"));
+    setTabOrder(after, regions);
+    connect(regions, &QComboBox::activated, this, [this] { ComboRegionChange(); });
+}
+
 void TForm1::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
@@ -201,6 +229,16 @@ void TForm1::buildPopupMenu()
     Aide1->setShortcutContext(Qt::WindowShortcut);
     addAction(Aide1);
     connect(Aide1, &QAction::triggered, this, [this] { Aide1Click(); });
+
+    basculerListe = new QAction(tr("Liste des départements"), this);
+    basculerListe->setObjectName(QStringLiteral("basculerListe"));
+    basculerListe->setShortcut(QKeySequence(Qt::Key_F2));
+    basculerListe->setShortcutContext(Qt::WindowShortcut);
+    addAction(basculerListe);
+    connect(basculerListe, &QAction::triggered, this, [this] {
+        if (isNumbersGameSelected())
+            re_commencerMouseUp();
+    });
 }
 
 void TForm1::buildClassMenu()
@@ -341,6 +379,51 @@ void TForm1::ComboBox1Change()
     emit gameChosen(game, left);
 }
 
+void TForm1::ComboRegionChange()
+{
+    const int entry = m_ui.ComboRegion->currentIndex();
+    if (entry < 0 || std::size_t(entry) >= m_setChoices.size())
+        return;
+    const PlaySets::Choice choice = m_setChoices[std::size_t(entry)];
+    // The mistakes are a set of their own only while they are played.
+    if (choice.kind != PlaySets::Kind::Listed)
+        showListedEntry(false);
+    m_game.setChoice(choice);
+}
+
+void TForm1::showListedEntry(bool shown)
+{
+    QComboBox *regions = m_ui.ComboRegion;
+    const bool there = m_setChoices.back().kind == PlaySets::Kind::Listed;
+    if (there && !shown) {
+        const int entry = regions->currentIndex();
+        m_setChoices.pop_back();
+        regions->removeItem(regions->count() - 1);
+        regions->setCurrentIndex(std::min(entry, regions->count() - 1));
+    } else if (!there && shown) {
+        m_setChoices.push_back(PlaySets::listed({}));
+        regions->addItem(PlaySets::name(m_setChoices.back()));
+    }
+}
+
+void TForm1::rejouerErreurs(int game, const std::vector<int> &departments)
+{
+    if (departments.empty() || !MapGames::isMapGame(game))
+        return;
+    if (m_game.jeu() != game) {
+        const int left = m_game.jeu();
+        if (!m_game.choose(game))
+            return;
+        refresh();
+        emit gameChosen(game, left);
+    }
+    showListedEntry(true);
+    m_setChoices.back() = PlaySets::listed(departments);
+    m_ui.ComboRegion->setCurrentIndex(m_ui.ComboRegion->count() - 1);
+    m_game.setChoice(m_setChoices.back());
+    re_commencerClick();
+}
+
 QString TForm1::libelle(int department) const
 {
     Q_ASSERT(department >= 1 && department <= Departments);
@@ -364,6 +447,7 @@ void TForm1::re_commencerClick()
 {
     m_game.start();
     refresh();
+    emit gameStarted();
     // The start button gives the focus up: Enter or Space pressed by habit
     // after a click on it must not start the game again.
     m_view->keyboardMap()->focusWithoutRing();
@@ -385,19 +469,24 @@ void TForm1::ShapeMouseUp(int index)
     const MapGame::Outcome outcome = m_game.answer(index);
     // A point already found or missed changes nothing.
     if (outcome.kind != Outcome::Kind::Nothing && outcome.kind != Outcome::Kind::Refused)
-        refresh();
+        played(outcome);
 }
 
 void TForm1::boutonPasseClick()
 {
-    m_game.skip();
-    refresh();
+    played(m_game.skip());
 }
 
 void TForm1::boutonVoirClick()
 {
-    m_game.reveal();
+    played(m_game.reveal());
+}
+
+void TForm1::played(const MapGame::Outcome &outcome)
+{
     refresh();
+    if (outcome.over && outcome.kind != Outcome::Kind::Refused)
+        emit gameEnded();
 }
 
 // --- Help and About -------------------------------------------------------------
@@ -429,5 +518,5 @@ void TForm1::LogoClick()
 
 void TForm1::imprimerCarteClick()
 {
-    emit blankMapAsked(m_game.departments());
+    emit blankMapAsked(m_game.chosenDepartments());
 }

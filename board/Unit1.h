@@ -62,6 +62,9 @@ public:
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it).
     void setSizes(WindowSize current, bool offered);
+    // F2: in the numbers game, shows or hides the list as the start button's
+    // release does; also the list window's, which may have the focus.
+    QAction *basculerListe = nullptr;
 
     // Shows the rules' state: every point, caption, line, count and button.
     void refresh();
@@ -73,10 +76,14 @@ public slots:
     void retour_du_quiz();
     // The list shown from the start button stops the board.
     void holdForList();
+    // A game of that kind over those departments, named "Mes erreurs" in the
+    // region selector while it is the set played.
+    void rejouerErreurs(int game, const std::vector<int> &departments);
 
 public:
     // --- Handlers --------------------------------------------------------------
     void ComboBox1Change();
+    void ComboRegionChange();
     void re_commencerClick();
     void re_commencerMouseUp();
     void ShapeMouseUp(int index); // a click on the point of department index
@@ -91,8 +98,11 @@ public:
 signals:
     // The player chose a game in the selector; `left` is the game before.
     void gameChosen(int game, int left);
-    // A mouse button was released on the start button, after its click.
+    // A mouse button was released on the start button, after its click, or F2.
     void startReleased();
+    // A map game was dealt afresh, or reached its end.
+    void gameStarted();
+    void gameEnded();
     void aboutAsked();
     void helpAsked();
     // The desktop or "&Fermer" closed the main window.
@@ -122,6 +132,7 @@ public:
         QPushButton *boutonAide = nullptr;
         QPushButton *boutonClasse = nullptr;
         QComboBox *ComboBox1 = nullptr;
+        QComboBox *ComboRegion = nullptr;
     };
 
 private:
@@ -129,10 +140,15 @@ private:
     void buildPopupMenu();
     void buildClassMenu();
     void popupMenuAt(const QPoint &globalPos);
+    void buildRegionSelector(QWidget *after);
+    void played(const MapGame::Outcome &outcome);
+    void showListedEntry(bool shown);
 
     MapGame m_game;
     Controls m_ui;
     BoardView *m_view = nullptr;
+    // The region selector's entries, in its order; "Mes erreurs" last when shown.
+    std::vector<PlaySets::Choice> m_setChoices;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

@@ -10,11 +10,14 @@
 #include "widgets/caption.h"
 #include "widgets/controltable.h"
 #include "widgets/densitypicture.h"
+#include "widgets/dimmedmap.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/point.h"
 #include "widgets/toolkit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -80,7 +83,14 @@ const OverlayItem overlay[] = {
       QT_TRANSLATE_NOOP("BoardView", "Logo de Tervalis : À propos") },
     { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
       &BoardView::Lines::deptmt_a_voir },
+    // In the free strip between the legend and the try line.
+    { OverlayKind::Label, "progression", 538, 100, "", 11, clRed, false,
+      &BoardView::Lines::progression },
 };
+
+// Where the line naming a wrong click stands, and how far it may reach down:
+// above the try line.
+constexpr QRect confusionBox(538, 148, 122, 258 - 148);
 
 // Captions whose lines stand flush left; all others are centred.
 bool isLeftAligned(int index)
@@ -127,14 +137,6 @@ MapPoint::Mark markOf(MapGame::Judgement judgement)
     return MapPoint::Mark::None;
 }
 
-// "Où est l'Ain ?", "Où sont les Vosges ?"
-QString questionOn(const QString &subject)
-{
-    return (subject.startsWith(QLatin1String("les ")) ? BoardView::tr("Où sont ")
-                                                      : BoardView::tr("Où est "))
-        + subject;
-}
-
 } // namespace
 
 BoardView::BoardView(QWidget *window)
@@ -161,7 +163,8 @@ Caption *BoardView::caption(int index) const
 
 void BoardView::buildBoard()
 {
-    auto *map = new DensityPicture(QStringLiteral(":/map.png"), m_window);
+    auto *map = new DimmedMapPicture(m_window);
+    m_picture = map;
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(0, 0, Placements::MapWidth, Placements::MapHeight);
     map->setAccessibleName(tr("Carte de France"));
@@ -254,6 +257,16 @@ void BoardView::buildLines()
         number->move(std::max(number->x(), title->x() + title->width()), number->y());
     m_lines.deptmt_a_voir->setBackgroundColor(QColor(clYellow));
     m_lines.deptmt_a_voir->setAlignment(Qt::AlignHCenter);
+
+    // Wrapped on as many lines as the name needs, within its box.
+    m_confusion = new QLabel(m_window);
+    m_confusion->setObjectName(QStringLiteral("confusion"));
+    m_confusion->setFont(sansSerif(11, false));
+    m_confusion->setWordWrap(true);
+    m_confusion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_confusion->setGeometry(confusionBox);
+    m_confusion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_confusion->hide();
 }
 
 // Everything the board shows, from the rules' state and what the last move
@@ -281,7 +294,8 @@ void BoardView::refresh(const MapGame &rules)
         MapPoint *shape = point(i);
         shape->setBrushColor(colourOf(judgement));
         shape->setMark(markOf(judgement));
-        shape->setEnabled(moves.answer);
+        // A department the game does not ask takes no answer.
+        shape->setEnabled(moves.answer && rules.asks(i));
         shape->move(place.pointLeft, place.pointTop);
         if (newTexts)
             shape->setToolTip(row.tooltip(i));
@@ -295,10 +309,15 @@ void BoardView::refresh(const MapGame &rules)
         label->setVisible(!dealt || rules.montre(i));
     }
 
+    // A game over a part of the country dims the rest of the map.
+    const bool part = dealt && rules.size() < Departments;
+    m_picture->setPlayed(part ? QSet<int>(rules.departments().begin(), rules.departments().end())
+                              : QSet<int>());
+
     const MapGame::Outcome &last = rules.lastOutcome();
     const bool overByReveal = last.over && last.kind == MapGame::Outcome::Kind::Shown;
     const QString subject = dealt ? row.question(rules.asked()) : QString();
-    m_lines.question->setText(!last.over         ? questionOn(subject)
+    m_lines.question->setText(!last.over         ? MapGames::questionOn(subject)
                                   : overByReveal ? tr("Fin")
                                                  : tr("Le jeu est terminé."));
     m_lines.question->setVisible(dealt);
@@ -319,4 +338,17 @@ void BoardView::refresh(const MapGame &rules)
     for (Caption *label :
          { m_lines.messageerreur, m_lines.messagereussi, m_lines.Nbrerreur, m_lines.Nbrreussi })
         label->setVisible(rules.countsShown());
+
+    m_lines.progression->setText(tr("Question %1 / %2").arg(rules.rang()).arg(rules.size()));
+    m_lines.progression->setTextColor(counterColour);
+    m_lines.progression->setVisible(dealt);
+    if (m_confusion->palette().color(QPalette::WindowText) != counterColour) {
+        QPalette confusionColours = m_confusion->palette();
+        confusionColours.setColor(QPalette::WindowText, counterColour);
+        m_confusion->setPalette(confusionColours);
+    }
+    const bool confused = last.kind == MapGame::Outcome::Kind::Missed && last.clicked;
+    m_confusion->setText(
+        confused ? tr("Tu as cliqué sur %1.").arg(MapGames::named(game, last.clicked)) : QString());
+    m_confusion->setVisible(confused);
 }

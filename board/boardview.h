@@ -18,9 +18,11 @@
 
 class Caption;
 class DensityPicture;
+class DimmedMapPicture;
 class KeyboardMap;
 class MapGame;
 class MapPoint;
+class QLabel;
 class QWidget;
 
 class BoardView : public QObject
@@ -49,6 +51,7 @@ public:
         Caption *Nbrreussi = nullptr;
         Caption *Label99 = nullptr;
         Caption *deptmt_a_voir = nullptr;
+        Caption *progression = nullptr;
     };
 
 signals:
@@ -61,6 +64,8 @@ private:
     void buildLines();
 
     QWidget *m_window;
+    DimmedMapPicture *m_picture = nullptr;
+    QLabel *m_confusion = nullptr; // what a wrong click clicked
     std::array<MapPoint *, Catalogue::DepartmentCount + 1> m_points {};
     std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
     KeyboardMap *m_map = nullptr;

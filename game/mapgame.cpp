@@ -22,10 +22,52 @@ std::vector<int> MapGame::allDepartments()
 MapGame::MapGame(RandomSource &random, std::vector<int> departments)
     : m_random(random)
     , m_departments(std::move(departments))
+    , m_positionOf(std::size_t(Catalogue::DepartmentCount + 1), 0)
 {
     Q_ASSERT(!m_departments.empty());
-    const int highest = *std::max_element(m_departments.begin(), m_departments.end());
-    m_positionOf.assign(std::size_t(highest + 1), 0);
+    if (m_departments != allDepartments())
+        m_choice = PlaySets::listed(m_departments);
+    m_played = m_choice;
+    markAsked();
+}
+
+void MapGame::setChoice(PlaySets::Choice choice)
+{
+    m_choice = std::move(choice);
+}
+
+std::vector<int> MapGame::chosenDepartments() const
+{
+    if (m_choice == m_played)
+        return m_departments;
+    if (m_choice.kind == PlaySets::Kind::Short)
+        return allDepartments();
+    // Only a short round draws: the others name their departments.
+    return PlaySets::departments(m_choice, m_random);
+}
+
+bool MapGame::asks(int department) const
+{
+    return department >= 1 && std::size_t(department) < m_asks.size()
+        && m_asks[std::size_t(department)];
+}
+
+void MapGame::markAsked()
+{
+    m_asks.assign(std::size_t(Catalogue::DepartmentCount + 1), false);
+    for (int department : m_departments)
+        m_asks[std::size_t(department)] = true;
+}
+
+std::vector<int> MapGame::replaySet() const
+{
+    std::vector<int> set;
+    for (std::size_t position = 1; position < m_questions.size(); ++position) {
+        const Question &q = m_questions[position];
+        if (q.result == Result::Missed || q.result == Result::Shown || q.result == Result::Skipped)
+            set.push_back(q.department);
+    }
+    return set;
 }
 
 // A move that is not allowed stops the sanitizer build, which runs with
@@ -58,6 +100,11 @@ bool MapGame::choose(int game)
 MapGame::Start MapGame::start()
 {
     m_random.reseed();
+    m_played = m_choice;
+    m_departments = PlaySets::departments(m_played, m_random);
+    Q_ASSERT(!m_departments.empty());
+    markAsked();
+    std::fill(m_positionOf.begin(), m_positionOf.end(), 0);
     const std::vector<int> order = drawOrder(m_random, size());
     m_questions.assign(order.size(), Question {});
     for (std::size_t position = 1; position < order.size(); ++position) {
@@ -96,11 +143,12 @@ MapGame::Outcome MapGame::answer(int department)
         m_questions[std::size_t(m_rang)].result = Result::Found;
         ++counts().reussites;
         outcome = advance({ Outcome::Kind::Found, wanted });
-    } else if (judgement(department) != Judgement::Unjudged) {
-        outcome = {}; // a point already judged
+    } else if (judgement(department) != Judgement::Unjudged || !asks(department)) {
+        // A point already judged, or one the game does not ask, changes nothing.
+        return {};
     } else {
         miss(Result::Missed, department);
-        outcome = advance({ Outcome::Kind::Missed, wanted });
+        outcome = advance({ Outcome::Kind::Missed, wanted, department });
     }
     if (outcome.countedTry)
         m_triedByClick = true;
@@ -113,10 +161,8 @@ MapGame::Outcome MapGame::skip()
     if (!canSkip())
         return refused();
     m_questions[std::size_t(m_rang)].result = Result::Skipped;
-    if (m_rang == size())
-        m_last = settle({ Outcome::Kind::Skipped, 0, false, true });
-    else
-        m_last = advance({ Outcome::Kind::Skipped });
+    // As any answer: a try at the first position, even in a set of one.
+    m_last = advance({ Outcome::Kind::Skipped });
     if (m_last.countedTry)
         m_triedByClick = false;
     return m_last;
@@ -126,7 +172,7 @@ MapGame::Outcome MapGame::reveal()
 {
     if (!canReveal())
         return refused();
-    const Outcome outcome { Outcome::Kind::Shown, asked(), false, m_rang == size() };
+    const Outcome outcome { Outcome::Kind::Shown, asked(), 0, false, m_rang == size() };
     miss(Result::Shown, 0);
     if (!outcome.over)
         ++m_rang;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/mapgames.h"
+#include "game/playsets.h"
 
 #include <array>
 #include <vector>
@@ -50,6 +51,7 @@ public:
         enum class Kind { Nothing, Found, Missed, Shown, Skipped, Refused };
         Kind kind = Kind::Nothing;
         int department = 0; // the department that was asked (found, missed or shown)
+        int clicked = 0; // for a miss, the point clicked instead
         bool countedTry = false; // the game's first answer: one more try
         bool over = false; // the last position is answered: the game is over
     };
@@ -71,6 +73,17 @@ public:
     static std::vector<int> allDepartments();
 
     MapGame(RandomSource &random, std::vector<int> departments = allDepartments());
+
+    // The departments the next start deals; the game under way keeps its own.
+    void setChoice(PlaySets::Choice choice);
+    const PlaySets::Choice &choice() const { return m_choice; }
+    // The choice the game under way was dealt from.
+    const PlaySets::Choice &played() const { return m_played; }
+    // The departments the choice stands for now, as a print-out for the class
+    // shows them: the game's own when it was dealt from that choice (a short
+    // round's 20), else those the choice names, the whole country for a short
+    // round not drawn yet.
+    std::vector<int> chosenDepartments() const;
 
     // Choosing a game leaves its draw and counts as they were, but it waits
     // for a start and every question is to be answered again. False, and
@@ -127,6 +140,11 @@ public:
     // Questions per game: the size of the set.
     int size() const { return int(m_departments.size()); }
     const std::vector<int> &departments() const { return m_departments; }
+    // The department is one the game under way asks (every one before a start).
+    bool asks(int department) const;
+    // What the game just played leaves to learn: the departments missed, shown
+    // or skipped, in the order they were asked.
+    std::vector<int> replaySet() const;
     int rang() const { return m_rang; }
     int tirage(int position) const; // 0 before the first draw
     int asked() const { return tirage(m_rang); }
@@ -156,10 +174,14 @@ private:
     Outcome advance(Outcome outcome);
     Outcome settle(const Outcome &outcome);
     static Outcome refused();
+    void markAsked();
 
     RandomSource &m_random;
+    PlaySets::Choice m_choice;
+    PlaySets::Choice m_played;
     std::vector<int> m_departments;
     std::vector<int> m_positionOf; // by department: its position in the draw, 0 if none
+    std::vector<bool> m_asks; // by department: one of the set
     Moves m_moves;
     int m_jeu = NoGame;
     bool m_started = false;

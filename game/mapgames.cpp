@@ -5,6 +5,7 @@
 
 #include "data/catalogue.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <iterator>
@@ -44,6 +45,22 @@ const Description &of(int game)
 {
     Q_ASSERT(isMapGame(game));
     return games[game - DepartmentsGame];
+}
+
+QString questionOn(const QString &subject)
+{
+    return (subject.startsWith(QLatin1String("les "))
+                ? QCoreApplication::translate("MapGames", "Où sont ")
+                : QCoreApplication::translate("MapGames", "Où est "))
+        + subject;
+}
+
+QString named(int game, int department)
+{
+    QString text = of(game).question(department);
+    if (text.endsWith(QLatin1String(" ?")))
+        text.chop(2);
+    return text;
 }
 
 } // namespace MapGames

@@ -41,4 +41,10 @@ bool isMapGame(int game);
 // game 1..3
 const Description &of(int game);
 
+// The question on a subject: "Où est l'Ain ?", "Où sont les Vosges ?"
+QString questionOn(const QString &subject);
+// A department as the game names it in a sentence, without the question's
+// mark: "le Cher", "Poitiers", "le département n° 86".
+QString named(int game, int department);
+
 } // namespace MapGames

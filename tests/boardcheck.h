@@ -187,16 +187,21 @@ struct Board
     std::array<Judgement, Departments + 1> judged {};
     std::array<bool, Departments + 1> montre {};
     std::array<int, 4> essais {}, reussites {}, erreurs {};
+    PlaySets::Choice choice; // for the next start
+    int size = 0;
 
     static Board of(const MapGame &g)
     {
         Board b;
+        b.choice = g.choice();
+        b.size = g.size();
         b.jeu = g.jeu();
         b.started = g.isStarted();
         b.rang = g.rang();
         b.moves = g.moves();
-        for (int i = 1; i <= Departments; ++i) {
+        for (int i = 1; i <= g.size(); ++i)
             b.tirage[std::size_t(i)] = g.tirage(i);
+        for (int i = 1; i <= Departments; ++i) {
             b.judged[std::size_t(i)] = g.judgement(i);
             b.montre[std::size_t(i)] = g.montre(i);
         }
@@ -255,8 +260,8 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
 
     // The controls are the moves the rules allow, and only those.
     for (int i = 1; i <= Departments; ++i)
-        c.same(form->point(i)->isEnabled(), b.moves.answer, "a point takes answers as the rules do",
-               i);
+        c.same(form->point(i)->isEnabled(), b.moves.answer && g.asks(i),
+               "a point takes answers as the rules do, in the set played", i);
     c.same(ui.skip->isEnabled(), b.moves.skip, "Je passe is enabled as the rules allow a skip");
     c.same(ui.reveal->isEnabled(), b.moves.reveal, "Voir is enabled as the rules allow a reveal");
     c.same(selector->isEnabled(), b.moves.choose, "the selector is enabled as the rules allow");
@@ -299,6 +304,13 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
                    i);
         c.that(!ui.subject->isVisible(), "a board not yet dealt asks nothing");
     }
+
+    // Where the player stands in the set played.
+    auto *progression = child<Caption>(form, "progression");
+    c.same(progression->isVisible(), dealt, "the position is shown while a game is dealt");
+    if (dealt)
+        c.same(progression->text(), QStringLiteral("Question %1 / %2").arg(b.rang).arg(b.size),
+               "the position is the game's, in its set");
 
     // The question names the department asked.
     if (b.moves.skip) {

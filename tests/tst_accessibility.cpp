@@ -15,6 +15,7 @@
 #include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/results.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -127,6 +128,7 @@ void TestAccessibility::everyWindowAndControlHasAName_data()
     QTest::newRow("About window") << QStringLiteral("Form2");
     QTest::newRow("list window") << QStringLiteral("Form3");
     QTest::newRow("quiz window") << QStringLiteral("Form4");
+    QTest::newRow("results, with a miss") << QStringLiteral("Bilan");
 }
 
 void TestAccessibility::everyWindowAndControlHasAName()
@@ -147,6 +149,14 @@ void TestAccessibility::everyWindowAndControlHasAName()
         form->show();
         choose(form, 2);
         shown = game.windows.Form3();
+    } else if (window == QLatin1String("Bilan")) {
+        form->show();
+        form->re_commencerClick();
+        const int asked = form->game().asked();
+        form->ShapeMouseUp(asked == 1 ? 2 : 1);
+        while (form->game().canSkip())
+            form->boutonPasseClick();
+        shown = game.windows.results();
     } else {
         form->show();
         choose(form, 3);

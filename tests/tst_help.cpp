@@ -47,7 +47,9 @@ void TestHelp::speaksOf_data()
     for (const char *words :
          { "Localiser les départements", "Localiser les préfectures",
            "Associer départements et numéros", "QUIZ", "Alt+C", "Alt+P", "Alt+V", "Alt+F", "F1",
-           "Sélectionner tout", "Copier", "Imprimer", "Entrée", "2A", "971", "Licence Ouverte" })
+           "Sélectionner tout", "Copier", "Imprimer", "Entrée", "2A", "971", "Licence Ouverte", "F2",
+           "Bilan", "Rejouer mes erreurs", "Mes erreurs", "20 départements au hasard",
+           "Toute la France" })
         QTest::newRow(words) << QString::fromUtf8(words);
 }
 

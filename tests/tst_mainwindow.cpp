@@ -7,15 +7,18 @@
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "data/regions.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "widgets/caption.h"
+#include "widgets/dimmedmap.h"
 #include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -80,7 +83,12 @@ private slots:
     void backFromTheQuizGameOneIsReady_data();
     void backFromTheQuizGameOneIsReady();
     void typingCannotLeaveTheSelectorWithoutAGame();
+    void selectorListShowsTheGameNamesWhole_data();
     void selectorListShowsTheGameNamesWhole();
+    void regionSelector();
+    void confusionNamesThePointClicked_data();
+    void confusionNamesThePointClicked();
+    void f2ShowsAndHidesTheListAsTheStartButtonsRelease();
     void wheelOverTheSelectorChoosesNothing();
     void pointTooltipsShowWhileAGameWindowIsActive_data();
     void pointTooltipsShowWhileAGameWindowIsActive();
@@ -163,8 +171,9 @@ void TestMainWindow::tabOrder()
 {
     Game game;
     TForm1 *form = game.windows.Form1();
-    const char *order[] = { "re_commencer", "BitBtn1",   "Button1",      "boutonPasse",
-                            "boutonVoir",   "ComboBox1", "boutonClasse", "boutonAide" };
+    const char *order[]
+        = { "re_commencer", "BitBtn1",     "Button1",      "boutonPasse", "boutonVoir",
+            "ComboBox1",    "ComboRegion", "boutonClasse", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
                  QLatin1String(order[i + 1]));
@@ -465,12 +474,22 @@ void TestMainWindow::typingCannotLeaveTheSelectorWithoutAGame()
     QCOMPARE(form->game().jeu(), selector->currentIndex() + 1);
 }
 
+void TestMainWindow::selectorListShowsTheGameNamesWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("games") << QStringLiteral("ComboBox1") << QRect(423, 7, 220, 21);
+    QTest::newRow("regions") << QStringLiteral("ComboRegion") << QRect(538, 120, 122, 21);
+}
+
 void TestMainWindow::selectorListShowsTheGameNamesWhole()
 {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
     Game game;
     TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
-    auto *selector = child<QComboBox>(form, "ComboBox1");
+    auto *selector = child<QComboBox>(form, qPrintable(name));
     selector->showPopup();
     QAbstractItemView *list = selector->view();
     QTRY_VERIFY(list->isVisible());
@@ -480,7 +499,137 @@ void TestMainWindow::selectorListShowsTheGameNamesWhole()
                  qPrintable(selector->itemText(row)));
     }
     selector->hidePopup();
-    QCOMPARE(selector->geometry(), QRect(423, 7, 220, 21));
+    QCOMPARE(selector->geometry(), geometry);
+    QVERIFY(!selector->isEditable());
+}
+
+// The sets a map game may ask, in the free strip right of the map; the wheel
+// passes over it, the keys choose, and a choice waits for the next start.
+void TestMainWindow::regionSelector()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    QStringList entries { QStringLiteral("Toute la France"),
+                          QStringLiteral("20 départements au hasard") };
+    for (int r = 1; r <= Regions::count(); ++r)
+        entries << Regions::name(r).toString();
+    QStringList shown;
+    for (int i = 0; i < regions->count(); ++i)
+        shown << regions->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(regions->currentIndex(), 0);
+    QCOMPARE(regions->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!regions->accessibleName().isEmpty());
+    // Nothing reaches left over the map, nor down to the try line.
+    QVERIFY(regions->geometry().left() >= 533 && regions->geometry().right() <= 664);
+
+    auto *start = child<QPushButton>(form, "re_commencer");
+    for (QWidget *focus : { static_cast<QWidget *>(start), static_cast<QWidget *>(regions) }) {
+        focus->setFocus();
+        for (int notches : { -1, -3, 1 })
+            turnWheel(regions, notches);
+        QCOMPARE(regions->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    QVERIFY(form->game().choice() == PlaySets::whole());
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    regions->setFocus();
+    QTest::keyClick(regions, Qt::Key_Down);
+    QCOMPARE(regions->currentText(), QStringLiteral("20 départements au hasard"));
+    QVERIFY(form->game().choice() == PlaySets::shortRound());
+    QCOMPARE(form->game().size(), 96); // the game under way goes on
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(form->game().size(), 20);
+    int enabled = 0;
+    for (int d = 1; d <= 96; ++d)
+        enabled += form->point(d)->isEnabled();
+    QCOMPARE(enabled, 20);
+    QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 20"));
+    QCOMPARE(child<DimmedMapPicture>(form, "Image1")->played().size(), 20);
+}
+
+// A wrong click names the point clicked, in the game's terms, on as many
+// lines as it needs above the try line; the next move empties it.
+void TestMainWindow::confusionNamesThePointClicked_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("departments") << 0;
+    QTest::newRow("prefectures") << 1;
+    QTest::newRow("numbers") << 2;
+}
+
+void TestMainWindow::confusionNamesThePointClicked()
+{
+    QFETCH(int, entry);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    choose(form, entry);
+    form->re_commencerClick();
+    auto *confusion = child<QLabel>(form, "confusion");
+    QVERIFY(!confusion->isVisible());
+    const int asked = form->game().asked();
+    const int clicked = asked == 86 ? 36 : 86;
+    form->ShapeMouseUp(clicked);
+    const QString expected[] = { QStringLiteral("Tu as cliqué sur la Vienne."),
+                                 QStringLiteral("Tu as cliqué sur Poitiers."),
+                                 QStringLiteral("Tu as cliqué sur le département n° 86.") };
+    if (clicked == 86)
+        QCOMPARE(confusion->text(), expected[entry]);
+    QVERIFY(confusion->isVisible());
+    QCOMPARE(confusion->geometry().topLeft(), QPoint(538, 148));
+    QCOMPARE(confusion->width(), 122);
+    QVERIFY(!confusion->font().bold());
+    // The same point again is already judged: nothing changes.
+    form->ShapeMouseUp(form->game().asked() == clicked ? asked : clicked);
+    form->boutonPasseClick();
+    QVERIFY(confusion->text().isEmpty());
+    QVERIFY(!confusion->isVisible());
+    // The longest names still end above the try line at y 264.
+    for (int d = 1; d <= 96; ++d) {
+        const QString text
+            = QStringLiteral("Tu as cliqué sur %1.").arg(MapGames::named(entry + 1, d));
+        QVERIFY2(confusion->y() + confusion->heightForWidth(confusion->width()) <= 258,
+                 qPrintable(text));
+        confusion->setText(text);
+        QVERIFY2(confusion->y() + confusion->heightForWidth(confusion->width()) <= 258,
+                 qPrintable(text));
+    }
+    form->re_commencerClick();
+    QVERIFY(confusion->text().isEmpty());
+}
+
+// In the numbers game F2 does what the start button's release does: hides
+// the list, or shows it and holds the board; from the list window as well.
+void TestMainWindow::f2ShowsAndHidesTheListAsTheStartButtonsRelease()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    TForm3 *list = game.windows.Form3();
+    QVERIFY(showActive(form));
+    pressKey(form, Qt::Key_F2);
+    QVERIFY(!list->isVisible()); // not the numbers game: nothing
+
+    choose(form, 2);
+    QVERIFY(list->isVisible());
+    QVERIFY(showActive(form));
+    pressKey(form, Qt::Key_C, Qt::AltModifier);
+    QVERIFY(form->game().canAnswer());
+    pressKey(form, Qt::Key_F2);
+    QVERIFY(!list->isVisible());
+    QVERIFY(form->game().canAnswer());
+    pressKey(form, Qt::Key_F2);
+    QVERIFY(list->isVisible());
+    QVERIFY(!form->game().canAnswer());
+    QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("Re&commencer"));
+    QVERIFY(!form->point(1)->isEnabled());
+    // The list window, given the focus, answers F2 too.
+    QVERIFY(showActive(list));
+    pressKey(list, Qt::Key_F2);
+    QVERIFY(!list->isVisible());
 }
 
 // Three notches down from the first game would open the quiz and hide the

@@ -3,13 +3,18 @@
 
 // The map games' rules on their own, with draws known in advance: positions,
 // tries, successes and errors after scripted play, judgements and captions.
+#include "data/regions.h"
 #include "game/mapgame.h"
+#include "game/results.h"
 #include "rulesupport.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 #include <vector>
+
+Q_DECLARE_METATYPE(PlaySets::Choice)
 
 namespace {
 
@@ -105,6 +110,13 @@ private slots:
     void theDefaultGameAsksEveryDepartment();
     void movesNotAllowedAreRefused_data();
     void movesNotAllowedAreRefused();
+    void aStartDealsTheSetChosen_data();
+    void aStartDealsTheSetChosen();
+    void theShortRoundIsDrawnAfreshAtEachStart();
+    void aSkipOfTheOnlyQuestionCountsATry();
+    void aPointOutsideTheSetChangesNothing();
+    void resultsAndReplaySet_data();
+    void resultsAndReplaySet();
 };
 
 void TestMapGameRules::draws()
@@ -497,6 +509,175 @@ void TestMapGameRules::movesNotAllowedAreRefused()
         QCOMPARE(game.lastOutcome().kind, lastBefore.kind);
     }
     QCOMPARE(state(), before);
+}
+
+// The choice made before a start is the set that start deals, and only from
+// that start on.
+void TestMapGameRules::aStartDealsTheSetChosen_data()
+{
+    QTest::addColumn<PlaySets::Choice>("choice");
+    QTest::addColumn<QList<int>>("expected"); // ascending; empty: any 20
+
+    QList<int> all;
+    for (int d = 1; d <= 96; ++d)
+        all << d;
+    QTest::newRow("Toute la France") << PlaySets::whole() << all;
+    QTest::newRow("20 au hasard") << PlaySets::shortRound() << QList<int> {};
+    for (int r = 1; r <= Regions::count(); ++r) {
+        const auto members = Regions::members(r);
+        QTest::newRow(qPrintable(Regions::name(r).toString()))
+            << PlaySets::region(r) << QList<int>(members.begin(), members.end());
+    }
+    QTest::newRow("a list given") << PlaySets::listed({ 56, 22, 75 }) << QList<int> { 22, 56, 75 };
+}
+
+void TestMapGameRules::aStartDealsTheSetChosen()
+{
+    QFETCH(PlaySets::Choice, choice);
+    QFETCH(QList<int>, expected);
+
+    ScriptedRandom inOrder;
+    MapGame game(inOrder);
+    game.choose(MapGame::DepartmentsGame);
+    game.start();
+    game.setChoice(choice);
+    QCOMPARE(game.size(), 96); // the game under way keeps its own set
+    game.answer(game.asked());
+    game.start();
+    QVERIFY(game.played() == choice);
+    std::vector<int> set = game.departments();
+    std::sort(set.begin(), set.end());
+    if (expected.isEmpty()) {
+        QCOMPARE(int(std::set<int>(set.begin(), set.end()).size()), PlaySets::ShortRoundSize);
+        QVERIFY(set.front() >= 1 && set.back() <= 96);
+    } else {
+        QCOMPARE(QList<int>(set.begin(), set.end()), expected);
+    }
+    // Each department of the set once in the draw, no other one enabled.
+    std::vector<int> drawn;
+    for (int position = 1; position <= game.size(); ++position)
+        drawn.push_back(game.tirage(position));
+    std::sort(drawn.begin(), drawn.end());
+    QVERIFY(drawn == set);
+    for (int d = 1; d <= 96; ++d)
+        QCOMPARE(game.asks(d), std::binary_search(set.begin(), set.end(), d));
+    // Played to the end, it ends after its last department.
+    for (int n = 1; n < game.size(); ++n)
+        QVERIFY(!game.answer(game.asked()).over);
+    QVERIFY(game.answer(game.asked()).over);
+    QCOMPARE(game.nb_reussites(MapGame::DepartmentsGame), game.size());
+}
+
+void TestMapGameRules::theShortRoundIsDrawnAfreshAtEachStart()
+{
+    std::uint64_t seed = 1;
+    SeededRandom random([&seed] { return seed++; });
+    MapGame game(random);
+    game.choose(MapGame::PrefecturesGame);
+    game.setChoice(PlaySets::shortRound());
+    std::set<std::vector<int>> sets;
+    for (int start = 0; start < 5; ++start) {
+        game.start();
+        QCOMPARE(game.size(), PlaySets::ShortRoundSize);
+        sets.insert(game.departments());
+    }
+    QCOMPARE(int(sets.size()), 5);
+}
+
+// In a set of one, its only question is the first answer, and the last.
+void TestMapGameRules::aSkipOfTheOnlyQuestionCountsATry()
+{
+    ScriptedRandom inOrder;
+    MapGame game(inOrder, { 96 });
+    const MapGame::Outcome skipped = play(game, "C1 S P");
+    QVERIFY(skipped.countedTry);
+    QVERIFY(skipped.over);
+    QCOMPARE(game.nb_essais(MapGame::DepartmentsGame), 1);
+    QCOMPARE(game.nb_erreurs(MapGame::DepartmentsGame), 0);
+}
+
+void TestMapGameRules::aPointOutsideTheSetChangesNothing()
+{
+    ScriptedRandom inOrder;
+    MapGame game(inOrder, { 22, 29 });
+    play(game, "C1 S");
+    const MapGame::Outcome outcome = game.answer(75);
+    QCOMPARE(kindName(outcome.kind), QStringLiteral("nothing"));
+    QCOMPARE(game.rang(), 1);
+    QCOMPARE(game.nb_erreurs(MapGame::DepartmentsGame), 0);
+    QCOMPARE(game.judgement(75), MapGame::Judgement::Unjudged);
+    QVERIFY(game.canReveal()); // no try counted
+}
+
+// What a game's end tells, in the game's terms, and what a mistakes round
+// asks again: what was missed, shown or skipped, never what was found.
+void TestMapGameRules::resultsAndReplaySet_data()
+{
+    QTest::addColumn<int>("region"); // 0: the whole country
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<int>>("counts"); // found, wrong clicks, shown, skipped
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("replay");
+
+    const int bretagne = [] {
+        for (int r = 1; r <= Regions::count(); ++r)
+            if (Regions::name(r) == QLatin1String("Bretagne"))
+                return r;
+        return 0;
+    }();
+    // Bretagne in order: 22, 29, 35, 56; W clicks the first other point left.
+    // clang-format off
+    QTest::newRow("a miss and a skip") << bretagne << "C1 S W P R R"
+        << QList<int> { 2, 1, 0, 1 }
+        << QStringList { "Où sont les Côtes-d'Armor ? Tu as cliqué sur le Finistère.",
+                         "Où est le Finistère ? Question passée." }
+        << QList<int> { 22, 29 };
+    QTest::newRow("prefectures, a miss") << bretagne << "C2 S W R R R"
+        << QList<int> { 3, 1, 0, 0 }
+        << QStringList { "Où est Saint-Brieuc ? Tu as cliqué sur Quimper." }
+        << QList<int> { 22 };
+    QTest::newRow("numbers, shown to the end") << bretagne << "C3 S V P V V"
+        << QList<int> { 0, 0, 3, 1 }
+        << QStringList { "Où est le département n° 22 ? Réponse montrée.",
+                         "Où est le département n° 29 ? Question passée.",
+                         "Où est le département n° 35 ? Réponse montrée.",
+                         "Où est le département n° 56 ? Réponse montrée." }
+        << QList<int> { 22, 29, 35, 56 };
+    QTest::newRow("all found") << bretagne << "C1 S R R R R"
+        << QList<int> { 4, 0, 0, 0 } << QStringList {} << QList<int> {};
+    QTest::newRow("whole country, skipped through") << 0 << "C1 S R P*95"
+        << QList<int> { 1, 0, 0, 95 } << QStringList {} << QList<int> {};
+    // clang-format on
+}
+
+void TestMapGameRules::resultsAndReplaySet()
+{
+    QFETCH(int, region);
+    QFETCH(QString, script);
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, replay);
+
+    ScriptedRandom inOrder;
+    MapGame game(inOrder);
+    game.setChoice(region ? PlaySets::region(region) : PlaySets::whole());
+    QVERIFY(play(game, script).over);
+    const GameResults results = GameResults::of(game);
+    QCOMPARE(results.game, game.jeu());
+    QCOMPARE(results.setName,
+             region ? Regions::name(region).toString() : QStringLiteral("Toute la France"));
+    QCOMPARE(results.setSize, game.size());
+    QCOMPARE((QList<int> { results.found, results.missed, results.shown, results.skipped }),
+             counts);
+    if (region)
+        QCOMPARE(results.lines, lines);
+    else
+        QCOMPARE(results.lines.size(), 95);
+    if (region || !replay.isEmpty())
+        QCOMPARE(QList<int>(results.replay.begin(), results.replay.end()), replay);
+    else
+        QCOMPARE(int(results.replay.size()), 95);
+    QVERIFY(results.replay == game.replaySet());
 }
 
 QTEST_GUILESS_MAIN(TestMapGameRules)

@@ -23,6 +23,7 @@
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "data/regions.h"
 #include "platform/desktop.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
@@ -33,6 +34,7 @@
 #include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/results.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,6 +59,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 using namespace BoardCheck;
@@ -182,6 +185,7 @@ struct Program
     TForm2 *about() const { return windows.Form2(); }
     TForm3 *list() const { return windows.Form3(); }
     TForm4 *quiz() const { return windows.Form4(); }
+    ResultsWindow *results() const { return windows.results(); }
 
     std::uint64_t seeds;
     SeededRandom random;
@@ -233,6 +237,11 @@ void checkWindows(Checker &c, const Program &p)
            "the list window is shown only over the main window");
     c.that(!p.list()->isVisible() || p.board()->game().jeu() == MapGame::NumbersGame,
            "the list window goes with the numbers game");
+    c.that(!p.results()->isVisible() || p.board()->isVisible(),
+           "the results are shown only beside the main window");
+    c.that(!p.results()->isVisible() || !p.board()->game().isDealt()
+               || p.board()->game().lastOutcome().over,
+           "the results are shown from a game's end to the next start");
 }
 
 // The colour the player sees in the middle of a point's disc, clear of its
@@ -653,9 +662,13 @@ private:
                    found ? "an answer on the asked point finds it"
                          : "an answer on another point misses the asked one",
                    asked);
-            if (!found)
+            if (!found) {
                 c.same(now.judgement(index), Judgement::Unjudged,
                        "the point answered wrongly stays to be found", index);
+                c.same(on<QLabel>("confusion")->text(),
+                       QStringLiteral("Tu as cliqué sur %1.").arg(MapGames::named(now.jeu, index)),
+                       "a miss names the point clicked");
+            }
             c.same(now.found(), was.found() + (found ? 1 : 0), "a point found counts once");
             c.same(now.missed(), was.missed() + (found ? 0 : 1), "a miss counts once");
             c.same(now.tries(), was.tries() + (was.rang == 1 ? 1 : 0),
@@ -673,10 +686,16 @@ private:
     {
         Checker &c = m_checker;
         const Board now = Board::of(form()->game());
-        if (was.rang < Departments) {
+        if (was.rang < was.size) {
             c.same(now.rang, was.rang + 1, "the game moves on by one position");
             return;
         }
+        // Its results come up, one line for each department to learn again.
+        c.that(p().results()->isVisible(), "a game's end shows its results");
+        const GameResults &results = p().results()->results();
+        c.same(results.lines.size(), qsizetype(results.replay.size()),
+               "the results name each department missed, shown or skipped");
+        c.same(results.found, now.found(), "the results count the right answers");
         c.same(now.moves, MapGame::Moves { false, false, false, true },
                "a game over leaves only a start or another game");
         c.same(on<Caption>("question")->text(), endText, "the last position ends the game");
@@ -705,7 +724,7 @@ private:
             c.same(now.missed(), was.missed(), "a skip counts no error");
             c.same(now.tries(), was.tries() + (was.rang == 1 ? 1 : 0),
                    "a skip of the first position counts a try");
-            if (was.rang == 1 && was.rang < Departments)
+            if (was.rang == 1 && was.rang < was.size)
                 c.same(on<Caption>("essai")->text(),
                        QStringLiteral("essai n° ") + QString::number(now.tries()),
                        "a skip writes its try after a blank");
@@ -729,7 +748,7 @@ private:
             c.same(now.found(), was.found(), "Voir counts no right answer");
             c.same(now.tries(), was.tries(), "Voir counts no try");
             c.that(!now.moves.answer, "the points stay still while the answers are shown");
-            c.that(!now.moves.choose || was.rang == Departments,
+            c.that(!now.moves.choose || was.rang == was.size,
                    "a game being shown cannot be left before its end");
             expectMovedOn(was, End);
         });
@@ -749,7 +768,31 @@ private:
             // also hides a list that is shown, or shows it and holds the board.
             const bool held = numbers && byMouse && !was.list;
             c.same(now.rang, 1, "a start deals from the first position");
-            c.that(isPermutation(&now.tirage[1], Departments), "a draw asks every department once");
+            // The set chosen before the start, each of its departments once.
+            const std::vector<int> &set = form()->game().departments();
+            c.same(now.size, int(set.size()), "a draw is as long as its set");
+            c.that(std::is_permutation(&now.tirage[1], &now.tirage[1] + now.size, set.begin(),
+                                       set.end()),
+                   "a draw asks every department of its set once");
+            c.that(form()->game().played() == was.board.choice, "a start plays the set chosen");
+            switch (was.board.choice.kind) {
+            case PlaySets::Kind::Whole:
+                c.that(isPermutation(&now.tirage[1], Departments), "the whole country is asked");
+                break;
+            case PlaySets::Kind::Short:
+                c.same(int(std::set<int>(set.begin(), set.end()).size()), PlaySets::ShortRoundSize,
+                       "a short round asks 20 departments");
+                break;
+            case PlaySets::Kind::Region: {
+                const auto members = Regions::members(was.board.choice.region);
+                c.that(std::equal(set.begin(), set.end(), members.begin(), members.end()),
+                       "a region's game asks its departments");
+                break;
+            }
+            case PlaySets::Kind::Listed:
+                c.that(set == was.board.choice.listed, "the mistakes round asks its list");
+                break;
+            }
             c.same(now.count(Judgement::Unjudged), Departments, "a start clears the board");
             c.same(now.found(), 0, "a start clears the right answers");
             c.same(now.missed(), 0, "a start clears the errors");
@@ -824,6 +867,72 @@ private:
                    "a game chosen keeps its tries");
             c.same(p().list()->isVisible(), entry == 2, "the list comes with the numbers game");
         });
+    }
+
+    // A region, the short round or the whole country for the next start:
+    // the game under way goes on as it was.
+    void expectRegion(int entry)
+    {
+        const Seen was = m_before;
+        m_boardMay = true;
+        then([this, was, entry] {
+            Checker &c = m_checker;
+            Board now = Board::of(form()->game());
+            const std::vector<PlaySets::Choice> offered = PlaySets::offered();
+            if (std::size_t(entry) < offered.size())
+                c.that(now.choice == offered[std::size_t(entry)],
+                       "the region chosen is the next start's set");
+            c.same(on<QComboBox>("ComboRegion")->count(), int(offered.size()),
+                   "a region chosen takes Mes erreurs away");
+            now.choice = was.board.choice;
+            if (!(now == was.board))
+                c.fail(QStringLiteral("a region chosen changes nothing else: ")
+                       + difference(was.board, now));
+        });
+    }
+
+    // "Rejouer mes erreurs": a game of the same kind over what was missed,
+    // shown or skipped, started at once.
+    bool replayMistakes()
+    {
+        ResultsWindow *results = p().results();
+        if (!results->isVisible() || !results->rejouerErreurs->isEnabled())
+            return false;
+        const GameResults ended = results->results();
+        QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
+        note(QStringLiteral("  results: Rejouer mes erreurs"));
+        m_boardMay = true;
+        then([this, ended] {
+            Checker &c = m_checker;
+            const MapGame &g = form()->game();
+            c.same(g.jeu(), ended.game, "the mistakes are played in the game they were made in");
+            c.that(g.isDealt() && g.rang() == 1, "the mistakes round starts at once");
+            c.that(std::set<int>(g.departments().begin(), g.departments().end())
+                       == std::set<int>(ended.replay.begin(), ended.replay.end()),
+                   "the mistakes round asks what was missed, shown or skipped");
+            c.same(on<QComboBox>("ComboRegion")->currentText(), QStringLiteral("Mes erreurs"),
+                   "the region selector names the mistakes round");
+            c.that(!p().results()->isVisible(), "a start puts the results away");
+        });
+        return true;
+    }
+
+    bool chooseRegion()
+    {
+        auto *selector = on<QComboBox>("ComboRegion");
+        if (!clickOn(selector))
+            return false;
+        QAbstractItemView *view = selector->view();
+        if (!view->isVisible())
+            return true;
+        const int entry = pick(0, selector->count() - 1);
+        note(QStringLiteral("  regions: keys to %1").arg(selector->itemText(entry)));
+        if (!keysToEntry(view, entry))
+            return true;
+        if (selector->itemText(entry) == QLatin1String("Mes erreurs"))
+            return true; // the set played stays chosen
+        expectRegion(entry);
+        return true;
     }
 
     void expectAbout()
@@ -909,22 +1018,28 @@ private:
             QTest::keyClick(view, Qt::Key_Escape);
             return true;
         }
-        // The list, opened by the mouse, takes no click on an entry until a
-        // double click's time has passed: the player picks with the keys.
         note(QStringLiteral("  selector: keys to %1").arg(selector->itemText(entry)));
+        if (keysToEntry(view, entry))
+            expectChoice(entry);
+        return true;
+    }
+
+    // The list, opened by the mouse, takes no click on an entry until a
+    // double click's time has passed: the player picks with the keys. False
+    // when the list stays open, and is closed with Escape.
+    bool keysToEntry(QAbstractItemView *view, int entry)
+    {
         const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
         for (int k = from; k < entry; ++k)
             QTest::keyClick(view, Qt::Key_Down);
         for (int k = from; k > entry; --k)
             QTest::keyClick(view, Qt::Key_Up);
         QTest::keyClick(view, Qt::Key_Return);
-        if (view->isVisible()) {
-            note(QStringLiteral("  selector: still open, Escape"));
-            QTest::keyClick(view, Qt::Key_Escape);
+        if (!view->isVisible())
             return true;
-        }
-        expectChoice(entry);
-        return true;
+        note(QStringLiteral("  selector: still open, Escape"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        return false;
     }
 
     // A right click where no control answers: the menu, "Aide" in it.
@@ -957,6 +1072,7 @@ private:
             { Qt::Key_Left, {} },
             { Qt::Key_Down, {} },
             { Qt::Key_F1, {} },
+            { Qt::Key_F2, {} },
             { Qt::Key_C, Qt::AltModifier },
             { Qt::Key_P, Qt::AltModifier },
             { Qt::Key_V, Qt::AltModifier },
@@ -988,12 +1104,16 @@ private:
         const bool pressable = button && button->isEnabled();
         auto *selector = qobject_cast<QComboBox *>(focus);
         const int entryBefore = selector ? selector->currentIndex() : -1;
+        // Judged before the key: the answer that ends a game disables every point.
+        const bool ringedTakesAnswers = ringed && ringed->isEnabled();
         key(form(), k, modifiers);
 
         if (k == Qt::Key_F1) {
             expectHelp();
+        } else if (k == Qt::Key_F2) {
+            expectStartRightClick();
         } else if (onMap && activates) {
-            if (ringed && ringed->isEnabled()) {
+            if (ringedTakesAnswers) {
                 for (int i = 1; i <= Departments; ++i)
                     if (form()->point(i) == ringed)
                         expectAnswer(i);
@@ -1007,8 +1127,14 @@ private:
         }
         // The arrows, and a letter that starts a game's name, choose in the
         // selector that has the focus.
-        if (selector && selector->currentIndex() != entryBefore)
-            expectChoice(selector->currentIndex());
+        if (selector && selector->currentIndex() != entryBefore) {
+            if (selector->objectName() == QLatin1String("ComboRegion")) {
+                if (selector->currentText() != QLatin1String("Mes erreurs"))
+                    expectRegion(selector->currentIndex());
+            } else {
+                expectChoice(selector->currentIndex());
+            }
+        }
         answerMenu();
         return true;
     }
@@ -1032,8 +1158,14 @@ private:
     {
         const double answering = m_before.board.moves.answer ? 30 : 0;
         const std::vector<std::pair<int, double>> kinds = {
-            { 0, answering }, { 1, 8 }, { 2, m_before.board.moves.choose ? 2.5 : 0 },
-            { 3, 1 },         { 4, 6 }, { 5, 0.3 },
+            { 0, answering },
+            { 1, 8 },
+            { 2, m_before.board.moves.choose ? 2.5 : 0 },
+            { 3, 1 },
+            { 4, 6 },
+            { 5, 0.3 },
+            { 6, 0.5 },
+            { 7, p().results()->isVisible() ? 3 : 0 },
         };
         double total = 0;
         for (const auto &k : kinds)
@@ -1057,6 +1189,10 @@ private:
             return rightClickOnBoard();
         case 4:
             return keysOnBoard();
+        case 6:
+            return chooseRegion();
+        case 7:
+            return replayMistakes();
         default:
             if (!clickOn(on("Logo")))
                 return false;

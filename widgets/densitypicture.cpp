@@ -57,11 +57,22 @@ QPixmap DensityPicture::atRatio(QPixmap pixmap, int density, qreal ratio)
     return scaled;
 }
 
+QPixmap DensityPicture::pixmapAt(qreal ratio) const
+{
+    return pixmapFor(m_resource, ratio);
+}
+
+void DensityPicture::redraw()
+{
+    m_pixmap = pixmapAt(devicePixelRatioF());
+    update();
+}
+
 void DensityPicture::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (!qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio))
-        m_pixmap = pixmapFor(m_resource, ratio);
+        m_pixmap = pixmapAt(ratio);
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_pixmap);
 }

@@ -31,6 +31,10 @@ public:
     static QPixmap atRatio(QPixmap drawn, int density, qreal ratio);
 
 protected:
+    // The picture for a ratio; a picture made otherwise from the resources
+    // draws its own, and redraw() asks for it again.
+    virtual QPixmap pixmapAt(qreal ratio) const;
+    void redraw();
     void paintEvent(QPaintEvent *event) override;
 
 private:

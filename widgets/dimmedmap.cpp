@@ -50,3 +50,23 @@ QPixmap pixmapFor(qreal ratio, const QSet<int> &played)
 }
 
 } // namespace DimmedMap
+
+DimmedMapPicture::DimmedMapPicture(QWidget *parent)
+    : DensityPicture(QStringLiteral(":/map.png"), parent)
+{
+}
+
+void DimmedMapPicture::setPlayed(const QSet<int> &played)
+{
+    if (played == m_played)
+        return;
+    m_played = played;
+    redraw();
+}
+
+QPixmap DimmedMapPicture::pixmapAt(qreal ratio) const
+{
+    if (m_played.isEmpty())
+        return DensityPicture::pixmapAt(ratio);
+    return DimmedMap::pixmapFor(ratio, m_played);
+}

@@ -9,6 +9,8 @@
 // shown, the sea left as it is.
 #pragma once
 
+#include "densitypicture.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -31,3 +33,23 @@ QImage picture(const QImage &map, const QImage &mask, const QSet<int> &played);
 QPixmap pixmapFor(qreal ratio, const QSet<int> &played);
 
 } // namespace DimmedMap
+
+// The board's map picture: the whole map, or the map dimmed outside the
+// departments played.
+class DimmedMapPicture final : public DensityPicture
+{
+    Q_OBJECT
+
+public:
+    explicit DimmedMapPicture(QWidget *parent = nullptr);
+
+    // Empty: nothing dimmed.
+    void setPlayed(const QSet<int> &played);
+    const QSet<int> &played() const { return m_played; }
+
+protected:
+    QPixmap pixmapAt(qreal ratio) const override;
+
+private:
+    QSet<int> m_played;
+};

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How a map game went, once it is over: the game and the set played, the
+// counts of each kind of answer, one line per question not found, and the
+// departments a mistakes round asks again.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class MapGame;
+
+struct GameResults
+{
+    int game = 0;
+    QString gameName; // "Localiser les départements"
+    QString setName; // "Bretagne", "Toute la France"...
+    int setSize = 0;
+    int found = 0;
+    int missed = 0; // wrong clicks
+    int shown = 0;
+    int skipped = 0;
+    // In the order asked: "Où est l'Indre ? Tu as cliqué sur le Cher."
+    QStringList lines;
+    std::vector<int> replay; // missed, shown or skipped
+
+    static GameResults of(const MapGame &rules);
+};

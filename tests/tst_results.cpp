@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The results window at a map game's end, the mistakes round it starts, and
+// its print-out, played through the real windows.
+#include "board/Unit1.h"
+#include "boardcheck.h"
+#include "boardsupport.h"
+#include "data/regions.h"
+#include "quiz/Unit4.h"
+#include "testsupport.h"
+#include "widgets/dimmedmap.h"
+#include "widgets/point.h"
+#include "windows/results.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+int regionNamed(const QString &name)
+{
+    for (int region = 1; region <= Regions::count(); ++region)
+        if (Regions::name(region) == name)
+            return region;
+    return 0;
+}
+
+// The player's choice in the region selector.
+void chooseSet(TForm1 *form, const QString &entry)
+{
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    const int index = regions->findText(entry);
+    if (index < 0)
+        qFatal("no entry %s", qPrintable(entry));
+    regions->setCurrentIndex(index);
+    emit regions->activated(index);
+}
+
+void clickPoint(TForm1 *form, int department)
+{
+    QTest::mouseClick(form->point(department), Qt::LeftButton, {},
+                      form->point(department)->rect().center());
+}
+
+// A department of the set still to judge, other than the one asked.
+int anotherToJudge(const MapGame &g)
+{
+    for (int d : g.departments())
+        if (d != g.asked() && g.judgement(d) == MapGame::Judgement::Unjudged)
+            return d;
+    return 0;
+}
+
+QByteArray poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// Accepts Qt's print dialog as soon as it opens, as the player would.
+class PrintDialogAccepter : public QObject
+{
+public:
+    PrintDialogAccepter()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                ++opened;
+                dialog->accept();
+            }
+        });
+        m_poll.start(20);
+    }
+    int opened = 0;
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { requireChosenFaces(); }
+    void aRegionGameWithAMissAndASkip();
+    void noMistakeNothingToReplay();
+    void putAwayByAStartTheQuizFermerAndEscape();
+    void standsBesideOrOnTheMainWindow();
+    void printsThroughTheDialog_data();
+    void printsThroughTheDialog();
+};
+
+// Bretagne, its four departments: one missed, one skipped. The results name
+// those two, and the mistakes round asks exactly them.
+void TestResults::aRegionGameWithAMissAndASkip()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, QStringLiteral("Bretagne"));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    const MapGame &g = form->game();
+    const auto bretagne = Regions::members(regionNamed(QStringLiteral("Bretagne")));
+    QCOMPARE(g.size(), 4);
+    QVERIFY(std::is_permutation(g.departments().begin(), g.departments().end(), bretagne.begin(),
+                                bretagne.end()));
+    // Only Bretagne's points take answers; the rest of the map is dimmed.
+    for (int d = 1; d <= 96; ++d)
+        QCOMPARE(form->point(d)->isEnabled(),
+                 std::find(bretagne.begin(), bretagne.end(), d) != bretagne.end());
+    auto *map = child<DimmedMapPicture>(form, "Image1");
+    QCOMPARE(map->played(), QSet<int>(bretagne.begin(), bretagne.end()));
+    QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 4"));
+
+    const int missed = g.asked();
+    const int clicked = anotherToJudge(g);
+    clickPoint(form, clicked);
+    auto *confusion = child<QLabel>(form, "confusion");
+    QCOMPARE(confusion->text(),
+             QStringLiteral("Tu as cliqué sur %1.")
+                 .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
+    QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 2 / 4"));
+    const int skipped = g.asked();
+    QTest::mouseClick(child<QPushButton>(form, "boutonPasse"), Qt::LeftButton);
+    QVERIFY(confusion->text().isEmpty());
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(!results->isVisible());
+    clickPoint(form, g.asked());
+    clickPoint(form, g.asked());
+    QCOMPARE(BoardCheck::boardMismatch(form), QString());
+
+    QVERIFY(results->isVisible());
+    QCOMPARE(results->windowTitle(), QStringLiteral("Bilan"));
+    QVERIFY(!results->isModal());
+    const auto text = [results](const char *name) {
+        return child<QLabel>(results, name)->text();
+    };
+    QCOMPARE(text("bilanJeu"), QStringLiteral("Localiser les départements"));
+    QVERIFY2(text("bilanEnsemble").startsWith(QStringLiteral("Bretagne")),
+             qPrintable(text("bilanEnsemble")));
+    QCOMPARE(text("bilanComptes"),
+             QStringLiteral("Bonnes réponses : 2\nErreurs : 1\nRéponses montrées : 0\n"
+                            "Passées : 1"));
+    auto *lines = child<QListWidget>(results, "bilanLignes");
+    QCOMPARE(lines->count(), 2);
+    QCOMPARE(lines->item(0)->text(),
+             MapGames::questionOn(MapGames::named(MapGame::DepartmentsGame, missed))
+                 + QStringLiteral(" ? Tu as cliqué sur %1.")
+                       .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
+    QVERIFY(lines->item(1)->text().endsWith(QStringLiteral(" ? Question passée.")));
+    QVERIFY(!child<QLabel>(results, "bilanBravo")->isVisible());
+    QVERIFY(results->rejouerErreurs->isEnabled());
+
+    // The mistakes round: those two, in a fresh game of the same kind.
+    const int tries = g.nb_essais(MapGame::DepartmentsGame);
+    QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
+    QVERIFY(!results->isVisible());
+    QCOMPARE(std::set<int>(g.departments().begin(), g.departments().end()),
+             (std::set<int> { missed, skipped }));
+    QCOMPARE(g.jeu(), int(MapGame::DepartmentsGame));
+    QCOMPARE(g.rang(), 1);
+    QVERIFY(g.canAnswer());
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    QCOMPARE(regions->currentText(), QStringLiteral("Mes erreurs"));
+    QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 2"));
+    QCOMPARE(BoardCheck::boardMismatch(form), QString());
+    // A game like any other: its try at its first answer, its own results.
+    clickPoint(form, g.asked());
+    QCOMPARE(g.nb_essais(MapGame::DepartmentsGame), tries + 1);
+    QCOMPARE(g.nb_reussites(MapGame::DepartmentsGame), 1);
+    // "Re&commencer" plays the same set again.
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QCOMPARE(std::set<int>(g.departments().begin(), g.departments().end()),
+             (std::set<int> { missed, skipped }));
+    clickPoint(form, g.asked());
+    clickPoint(form, g.asked());
+    QVERIFY(results->isVisible());
+    QVERIFY(!results->rejouerErreurs->isEnabled());
+    QVERIFY(child<QLabel>(results, "bilanBravo")->isVisible());
+
+    // Another entry takes "Mes erreurs" away.
+    const int entries = regions->count();
+    chooseSet(form, QStringLiteral("Toute la France"));
+    QCOMPARE(regions->count(), entries - 1);
+    QCOMPARE(regions->findText(QStringLiteral("Mes erreurs")), -1);
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QCOMPARE(g.size(), 96);
+    QVERIFY(map->played().isEmpty());
+}
+
+void TestResults::noMistakeNothingToReplay()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    choose(form, 1);
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    for (int n = 0; n < 96; ++n)
+        form->ShapeMouseUp(form->game().asked());
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    QCOMPARE(child<QLabel>(results, "bilanBravo")->text(),
+             QStringLiteral("Aucune erreur : bravo !"));
+    QVERIFY(child<QLabel>(results, "bilanBravo")->isVisible());
+    QVERIFY(!child<QListWidget>(results, "bilanLignes")->isVisible());
+    QVERIFY(!results->rejouerErreurs->isEnabled());
+    QCOMPARE(child<QLabel>(results, "bilanJeu")->text(),
+             QStringLiteral("Localiser les préfectures"));
+    QVERIFY(child<QLabel>(results, "bilanComptes")
+                ->text()
+                .startsWith(QStringLiteral("Bonnes réponses : 96\n")));
+}
+
+// Gone with the next start or the quiz, and by "&Fermer" or Escape; neither
+// a restart nor a change of game brings it.
+void TestResults::putAwayByAStartTheQuizFermerAndEscape()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    ResultsWindow *results = game.windows.results();
+    auto *start = child<QPushButton>(form, "re_commencer");
+    const auto playOut = [form, start] {
+        chooseSet(form, QStringLiteral("Corse"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form, "boutonVoir"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form, "boutonVoir"), Qt::LeftButton);
+    };
+    playOut();
+    QVERIFY(results->isVisible());
+    QCOMPARE(results->results().shown, 2);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(!results->isVisible());
+    // A restart in the middle of a game ends nothing.
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(!results->isVisible());
+
+    playOut();
+    choose(form, 2);
+    QVERIFY(results->isVisible()); // a game chosen, not yet started
+    choose(form, 3);
+    QVERIFY(!results->isVisible());
+    QVERIFY(game.windows.Form4()->isVisible());
+    game.windows.returnFromQuiz();
+
+    playOut();
+    QTest::mouseClick(results->fermerBilan, Qt::LeftButton);
+    QVERIFY(!results->isVisible());
+    playOut();
+    QVERIFY(showActive(results));
+    pressKey(results, Qt::Key_Escape);
+    QVERIFY(!results->isVisible());
+    QCOMPARE(QKeySequence::mnemonic(results->rejouerErreurs->text()),
+             QKeySequence(Qt::ALT | Qt::Key_E));
+    QCOMPARE(QKeySequence::mnemonic(results->imprimerBilan->text()),
+             QKeySequence(Qt::ALT | Qt::Key_I));
+    QCOMPARE(QKeySequence::mnemonic(results->fermerBilan->text()),
+             QKeySequence(Qt::ALT | Qt::Key_F));
+}
+
+void TestResults::standsBesideOrOnTheMainWindow()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, QStringLiteral("Corse"));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    form->boutonPasseClick();
+    form->boutonPasseClick();
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    const QRect main = form->frameGeometry();
+    const QRect own = results->frameGeometry();
+    const QRect screen = form->screen()->availableGeometry();
+    if (main.right() + own.width() < screen.right()) {
+        QCOMPARE(own.left(), main.right() + 1);
+        QCOMPARE(own.top(), main.top());
+    } else {
+        QVERIFY(qAbs(own.center().x() - main.center().x()) <= 1);
+        QVERIFY(qAbs(own.center().y() - main.center().y()) <= 1);
+    }
+}
+
+// On paper: a title, the date, the game, the set and every line, on as many
+// pages as they need.
+void TestResults::printsThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("morePages");
+    QTest::newRow("Corse skipped") << QStringLiteral("Corse") << false;
+    QTest::newRow("the whole country skipped") << QStringLiteral("Toute la France") << true;
+}
+
+void TestResults::printsThroughTheDialog()
+{
+    QFETCH(QString, set);
+    QFETCH(bool, morePages);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, set);
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    while (form->game().canSkip())
+        form->boutonPasseClick();
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+
+    const QString printed = results->printedDocument()->toPlainText();
+    QVERIFY(printed.contains(QStringLiteral("Bilan de Tervalis")));
+    QVERIFY(printed.contains(
+        QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))));
+    QVERIFY(printed.contains(QStringLiteral("Localiser les départements")));
+    QVERIFY(printed.contains(set));
+    for (const QString &line : results->results().lines)
+        QVERIFY2(printed.contains(line), qPrintable(line));
+
+    PrintDialogAccepter accepter;
+    QTest::mouseClick(results->imprimerBilan, Qt::LeftButton);
+    QCOMPARE(accepter.opened, 1);
+    QCOMPARE(game.printers.jobs, 1);
+    QVERIFY(QFileInfo::exists(game.printers.outputFile()));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const QString info
+        = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { game.printers.outputFile() }));
+    const int pages = QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
+                                         QRegularExpression::MultilineOption)
+                          .match(info)
+                          .captured(1)
+                          .toInt();
+    QVERIFY2(morePages ? pages > 1 : pages == 1, qPrintable(info));
+}
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"

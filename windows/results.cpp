@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results.h"
+
+#include "platform/printing.h"
+#include "widgets/notice.h"
+#include "widgets/toolkit.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// "Bonnes réponses" and the three others, with their numbers.
+QList<std::pair<QString, int>> countLines(const GameResults &r)
+{
+    return { { ResultsWindow::tr("Bonnes réponses"), r.found },
+             { ResultsWindow::tr("Erreurs"), r.missed },
+             { ResultsWindow::tr("Réponses montrées"), r.shown },
+             { ResultsWindow::tr("Passées"), r.skipped } };
+}
+
+QString setLine(const GameResults &r)
+{
+    if (r.setSize == 1)
+        return ResultsWindow::tr("%1 (1 département)").arg(r.setName);
+    return ResultsWindow::tr("%1 (%2 départements)").arg(r.setName).arg(r.setSize);
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(PrinterSource &printers)
+    : QWidget(nullptr, Qt::Dialog)
+    , m_printers(printers)
+{
+    setObjectName(QStringLiteral("Bilan"));
+    setWindowTitle(tr("Bilan"));
+    // Hiding is all a close request may do; the program ends with the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(Toolkit::sansSerif());
+
+    auto *layout = new QVBoxLayout(this);
+    m_game = new QLabel(this);
+    m_game->setObjectName(QStringLiteral("bilanJeu"));
+    m_game->setFont(Toolkit::sansSerif(16, true));
+    m_set = new QLabel(this);
+    m_set->setObjectName(QStringLiteral("bilanEnsemble"));
+    m_set->setFont(Toolkit::sansSerif(13, true));
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("bilanComptes"));
+    m_counts->setFont(Toolkit::sansSerif(13, false));
+    m_praise = new QLabel(tr("Aucune erreur : bravo !"), this);
+    m_praise->setObjectName(QStringLiteral("bilanBravo"));
+    m_praise->setFont(Toolkit::sansSerif(13, true));
+    m_lines = new QListWidget(this);
+    m_lines->setObjectName(QStringLiteral("bilanLignes"));
+    m_lines->setWordWrap(true);
+    m_lines->setAccessibleName(tr("Départements à revoir"));
+    for (QWidget *w : { static_cast<QWidget *>(m_game), static_cast<QWidget *>(m_set),
+                        static_cast<QWidget *>(m_counts), static_cast<QWidget *>(m_praise) })
+        layout->addWidget(w);
+    layout->addWidget(m_lines, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto makeButton = [this, buttons](const char *name, const QString &text) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(true);
+        buttons->addWidget(button);
+        return button;
+    };
+    rejouerErreurs = makeButton("rejouerErreurs", tr("Rejouer mes &erreurs"));
+    imprimerBilan = makeButton("imprimerBilan", tr("&Imprimer"));
+    fermerBilan = makeButton("fermerBilan", tr("&Fermer"));
+    layout->addLayout(buttons);
+
+    connect(rejouerErreurs, &QPushButton::clicked, this, &ResultsWindow::rejouerErreursClick);
+    connect(imprimerBilan, &QPushButton::clicked, this, &ResultsWindow::imprimerBilanClick);
+    connect(fermerBilan, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+// Escape closes it, as it closes a dialog.
+void ResultsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::setResults(const GameResults &results)
+{
+    m_results = results;
+    m_game->setText(results.gameName);
+    m_set->setText(setLine(results));
+    QStringList counts;
+    for (const auto &[name, count] : countLines(results))
+        counts << tr("%1 : %2").arg(name).arg(count);
+    m_counts->setText(counts.join(QLatin1Char('\n')));
+    const bool mistakes = !results.replay.empty();
+    m_praise->setVisible(!mistakes);
+    m_lines->clear();
+    m_lines->addItems(results.lines);
+    m_lines->setVisible(mistakes);
+    rejouerErreurs->setEnabled(mistakes);
+    (mistakes ? rejouerErreurs : fermerBilan)->setFocus();
+    // As large as its lines need, within a height that leaves the screen room.
+    resize(sizeHint().expandedTo(QSize(400, 360)).boundedTo(QSize(560, 480)));
+}
+
+void ResultsWindow::rejouerErreursClick()
+{
+    if (!m_results.replay.empty())
+        emit replayAsked();
+}
+
+std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
+{
+    const GameResults &r = m_results;
+    QString html = QStringLiteral("<h1>%1</h1><p>%2</p><h2>%3</h2><p><b>%4</b></p><p>")
+                       .arg(tr("Bilan de Tervalis").toHtmlEscaped(),
+                            QLocale(QLocale::French)
+                                .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")),
+                            r.gameName.toHtmlEscaped(), setLine(r).toHtmlEscaped());
+    for (const auto &[name, count] : countLines(r))
+        html += tr("%1 : %2").arg(name).arg(count).toHtmlEscaped() + QStringLiteral("<br>");
+    html += QStringLiteral("</p>");
+    if (r.lines.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(tr("Aucune erreur : bravo !").toHtmlEscaped());
+    else
+        for (const QString &line : r.lines)
+            html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+    auto document = std::make_unique<QTextDocument>();
+    QFont face = Toolkit::sansSerif();
+    face.setPointSize(11);
+    document->setDefaultFont(face);
+    document->setHtml(html);
+    return document;
+}
+
+void ResultsWindow::imprimerBilanClick()
+{
+    const std::unique_ptr<QPrinter> printer = m_printers.printer();
+    if (!printer) {
+        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
+                     tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+        return;
+    }
+    printer->setDocName(tr("Bilan de Tervalis"));
+    QPrintDialog dialog(printer.get(), this);
+    dialog.setObjectName(QStringLiteral("imprimerBilanDialogue"));
+    dialog.setWindowTitle(tr("Imprimer le bilan"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Broken into as many pages as the lines need, each numbered.
+    printedDocument()->print(printer.get());
+}

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The results of a map game just ended ("Bilan"): the game and the set
+// played, the counts, one line per department missed, shown or skipped, and
+// the way to play those again or to print them. It does not block the main
+// window; the window set shows and hides it.
+#pragma once
+
+#include "game/results.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class PrinterSource;
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextDocument;
+
+class ResultsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultsWindow(PrinterSource &printers);
+    ~ResultsWindow() override;
+
+    void setResults(const GameResults &results);
+    const GameResults &results() const { return m_results; }
+
+    // What it prints: a title, the date, the game, the set, the counts and lines.
+    std::unique_ptr<QTextDocument> printedDocument() const;
+
+    QPushButton *rejouerErreurs = nullptr;
+    QPushButton *imprimerBilan = nullptr;
+    QPushButton *fermerBilan = nullptr;
+
+public slots:
+    void rejouerErreursClick();
+    // Through Qt's print dialog, on the printer the seam gives.
+    void imprimerBilanClick();
+
+signals:
+    void replayAsked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    PrinterSource &m_printers;
+    GameResults m_results;
+    QLabel *m_game = nullptr;
+    QLabel *m_set = nullptr;
+    QLabel *m_counts = nullptr;
+    QLabel *m_praise = nullptr;
+    QListWidget *m_lines = nullptr;
+};
