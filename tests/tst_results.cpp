@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,26 +72,6 @@ QByteArray poppler(const QString &tool, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-// Accepts Qt's print dialog as soon as it opens, as the player would.
-class PrintDialogAccepter : public QObject
-{
-public:
-    PrintDialogAccepter()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                ++opened;
-                dialog->accept();
-            }
-        });
-        m_poll.start(20);
-    }
-    int opened = 0;
-
-private:
-    QTimer m_poll;
-};
-
 } // namespace
 
 class TestResults : public QObject
@@ -105,8 +84,8 @@ private slots:
     void noMistakeNothingToReplay();
     void putAwayByAStartTheQuizFermerAndEscape();
     void standsBesideOrOnTheMainWindow();
-    void printsThroughTheDialog_data();
-    void printsThroughTheDialog();
+    void printsOnAsManyPagesAsNeeded_data();
+    void printsOnAsManyPagesAsNeeded();
 };
 
 // Bretagne, its four departments: one missed, one skipped. The results name
@@ -302,7 +281,7 @@ void TestResults::standsBesideOrOnTheMainWindow()
 
 // On paper: a title, the date, the game, the set and every line, on as many
 // pages as they need.
-void TestResults::printsThroughTheDialog_data()
+void TestResults::printsOnAsManyPagesAsNeeded_data()
 {
     QTest::addColumn<QString>("set");
     QTest::addColumn<bool>("morePages");
@@ -310,7 +289,7 @@ void TestResults::printsThroughTheDialog_data()
     QTest::newRow("the whole country skipped") << QStringLiteral("Toute la France") << true;
 }
 
-void TestResults::printsThroughTheDialog()
+void TestResults::printsOnAsManyPagesAsNeeded()
 {
     QFETCH(QString, set);
     QFETCH(bool, morePages);
@@ -333,9 +312,7 @@ void TestResults::printsThroughTheDialog()
     for (const QString &line : results->results().lines)
         QVERIFY2(printed.contains(line), qPrintable(line));
 
-    PrintDialogAccepter accepter;
     QTest::mouseClick(results->imprimerBilan, Qt::LeftButton);
-    QCOMPARE(accepter.opened, 1);
     QCOMPARE(game.printers.jobs, 1);
     QVERIFY(QFileInfo::exists(game.printers.outputFile()));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())

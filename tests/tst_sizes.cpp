@@ -169,7 +169,8 @@ void TestSizes::windowsAtEachSize()
     double chosen = 0;
     QString environmentAfter;
     for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
-        const QStringList f = QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts);
+        // Windows ends the probe's lines with \r\n.
+        const QStringList f = QString::fromUtf8(line).trimmed().split(' ', Qt::SkipEmptyParts);
         if (f.size() == 2 && f[0] == "factor")
             chosen = f[1].toDouble();
         else if (f.size() == 2 && f[0] == "environment")

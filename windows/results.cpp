@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -154,18 +153,11 @@ std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
 
 void ResultsWindow::imprimerBilanClick()
 {
-    const std::unique_ptr<QPrinter> printer = m_printers.printer();
-    if (!printer) {
-        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
-        return;
-    }
-    printer->setDocName(tr("Bilan de Tervalis"));
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setObjectName(QStringLiteral("imprimerBilanDialogue"));
-    dialog.setWindowTitle(tr("Imprimer le bilan"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    // Qt's print dialog, as for the blank map: a printer, or a PDF file.
+    const std::unique_ptr<QPrinter> printer = m_printers.chosenPrinter(
+        this, [this](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); });
+    if (!printer)
+        return; // the dialog was cancelled
     // Broken into as many pages as the lines need, each numbered.
     printedDocument()->print(printer.get());
 }
