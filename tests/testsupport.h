@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPrinter>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,16 @@
 #include <QUrl>
 
 #include <memory>
+
+// Runs a poppler tool (pdftotext, pdfinfo) on a printed file; empty when it fails.
+inline QByteArray poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
 
 class PdfPrinters final : public PrinterSource
 {

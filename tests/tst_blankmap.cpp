@@ -20,15 +20,6 @@
 
 namespace {
 
-QByteArray poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
-}
-
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);

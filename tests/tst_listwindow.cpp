@@ -51,16 +51,6 @@ void addWindowRows()
     QTest::newRow("quiz window") << 4 << Variant::Quiz;
 }
 
-// Runs a poppler tool on the printed file; empty when it fails.
-QByteArray poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
-}
-
 // No printer installed.
 class NoPrinters final : public PrinterSource
 {

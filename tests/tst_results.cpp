@@ -63,15 +63,6 @@ int anotherToJudge(const MapGame &g)
     return 0;
 }
 
-QByteArray poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
-}
-
 } // namespace
 
 class TestResults : public QObject
