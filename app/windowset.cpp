@@ -173,6 +173,9 @@ void WindowSet::replayMistakes()
 {
     const GameResults results = m_results->results();
     m_form1->rejouerErreurs(results.game, results.replay);
+    // A round to answer from memory: the numbers game's list, shown again
+    // when its game was chosen, would lie over the map with the answers.
+    m_form3->hide();
     // The pupil plays on at once, with the keys as with the mouse.
     m_form1->activateWindow();
 }

@@ -20,16 +20,23 @@ public:
     virtual std::unique_ptr<QPrinter> printer() = 0;
 
     // The printer the player chooses, or a PDF file, once `prepare` has set
-    // what the dialog offers first; none when the player cancels. A source
-    // that asks nobody gives its own printer, prepared.
+    // what the dialog offers first; no printer when the player cancels, or
+    // when there is nothing to print on (`noPrinter`). A source that asks
+    // nobody gives its own printer, prepared.
     using Preparation = std::function<void(QPrinter &)>;
-    virtual std::unique_ptr<QPrinter> chosenPrinter(QWidget *parent, const Preparation &prepare)
+    struct Choice
+    {
+        std::unique_ptr<QPrinter> printer;
+        bool noPrinter = false;
+    };
+    virtual Choice chosenPrinter(QWidget *parent, const Preparation &prepare)
     {
         Q_UNUSED(parent);
         std::unique_ptr<QPrinter> chosen = printer();
-        if (chosen)
-            prepare(*chosen);
-        return chosen;
+        if (!chosen)
+            return { nullptr, true };
+        prepare(*chosen);
+        return { std::move(chosen), false };
     }
 };
 
@@ -43,15 +50,20 @@ public:
         return std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
 
-    std::unique_ptr<QPrinter> chosenPrinter(QWidget *parent, const Preparation &prepare) override
+    Choice chosenPrinter(QWidget *parent, const Preparation &prepare) override
     {
-        // Without a printer installed the dialog still offers a PDF file.
+#ifdef Q_OS_WIN
+        // Windows' own dialog needs a printer: it prints to no PDF file.
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            return { nullptr, true };
+#endif
+        // Qt's dialog offers a PDF file even without a printer installed.
         auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prepare(*chosen);
         QPrintDialog dialog(chosen.get(), parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile);
         if (dialog.exec() != QDialog::Accepted)
-            return nullptr;
-        return chosen;
+            return {};
+        return { std::move(chosen), false };
     }
 };

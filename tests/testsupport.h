@@ -83,6 +83,13 @@ private:
     }
 };
 
+// No printer installed.
+class NoPrinters final : public PrinterSource
+{
+public:
+    std::unique_ptr<QPrinter> printer() override { return nullptr; }
+};
+
 // Closes whatever message box a command opens, and says what it read.
 class MessageWatcher : public QObject
 {

@@ -6,8 +6,10 @@
 #include "data/catalogue.h"
 #include "data/outlines.h"
 #include "data/regions.h"
+#include "game/mapgame.h"
 #include "testsupport.h"
 #include "windows/blankmap.h"
+#include "windows/results.h"
 
 #include <QAction>
 #include <QPainterPath>
@@ -63,6 +65,7 @@ private slots:
     void printedPages_data();
     void printedPages();
     void printedFromTheMenu();
+    void noPrinterIsTold();
 };
 
 void TestBlankMap::numberedInTheOrderOfTheCodes_data()
@@ -218,4 +221,28 @@ void TestBlankMap::printedFromTheMenu()
 }
 
 QTEST_MAIN(TestBlankMap)
+// Without a printer, both print-outs of the class say so, in their window,
+// and print nothing.
+void TestBlankMap::noPrinterIsTold()
+{
+    NoPrinters none;
+    QWidget owner;
+    owner.show();
+    {
+        MessageWatcher watcher;
+        BlankMap::printFor(&owner, none, MapGame::allDepartments());
+        QCOMPARE(watcher.text,
+                 QStringLiteral(
+                     "Aucune imprimante n'est installée : la carte muette n'a pas été imprimée."));
+        QCOMPARE(watcher.owner, &owner);
+    }
+    ResultsWindow results(none);
+    results.show();
+    MessageWatcher watcher;
+    results.imprimerBilanClick();
+    QCOMPARE(watcher.text,
+             QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+    QCOMPARE(watcher.owner, &results);
+}
+
 #include "tst_blankmap.moc"

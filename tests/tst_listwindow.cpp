@@ -51,13 +51,6 @@ void addWindowRows()
     QTest::newRow("quiz window") << 4 << Variant::Quiz;
 }
 
-// No printer installed.
-class NoPrinters final : public PrinterSource
-{
-public:
-    std::unique_ptr<QPrinter> printer() override { return nullptr; }
-};
-
 // A printer that cannot print: the directory of its output does not exist.
 class BrokenPrinters final : public PrinterSource
 {

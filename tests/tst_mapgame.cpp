@@ -670,6 +670,14 @@ void TestMapGame::doubleClickOnAWrongPointIsOneError()
     player.start();
     QTest::mouseClick(wrong, Qt::LeftButton);
     QCOMPARE(player.form->game().rang(), 2);
+
+    // Two quick clicks on neighbouring points make a double click for Qt: the
+    // second, on the point asked, is still an answer.
+    MapPoint *right = player.form->point(player.asked());
+    QTest::mouseDClick(right, Qt::LeftButton);
+    QTest::mouseRelease(right, Qt::LeftButton);
+    QCOMPARE(player.form->game().rang(), 3);
+    QCOMPARE(player.count(&MapGame::nb_reussites), 1);
 }
 
 void TestMapGame::everyDepartmentAskedOnce()

@@ -11,6 +11,7 @@
 #include "testsupport.h"
 #include "widgets/dimmedmap.h"
 #include "widgets/point.h"
+#include "windows/Unit3.h"
 #include "windows/results.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ private slots:
     void aRegionGameWithAMissAndASkip();
     void noMistakeNothingToReplay();
     void putAwayByAStartTheQuizFermerAndEscape();
+    void aMistakesRoundOfTheNumbersGameLeavesTheMapUncovered();
     void standsBesideOrOnTheMainWindow();
     void printsOnAsManyPagesAsNeeded_data();
     void printsOnAsManyPagesAsNeeded();
@@ -245,6 +247,30 @@ void TestResults::putAwayByAStartTheQuizFermerAndEscape()
              QKeySequence(Qt::ALT | Qt::Key_I));
     QCOMPARE(QKeySequence::mnemonic(results->fermerBilan->text()),
              QKeySequence(Qt::ALT | Qt::Key_F));
+}
+
+// Replayed after another game was chosen, the numbers game comes back with
+// its list; the round is played from memory, the map uncovered.
+void TestResults::aMistakesRoundOfTheNumbersGameLeavesTheMapUncovered()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    chooseSet(form, QStringLiteral("Corse"));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    QVERIFY(!game.windows.Form3()->isVisible());
+    QTest::mouseClick(child<QPushButton>(form, "boutonVoir"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "boutonVoir"), Qt::LeftButton);
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    choose(form, 0);
+
+    QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
+    QVERIFY(form->isNumbersGameSelected());
+    QCOMPARE(form->game().size(), 2);
+    QVERIFY(form->game().canAnswer());
+    QVERIFY(!game.windows.Form3()->isVisible());
 }
 
 void TestResults::standsBesideOrOnTheMainWindow()

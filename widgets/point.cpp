@@ -7,8 +7,10 @@
 #include "toolkit.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 #include <utility>
 
@@ -157,13 +159,18 @@ void MapPoint::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!std::exchange(m_doubleClicked, false) && rect().contains(event->position().toPoint()))
         emit mouseUp(event->button());
+    m_releasedAt = event->timestamp();
     event->accept();
 }
 
 // The second press of a double click: its release would answer the next
 // question, which the pupil has not read yet.
+// Qt makes a double click of two quick presses close together, on one point
+// or on two neighbours: only a second press on the point first clicked is one.
 void MapPoint::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_doubleClicked = true;
+    m_doubleClicked = m_releasedAt
+        && event->timestamp() - *m_releasedAt
+            <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     event->accept();
 }

@@ -15,6 +15,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+
 class Caption;
 
 class MapPoint : public QWidget
@@ -82,4 +84,6 @@ private:
     Use m_use;
     bool m_ring = false;
     bool m_doubleClicked = false; // the release to come ends a double click
+    std::optional<quint64>
+        m_releasedAt; // this point's last release, for a double click's first half
 };

@@ -278,13 +278,17 @@ bool print(QPrinter &printer, const std::vector<int> &departments)
 
 void printFor(QWidget *owner, PrinterSource &printers, const std::vector<int> &departments)
 {
-    std::unique_ptr<QPrinter> printer = printers.chosenPrinter(owner, [](QPrinter &chosen) {
+    const PrinterSource::Choice choice = printers.chosenPrinter(owner, [](QPrinter &chosen) {
         chosen.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(), QPageLayout::Millimeter));
     });
-    if (!printer)
-        return; // the dialog was cancelled
-    if (!print(*printer, departments))
+    if (choice.noPrinter)
+        Notice::warn(owner, QStringLiteral("printNotPossible"), tr("Imprimer"),
+                     tr("Aucune imprimante n'est installée : la carte muette n'a pas été "
+                        "imprimée."));
+    if (!choice.printer)
+        return; // no printer, or the dialog was cancelled
+    if (!print(*choice.printer, departments))
         Notice::warn(owner, QStringLiteral("printNotPossible"), tr("Imprimer"),
                      tr("L'imprimante n'a pas pu imprimer la carte muette."));
 }

@@ -154,10 +154,13 @@ std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
 void ResultsWindow::imprimerBilanClick()
 {
     // Qt's print dialog, as for the blank map: a printer, or a PDF file.
-    const std::unique_ptr<QPrinter> printer = m_printers.chosenPrinter(
+    const PrinterSource::Choice choice = m_printers.chosenPrinter(
         this, [this](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); });
-    if (!printer)
-        return; // the dialog was cancelled
+    if (choice.noPrinter)
+        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
+                     tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+    if (!choice.printer)
+        return; // no printer, or the dialog was cancelled
     // Broken into as many pages as the lines need, each numbered.
-    printedDocument()->print(printer.get());
+    printedDocument()->print(choice.printer.get());
 }
