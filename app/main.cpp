@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
 #endif
     WindowSet windows(random, printers, opener);
     ProcessRestarter restarter;
-    windows.setSize(size, restarter);
+    windows.setSize(scale.size(), restarter);
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 

@@ -60,6 +60,7 @@ QStringList argumentsFor(WindowSize size)
 }
 
 ScaleChoice::ScaleChoice(WindowSize size, char *program)
+    : m_size(size)
 {
     if (size == WindowSize::Normal)
         return;

@@ -42,9 +42,12 @@ class ScaleChoice
 public:
     ScaleChoice(WindowSize size, char *program);
     double factor() const { return m_factor; }
+    // The size the program runs at: normal when the screen had no room for more.
+    WindowSize size() const { return m_factor == 1 ? WindowSize::Normal : m_size; }
     void made();
 
 private:
+    WindowSize m_size;
     double m_factor = 1;
     bool m_set = false;
     bool m_hadOwn = false;

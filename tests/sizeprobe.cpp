@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     CurrentPrinter printers;
     WindowSet windows(random, printers);
     NoRestart restarter;
-    windows.setSize(size, restarter);
+    windows.setSize(scale.size(), restarter);
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     std::printf("factor %g\n", scale.factor());

@@ -197,7 +197,8 @@ void TestSizes::windowsAtEachSize()
         QVERIFY2(available.contains(p.geometry), names[i]);
     }
     const QRect main = places["main"].geometry;
-    if (argument.isEmpty()) {
+    // At the normal size, asked or for want of room, the design place.
+    if (factor == 1) {
         QCOMPARE(main.topLeft(), QPoint(99, 9));
     } else {
         QVERIFY(qAbs(main.center().x() - available.center().x()) <= 1);
