@@ -7,6 +7,8 @@
 #pragma once
 
 #include "board/Unit1.h"
+#include "data/catalogue.h"
+#include "widgets/point.h"
 
 #include <QApplication>
 #include <QColor>
@@ -24,6 +26,15 @@ template<typename T = QWidget> T *child(QWidget *window, const char *name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// A still blue point other than the one asked: a wrong answer.
+inline int wrongBluePoint(TForm1 *form)
+{
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
+        if (i != form->game().asked() && form->point(i)->brushColor() == QColor(Qt::blue))
+            return i;
+    return 0;
 }
 
 // The player's choice in the selector, as the mouse or keyboard makes it.

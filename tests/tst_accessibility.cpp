@@ -42,15 +42,6 @@ QString nameOf(QObject *object)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// A still blue point other than the one asked: a wrong answer.
-int wrongBluePoint(TForm1 *form)
-{
-    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
-        if (i != form->game().asked() && form->point(i)->brushColor() == blue)
-            return i;
-    return 0;
-}
-
 // Records what the widgets tell assistive technology, while a test runs. Qt
 // tells nothing while no assistive technology listens: the platform's switch
 // stands for one.

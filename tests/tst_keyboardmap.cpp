@@ -120,15 +120,6 @@ struct Board
     bool operator==(const Board &) const = default;
 };
 
-// A still blue point other than the one asked: a wrong answer.
-int wrongBluePoint(TForm1 *form)
-{
-    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
-        if (i != form->game().asked() && form->point(i)->brushColor() == blue)
-            return i;
-    return 0;
-}
-
 } // namespace
 
 class TestKeyboardMap : public QObject

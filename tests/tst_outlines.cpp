@@ -7,6 +7,7 @@
 #include "data/catalogue.h"
 #include "data/outlines.h"
 #include "data/placements.h"
+#include "windows/blankmap.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,21 +16,6 @@
 #include <QTest>
 
 #include <utility>
-
-namespace {
-
-QPainterPath pathOf(const QList<QList<QPointF>> &rings)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const QList<QPointF> &ring : rings) {
-        path.addPolygon(QPolygonF(ring));
-        path.closeSubpath();
-    }
-    return path;
-}
-
-} // namespace
 
 class TestOutlines : public QObject
 {
@@ -47,7 +33,7 @@ void TestOutlines::everyPointInsideItsOutline()
 {
     using Placements::Layout;
     for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
-        const QPainterPath outline = pathOf(Outlines::boardRings(index));
+        const QPainterPath outline = BlankMap::ringsPath(Outlines::boardRings(index));
         for (Layout layout : { Layout::Design, Layout::Department, Layout::Prefecture }) {
             const Placements::Row &row = Placements::row(layout, index);
             const QPointF centre(row.pointLeft + Placements::PointWidth / 2.0,
@@ -76,8 +62,8 @@ void TestOutlines::outlinesCoverTheMasksDepartments()
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);
-            painter.drawPath(pathOf(Outlines::boardRings(index)));
-            painter.drawPath(pathOf(Outlines::mainlandPatchRings(index)));
+            painter.drawPath(BlankMap::ringsPath(Outlines::boardRings(index)));
+            painter.drawPath(BlankMap::ringsPath(Outlines::mainlandPatchRings(index)));
         }
         int both = 0, either = 0;
         for (int y = 0; y < mask.height(); ++y)
@@ -113,8 +99,8 @@ void TestOutlines::onlyTheParisFourHaveAPatch()
         }
     }
     // On the mainland the patch stands far from the enlarged inset.
-    const QRectF patch = pathOf(Outlines::mainlandPatchRings(75)).boundingRect();
-    const QRectF inset = pathOf(Outlines::boardRings(75)).boundingRect();
+    const QRectF patch = BlankMap::ringsPath(Outlines::mainlandPatchRings(75)).boundingRect();
+    const QRectF inset = BlankMap::ringsPath(Outlines::boardRings(75)).boundingRect();
     QVERIFY(patch.width() * 3 < inset.width());
     QVERIFY(!patch.intersects(QRectF(0, 0, 110, 117)));
     QVERIFY(QRectF(0, 0, 110, 117).contains(inset));

@@ -63,17 +63,6 @@ QFont printFont(Faces::Design design, qreal points, bool bold)
     return font;
 }
 
-QPainterPath ringsPath(const QList<QList<QPointF>> &rings)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const QList<QPointF> &ring : rings) {
-        path.addPolygon(QPolygonF(ring));
-        path.closeSubpath();
-    }
-    return path;
-}
-
 class Pages
 {
 public:
@@ -140,10 +129,10 @@ void Pages::mapPage(const std::vector<int> &numbered, const QString &subject)
         QPen(border, BorderWidth * m_mm * pixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int index = 1; index <= Departments; ++index) {
         m_painter.setBrush(isAsked[std::size_t(index)] ? asked : notAsked);
-        m_painter.drawPath(ringsPath(Outlines::boardRings(index)));
+        m_painter.drawPath(BlankMap::ringsPath(Outlines::boardRings(index)));
         const QList<QList<QPointF>> patch = Outlines::mainlandPatchRings(index);
         if (!patch.isEmpty())
-            m_painter.drawPath(ringsPath(patch));
+            m_painter.drawPath(BlankMap::ringsPath(patch));
     }
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setPen(QPen(Qt::black, FrameWidth * m_mm * pixel));
@@ -227,6 +216,17 @@ void Pages::keyPage(const std::vector<int> &numbered, const QString &subject)
 } // namespace
 
 namespace BlankMap {
+
+QPainterPath ringsPath(const QList<QList<QPointF>> &rings)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const QList<QPointF> &ring : rings) {
+        path.addPolygon(QPolygonF(ring));
+        path.closeSubpath();
+    }
+    return path;
+}
 
 QPointF numberPlace(int index)
 {

@@ -8,6 +8,8 @@
 // outlines, so that it is sharp on paper at any size.
 #pragma once
 
+#include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 
@@ -27,6 +29,9 @@ std::vector<int> numbered(std::vector<int> departments);
 // Where a department's number stands, in the map picture's pixels: its point
 // in the departments' game, inside the department.
 QPointF numberPlace(int index);
+
+// A department's outline (its rings, islands and holes) as one path.
+QPainterPath ringsPath(const QList<QList<QPointF>> &rings);
 
 // What the map is of: all France, a region, or so many departments.
 QString subject(const std::vector<int> &departments);
