@@ -35,11 +35,10 @@ int main(int argc, char *argv[])
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
 #endif
     Application::present();
-    // A chosen face that is not installed is served by another, readable one,
-    // and the layout may move: say which, once.
-    for (const QString &face : Faces::missing())
-        qWarning("Tervalis: the font %s is not installed; another face stands in.",
-                 qPrintable(face));
+    // A chosen face that is not installed is served by another one, or by
+    // none: say which, once.
+    for (const QString &line : Faces::missingWarnings())
+        qWarning("Tervalis: %s", qPrintable(line));
     // The program ends with the main window only, whatever else is shown.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -113,8 +113,6 @@ TForm1::TForm1(RandomSource &random)
                     popupMenuAt(QCursor::pos());
             });
     buildControls();
-    // Its ring stands above every caption, label and point of the board.
-    m_view->keyboardMap()->raise();
     buildPopupMenu();
     buildClassMenu();
     ImmediateClick::installOn(this);
