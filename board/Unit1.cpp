@@ -278,6 +278,12 @@ void TForm1::setSizes(WindowSize current, bool offered)
     }
 }
 
+void TForm1::setNormalReduced(bool reduced)
+{
+    tailleNormale->setText(reduced ? tr("Taille normale (réduite pour tenir dans l'écran)")
+                                   : tr(sizeItems[0].text));
+}
+
 void TForm1::popupMenuAt(const QPoint &globalPos)
 {
     PopupMenu1->popup(globalPos);
