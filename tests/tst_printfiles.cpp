@@ -4,7 +4,7 @@
 // Every print command that writes a PDF file puts it in place only when it is
 // whole: a print that cannot be written, or is cut short, is told, and the file
 // that was there before stays as it was.
-#include "game/mapgame.h"
+#include "game/playsets.h"
 #include "platform/pdffile.h"
 #include "testsupport.h"
 #include "widgets/listbox.h"
@@ -38,7 +38,7 @@ Command printCommand(const QString &name)
         };
     return [](PrinterSource &printers) {
         QWidget owner;
-        BlankMap::printFor(&owner, printers, MapGame::allDepartments());
+        BlankMap::printFor(&owner, printers, PlaySets::wholeCountry());
     };
 }
 
