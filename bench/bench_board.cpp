@@ -206,10 +206,31 @@ int main(int argc, char *argv[])
         std::vector<double> times;
         for (int i = 0; i < 200; ++i) {
             choose(selector, (entry + 1) % 3); // leave, then come back
-            times.push_back(timeMs([&] { choose(selector, entry); }));
+            QCoreApplication::processEvents();
+            times.push_back(timeMs([&] {
+                choose(selector, entry);
+                QCoreApplication::processEvents(); // painted, as the player waits for it
+            }));
         }
-        out << QStringLiteral("change of game to \"%1\": median %2 ms (target < 2 ms)\n")
+        out << QStringLiteral("change of game to \"%1\", painted: median %2 ms (target < 16 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
+                   .arg(median(times), 0, 'f', 3);
+    }
+
+    // A change of set: the map dimmed outside a region, then the whole country.
+    auto *sets = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    choose(selector, 0);
+    QCoreApplication::processEvents();
+    {
+        std::vector<double> times;
+        for (int i = 0; i < 100; ++i)
+            for (int entry : { 2, 0 })
+                times.push_back(timeMs([&] {
+                    choose(sets, entry);
+                    QCoreApplication::processEvents();
+                }));
+        out << QStringLiteral("change of set (a region, the whole country), painted: median %1 "
+                              "ms\n")
                    .arg(median(times), 0, 'f', 3);
     }
 
@@ -220,12 +241,15 @@ int main(int argc, char *argv[])
             form->re_commencerClick();
             for (int position = 1; position <= 96; ++position) {
                 const int asked = form->game().asked();
-                times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
+                times.push_back(timeMs([&] {
+                    form->ShapeMouseUp(asked);
+                    QCoreApplication::processEvents();
+                }));
             }
         }
         windows.Form3()->hide();
         out << QStringLiteral("whole game of \"%1\", 20 x 96 right answers: median %2 ms per "
-                              "answer (target < 1 ms)\n")
+                              "answer, painted (target < 2 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
                    .arg(median(times), 0, 'f', 4);
     }

@@ -95,8 +95,9 @@ public:
     }
 
     // One whole game, begun by a mouse click on the start button: mostly
-    // right answers, with wrong clicks and skips, and now and then the player
-    // gives up and has the rest revealed.
+    // right answers, with wrong clicks and skips, and now and then a player
+    // who, before a first answer, has the whole game shown instead (the rules
+    // allow it only then).
     void playGame(int entry)
     {
         choose(entry);
@@ -107,9 +108,9 @@ public:
             if (m_form.game().rang() != position)
                 fail("the position did not move on by one");
             const double r = m_chance(m_rng);
-            if (revealing || r < 0.02) {
+            if (revealing || (r < 0.02 && m_form.game().moves().reveal)) {
                 revealing = true;
-                if (r < 0.9)
+                if (r < 0.9 && m_form.game().moves().reveal)
                     m_form.boutonVoirClick();
                 else
                     m_form.boutonPasseClick();
