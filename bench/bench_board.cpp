@@ -9,6 +9,7 @@
 //   bench_board --answers N   N right answers of a started game, each painted:
 //       under valgrind --tool=callgrind --toggle-collect='answerAndPaint*' it
 //       gives the instructions a click costs, the same from run to run
+#include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "platform/printing.h"
@@ -75,6 +76,8 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
     SeededRandom random;
     CurrentPrinter printers;
     if (kind == Kind::Game) {
+        // As the game starts: its name, icon and the windows' own face.
+        Application::present();
         WindowSet windows(random, printers);
         windows.Form1()->installEventFilter(&watcher);
         windows.Form1()->show();
