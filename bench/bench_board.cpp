@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -57,7 +58,9 @@ public:
                 = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
             std::printf("%lld\n", static_cast<long long>(elapsed.count()));
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Ended here, so that an instruction count stops at the first
+            // paint too, without the windows' destruction.
+            std::_Exit(0);
         }
         return false;
     }
