@@ -232,12 +232,19 @@ int main(int argc, char *argv[])
     }
     const long atEnd = residentKiB();
     const long heapAtEnd = heapInUseKiB();
+    // What the allocator keeps of freed blocks, given back: what remains of
+    // the growth is held by something else than the heap.
+    malloc_trim(0);
+    const long trimmed = residentKiB();
     out << QStringLiteral("resident memory after 100 rounds %1, after %2 rounds %3: growth %4 "
                           "(target within 1 MiB)\n")
                .arg(mib(at100))
                .arg(rounds)
                .arg(mib(atEnd))
                .arg(mib(atEnd - at100));
+    out << QStringLiteral("resident memory once the allocator gives back its free blocks: %1, "
+                          "growth from round 100 %2\n")
+               .arg(mib(trimmed), mib(trimmed - at100));
     out << QStringLiteral("heap in use after 100 rounds %1, after %2 rounds %3: growth %4\n")
                .arg(mib(heapAt100))
                .arg(rounds)
