@@ -15,11 +15,14 @@
 #include "windows/results.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPainterPath>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <numeric>
@@ -78,6 +81,7 @@ private slots:
     void printedPages_data();
     void printedPages();
     void printedFromTheMenu();
+    void theDialogOffersAFileNamedAsTheDocument();
     void fileNameOfADocument_data();
     void fileNameOfADocument();
     void noPrinterIsTold();
@@ -211,9 +215,10 @@ void TestBlankMap::everyNumberInsideItsDepartmentAndReadable()
         taken.push_back(clear);
     }
     for (int department : framed) {
-        const auto n = std::find_if(
-            page.numbers.begin(), page.numbers.end(),
-            [department](const BlankMap::Number &number) { return number.department == department; });
+        const auto n = std::find_if(page.numbers.begin(), page.numbers.end(),
+                                    [department](const BlankMap::Number &number) {
+                                        return number.department == department;
+                                    });
         QVERIFY(n != page.numbers.end());
         QVERIFY2(n->leader, qPrintable(Catalogue::code(department)));
     }
@@ -353,6 +358,30 @@ void TestBlankMap::printedFromTheMenu()
                      .hasMatch(),
                  qPrintable(info));
     }
+}
+
+// Qt's own print dialog, as the game opens it, offers its file under the
+// document's name; Windows' dialog asks for none.
+void TestBlankMap::theDialogOffersAFileNamedAsTheDocument()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows' own print dialog");
+#endif
+    CurrentPrinter printers;
+    QWidget owner;
+    owner.show();
+    QString offered;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        seen = true;
+        offered = dialog->printer()->docName();
+        dialog->reject();
+    });
+    BlankMap::printFor(&owner, printers, region("Bretagne"), BlankMap::Sheet::Map);
+    QVERIFY(seen);
+    QCOMPARE(offered, QStringLiteral("Carte muette - Bretagne"));
 }
 
 // The name a document offers as a file's, which Windows must allow too.
