@@ -418,7 +418,7 @@ void TestBlankMap::noPrinterIsTold()
     owner.show();
     {
         MessageWatcher watcher;
-        BlankMap::printFor(&owner, none, MapGame::allDepartments(), BlankMap::Sheet::Map);
+        BlankMap::printFor(&owner, none, PlaySets::wholeCountry(), BlankMap::Sheet::Map);
         QCOMPARE(watcher.text,
                  QStringLiteral(
                      "Aucune imprimante n'est installée : la carte muette n'a pas été imprimée."));

@@ -10,6 +10,7 @@
 #include "platform/printing.h"
 #include "text/faces.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -692,10 +693,13 @@ void printFor(QWidget *owner, PrinterSource &printers, const std::vector<int> &d
                               "imprimé."));
     if (!choice.printer)
         return; // no printer, or the dialog was cancelled
-    if (!print(*choice.printer, departments, sheet))
-        Notice::warn(owner, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     map ? tr("L'imprimante n'a pas pu imprimer la carte muette.")
-                         : tr("L’imprimante n’a pas pu imprimer le corrigé."));
+    PrintJob::print(
+        owner, printers, *choice.printer,
+        [&departments, sheet](QPrinter &onto) { return print(onto, departments, sheet); },
+        map ? PrintJob::Failure { tr("L'imprimante n'a pas pu imprimer la carte muette."),
+                                  tr("la carte muette n’a pas été imprimée") }
+            : PrintJob::Failure { tr("L’imprimante n’a pas pu imprimer le corrigé."),
+                                  tr("le corrigé n’a pas été imprimé") });
 }
 
 } // namespace BlankMap
