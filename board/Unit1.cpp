@@ -278,6 +278,10 @@ void TForm1::buildClassMenu()
     imprimerCarte->setObjectName(QStringLiteral("imprimerCarte"));
     menu->addAction(imprimerCarte);
     connect(imprimerCarte, &QAction::triggered, this, &TForm1::imprimerCarteClick);
+    imprimerCorrige = new QAction(tr("Imprimer le corrigé"), this);
+    imprimerCorrige->setObjectName(QStringLiteral("imprimerCorrige"));
+    menu->addAction(imprimerCorrige);
+    connect(imprimerCorrige, &QAction::triggered, this, &TForm1::imprimerCorrigeClick);
     connect(menu, &QMenu::aboutToShow, this, &TForm1::classMenuOpening);
     // Opened beside the button rather than as its own menu: a button's menu
     // runs an event loop of its own until it closes.
@@ -540,4 +544,9 @@ void TForm1::LogoClick()
 void TForm1::imprimerCarteClick()
 {
     emit blankMapAsked(m_game.chosenDepartments());
+}
+
+void TForm1::imprimerCorrigeClick()
+{
+    emit answerKeyAsked(m_game.chosenDepartments());
 }
