@@ -116,6 +116,11 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
         m_results->hide();
         return true;
     }
+    if (event->type() == QEvent::Expose && m_activateResults && m_results
+        && watched == m_results->windowHandle() && m_results->windowHandle()->isExposed()) {
+        m_activateResults = false;
+        m_results->activateWindow();
+    }
     // The results put away, the keys go back to the board at once.
     if (event->type() == QEvent::Hide && watched == m_results.get() && !event->spontaneous()
         && m_form1->isVisible())
@@ -163,8 +168,13 @@ void WindowSet::showResults()
     m_results->setResults(GameResults::of(m_form1->game()));
     m_results->show();
     m_results->raise();
-    // Its own keys, "&Fermer" and Escape, reach it at once.
+    // Its own keys, "&Fermer" and Escape, reach it at once. Asked again once
+    // it is on the screen: a window manager may ignore a request made for a
+    // window it does not manage yet.
     m_results->activateWindow();
+    m_activateResults = true;
+    if (QWindow *handle = m_results->windowHandle())
+        handle->installEventFilter(this);
 }
 
 void WindowSet::replayMistakes()

@@ -127,4 +127,5 @@ private:
     std::unique_ptr<ResultsWindow> m_results;
     bool liste_masquee = false;
     QObject *m_closeButton = nullptr; // the main window's "&Fermer"
+    bool m_activateResults = false; // once they are on the screen
 };
