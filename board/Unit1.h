@@ -59,6 +59,7 @@ public:
     QAction *grandeTaille = nullptr;
     QAction *grandEcran = nullptr;
     QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
+    QAction *imprimerCorrige = nullptr; // "Imprimer le corrigé"
 
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it).
@@ -99,6 +100,7 @@ public:
     void Button1Click(); // "À propos..."
     void LogoClick();
     void imprimerCarteClick();
+    void imprimerCorrigeClick();
 
 signals:
     // The player chose a game in the selector; `left` is the game before.
@@ -118,7 +120,9 @@ signals:
     void classMenuOpening();
     void sizeAsked(WindowSize size);
     // A blank map of the departments the games ask, for the class to print.
+    // Its key apart, printed in as many copies as the teacher needs.
     void blankMapAsked(const std::vector<int> &departments);
+    void answerKeyAsked(const std::vector<int> &departments);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
