@@ -84,10 +84,11 @@ void QuizView::refresh(const QuizSeries &series)
     m_ui.start->setText(series.isStarted() ? tr(QT_TRANSLATE_NOOP("TForm4", "Ré&initialiser"))
                                            : tr(QT_TRANSLATE_NOOP("TForm4", "&Commencer")));
 
-    m_ui.question->setText(QuizSeries::questionFor(shown.entry)
-                                   == QuizSeries::Question::Collectivity
-                               ? tr(collectivityQuestion)
-                               : tr(departmentQuestion));
+    // The department question until an entry is drawn.
+    m_ui.question->setText(
+        shown.entry && QuizSeries::questionFor(shown.entry) == QuizSeries::Question::Collectivity
+            ? tr(collectivityQuestion)
+            : tr(departmentQuestion));
     m_ui.question->setVisible(shown.questionShown);
     m_ui.name->setText(nameOf(shown));
 

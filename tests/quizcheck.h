@@ -106,7 +106,7 @@ inline void checkQuiz(Checker &c, const TForm4 *q)
     // Every line and the box show what the series holds on display.
     c.same(q->Label2->isVisibleTo(q), shown.questionShown, "the question band is shown as held");
     c.same(q->Label2->text(),
-           QuizSeries::questionFor(shown.entry) == QuizSeries::Question::Collectivity
+           shown.entry && QuizSeries::questionFor(shown.entry) == QuizSeries::Question::Collectivity
                ? CollectivityQuestion
                : DepartmentQuestion,
            "the question fits the entry drawn last");
