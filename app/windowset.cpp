@@ -82,6 +82,7 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::classMenuOpening, this, &WindowSet::updateClassMenu);
     connect(board, &TForm1::sizeAsked, this, &WindowSet::changeSize);
     connect(board, &TForm1::blankMapAsked, this, &WindowSet::printBlankMap);
+    connect(board, &TForm1::answerKeyAsked, this, &WindowSet::printAnswerKey);
     connect(board, &TForm1::gameEnded, this, &WindowSet::showResults);
     connect(board, &TForm1::gameStarted, m_results.get(), &QWidget::hide);
     connect(m_results.get(), &ResultsWindow::replayAsked, this, &WindowSet::replayMistakes);
@@ -291,17 +292,19 @@ bool WindowSet::isBoardWindowActive() const
         && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
 }
 
-void WindowSet::setSize(WindowSize current, Restarter &restarter)
+void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced)
 {
     m_size = current;
     m_restarter = &restarter;
     m_form1->setSizes(m_size, maySizeChange());
+    m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
-    if (m_size == WindowSize::Normal) {
+    if (m_size == WindowSize::Normal && !reduced) {
         m_form1->move(MainWindowPlace);
     } else {
-        // Enlarged, the design place would push the window off the screen.
+        // Enlarged or reduced, the design place would push the window off
+        // the screen.
         const QRect screen = m_form1->screen()->availableGeometry();
         QRect main = m_form1->frameGeometry();
         main.moveCenter(screen.center());
@@ -360,5 +363,10 @@ void WindowSet::changeSize(WindowSize size)
 
 void WindowSet::printBlankMap(const std::vector<int> &departments)
 {
-    BlankMap::printFor(m_form1.get(), m_printers, departments);
+    BlankMap::printFor(m_form1.get(), m_printers, departments, BlankMap::Sheet::Map);
+}
+
+void WindowSet::printAnswerKey(const std::vector<int> &departments)
+{
+    BlankMap::printFor(m_form1.get(), m_printers, departments, BlankMap::Sheet::Key);
 }

@@ -56,9 +56,10 @@ public:
     // The main window, or a window shown over it, is the active one.
     bool isBoardWindowActive() const;
 
-    // The size the program runs at, and what starts it again at another. The
-    // main window stands centred on its screen when enlarged.
-    void setSize(WindowSize current, Restarter &restarter);
+    // The size the program runs at, and what starts it again at another;
+    // `reduced` when the normal size was made smaller to fit the screen. The
+    // main window stands centred on its screen when enlarged or reduced.
+    void setSize(WindowSize current, Restarter &restarter, bool reduced = false);
     WindowSize size() const { return m_size; }
     // No map game under way and no quiz series begun: nothing is lost by
     // starting again.
@@ -92,8 +93,9 @@ public slots:
     void updateClassMenu();
     // Another size, chosen in it: said so, then the program starts again.
     void changeSize(WindowSize size);
-    // Its "Imprimer une carte muette".
+    // Its "Imprimer une carte muette" and "Imprimer le corrigé".
     void printBlankMap(const std::vector<int> &departments);
+    void printAnswerKey(const std::vector<int> &departments);
 
 signals:
     void programEnded();

@@ -200,6 +200,10 @@ void BoardView::buildBoard()
     m_map->setObjectName(QStringLiteral("Carte"));
     m_map->setArea(map->geometry());
     m_map->setPoints({ m_points.begin() + 1, m_points.end() });
+    // Its ring stands above every caption and below every point: on a
+    // neighbour as near as Seine-et-Marne is to Paris it hides neither the
+    // colour nor the mark.
+    m_map->stackUnder(m_points[std::size_t(Catalogue::Corse2B)]);
     m_map->setAccessibleName(tr("Points des départements"));
     m_map->setAccessibleDescription(
         tr("Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
@@ -348,7 +352,6 @@ void BoardView::refresh(const MapGame &rules)
         m_confusion->setPalette(confusionColours);
     }
     const bool confused = last.kind == MapGame::Outcome::Kind::Missed && last.clicked;
-    m_confusion->setText(
-        confused ? tr("Tu as cliqué sur %1.").arg(MapGames::named(game, last.clicked)) : QString());
+    m_confusion->setText(confused ? MapGames::clickedOn(game, last.clicked) : QString());
     m_confusion->setVisible(confused);
 }
