@@ -349,8 +349,11 @@ void TestMainWindow::counterColours()
     Game game;
     TForm1 *form = game.windows.Form1();
     choose(form, entry);
-    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
+    for (const char *name :
+         { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi", "progression" })
         QCOMPARE(child<Caption>(form, name)->textColor(), colour);
+    // The line naming a wrong click, which is a plain label.
+    QCOMPARE(child<QLabel>(form, "confusion")->palette().color(QPalette::WindowText), colour);
 }
 
 void TestMainWindow::listWindowGoesWithTheNumbersGame()
