@@ -113,7 +113,7 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked()
     const QString document = opener.asked.first().toLocalFile();
     QCOMPARE(document, QDir::current().filePath(QStringLiteral("Tervalis.pdf")));
     if (told) {
-        QTRY_COMPARE(watcher.text, NotOpened.arg(QDir::toNativeSeparators(document)));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.text, NotOpened.arg(QDir::toNativeSeparators(document)), onScreenTimeout);
         QCOMPARE(watcher.owner, asking);
     } else {
         QTest::qWait(100);
@@ -166,7 +166,7 @@ void TestHelpOpening::commandOpenerReportsItsProgramsVerdict()
     command.open(QUrl::fromLocalFile(document), [&failures] { ++failures; });
     QCOMPARE(failures, 0); // not yet: the program has only started
 
-    QTRY_VERIFY(command.findChildren<QProcess *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(command.findChildren<QProcess *>().isEmpty(), onScreenTimeout);
     QTest::qWait(20); // a second answer would come now
     QCOMPARE(failures, failed ? 1 : 0);
     if (!opener.isEmpty()) {

@@ -492,7 +492,7 @@ void TestMainWindow::selectorListShowsTheGameNamesWhole()
     auto *selector = child<QComboBox>(form, qPrintable(name));
     selector->showPopup();
     QAbstractItemView *list = selector->view();
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), onScreenTimeout);
     for (int row = 0; row < selector->count(); ++row) {
         const QModelIndex item = list->model()->index(row, 0);
         QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(item).width(),
@@ -660,10 +660,10 @@ void TestMainWindow::wheelOverTheSelectorChoosesNothing()
     QCOMPARE(form->game().jeu(), 2);
     selector->showPopup();
     QAbstractItemView *list = selector->view();
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), onScreenTimeout);
     const QRect numbers = list->visualRect(list->model()->index(2, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, numbers.center());
-    QTRY_VERIFY(!list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), onScreenTimeout);
     QCOMPARE(form->game().jeu(), 3);
     QCOMPARE(chosen.count(), 2);
 }
@@ -705,7 +705,7 @@ void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
     QTest::mouseMove(form, QPoint(600, 500)); // the pointer comes from elsewhere
     QTest::mouseMove(finistere, QPoint(4, 8));
     if (shown) {
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), onScreenTimeout);
         QCOMPARE(QToolTip::text(), QStringLiteral("le Finistère (préf. : Quimper)"));
     } else {
         QTest::qWait(1500);
