@@ -94,7 +94,7 @@ private slots:
     void pointTooltipsShowWhileAGameWindowIsActive();
     void help_data();
     void help();
-    void helpFoundNowhereOpensNothing();
+    void helpFoundNowhereIsToldAndOpensNothing();
     void rightClickOnAPointJudgesThenOpensTheMenu();
     void rightClickOnTheMapOpensTheMenu();
     void leftClickRunsClickThenMouseUp();
@@ -747,8 +747,9 @@ void TestMainWindow::help()
 }
 
 // Started from a folder without the help, with no copy beside this program
-// nor installed with it: nothing is asked of the desktop, nothing changes.
-void TestMainWindow::helpFoundNowhereOpensNothing()
+// nor installed with it: nothing is asked of the desktop, the window says the
+// help is missing, and nothing else changes.
+void TestMainWindow::helpFoundNowhereIsToldAndOpensNothing()
 {
     UrlRecorder desktop;
     Game game;
@@ -757,8 +758,17 @@ void TestMainWindow::helpFoundNowhereOpensNothing()
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    form->boutonAideClick();
-    QTest::keyClick(form, Qt::Key_F1);
+    for (const bool byKey : { false, true }) {
+        QVERIFY(showActive(form)); // again, once the message before it is closed
+        MessageWatcher watcher;
+        if (byKey)
+            QTest::keyClick(form, Qt::Key_F1);
+        else
+            form->boutonAideClick();
+        QTRY_VERIFY2_WITH_TIMEOUT(watcher.text.contains(QStringLiteral("est introuvable")),
+                                  qPrintable(watcher.text), onScreenTimeout);
+        QCOMPARE(watcher.owner, form);
+    }
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(desktop.urls, QList<QUrl>());
     QCOMPARE(form->game().jeu(), 1);
