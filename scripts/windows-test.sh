@@ -186,7 +186,9 @@ programs_entry() { # scope, Windows folder
         fail "installed programs ($1): modify or repair offered"
     fi
     # The icon, as Windows Installer keeps it for the installed programs' list.
-    icon=$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/null |
+    local products='HKCU\Software\Microsoft\Installer\Products'
+    [ "$1" = user ] || products='HKLM\Software\Classes\Installer\Products'
+    icon=$(wine reg query "$products" /s 2>/dev/null |
         tr -d '\r' | awk '$1 == "ProductIcon" { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }')
     if [ -z "$icon" ] || [ ! -f "$(winepath -u "$icon" 2>/dev/null)" ]; then
         fail "installed programs ($1): no product icon ($icon)"
@@ -214,9 +216,20 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     start_game "$windows_folder\\Tervalis.exe"
     shot "installed-$scope"
     stop_game
+    # What the game keeps for its players (their files, its settings) is theirs: the removal
+    # takes what the package installed and nothing else.
+    local pupils="$appdata/Roaming/Tervalis/Élève à l’essai"
+    mkdir -p "$pupils"
+    echo carnet >"$pupils/carnet.txt"
+    wine reg add 'HKCU\Software\Tervalis\Tervalis' /v taille /d normale /f >/dev/null 2>&1
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
+    [ -f "$pupils/carnet.txt" ] || fail "the uninstall took a player's file ($scope)"
+    wine reg query 'HKCU\Software\Tervalis\Tervalis' /v taille >/dev/null 2>&1 ||
+        fail "the uninstall took the game's settings ($scope)"
+    rm -rf "$appdata/Roaming/Tervalis"
+    wine reg delete 'HKCU\Software\Tervalis\Tervalis' /f >/dev/null 2>&1
     for entry in "${menu_entries[@]}"; do
         if [ -e "$menu/$entry" ] || [ -e "$menu_user/$entry" ]; then
             fail "the Start menu entry $entry is still there after the uninstall ($scope)"
@@ -275,6 +288,7 @@ for scope in user all-users; do
     remove_all
     row ok "$scope $older" "$upgrades/$kind-$older.msi"
     row ok "$scope $version" "$rebuilt"
+    remove_all
 done
 # all-users is installed: the per-user package is refused, and the other way round.
 row refused "all-users $version" "$msi"
