@@ -153,6 +153,22 @@ skips=$(sed -n 's/^SKIP   : \([A-Za-z]*::[A-Za-z_]*\)\(([^)]*)\)\{0,1\} \(.*\)$/
     fail "ctest under Wine"
 }
 
+# The windows as Windows draws them at 125 % and 175 % (the density Windows sets, on its own
+# platform): every button's four borders in each window's screenshot, kept in $shots.
+for dpi in 120 168; do
+    step "Fenêtres à $((dpi * 100 / 96)) % : chaque bouton entier"
+    desktop 1920x1080 "$dpi"
+    whole_log=$out/wholecontrols-$dpi.log
+    if ! (cd "$build" && WINEQT_QPA_PLATFORM=windows TERVALIS_SHOTS="$(winpath "$shots")" \
+        timeout 600 wine tests/tst_wholecontrols.exe -o "$(winpath "$whole_log"),txt" \
+        >/dev/null 2>&1 </dev/null); then
+        grep -E 'FAIL|Loc|^[a-zA-Z]+ "' "$whole_log" >&2 || true
+        fail "buttons not drawn whole at $((dpi * 100 / 96)) %"
+    fi
+    grep -E '^Totals' "$whole_log" || true
+done
+desktop 1366x768 96
+
 user=${USER:-$(id -un)}
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
 menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
