@@ -25,6 +25,8 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +37,21 @@
 #include <utility>
 
 namespace {
+
+// The close button's cross: Qt's own picture, taken directly. Asked through
+// the style, it is looked for first in the desktop's icon theme, thousands of
+// files at every start, before Qt falls back to this very picture.
+QIcon closeIcon(const QStyle *style)
+{
+    const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
+                                          "standardbutton-close-%1.png");
+    if (!QFile::exists(prefix.arg(16)))
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    QIcon icon;
+    for (int size : { 16, 32, 128 })
+        icon.addFile(prefix.arg(size), QSize(size, size));
+    return icon;
+}
 
 using namespace Toolkit;
 
@@ -113,8 +130,6 @@ TForm1::TForm1(RandomSource &random)
                     popupMenuAt(QCursor::pos());
             });
     buildControls();
-    // Its ring stands above every caption, label and point of the board.
-    m_view->keyboardMap()->raise();
     buildPopupMenu();
     buildClassMenu();
     ImmediateClick::installOn(this);
@@ -186,7 +201,7 @@ void TForm1::buildControls()
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    m_ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui.BitBtn1->setIcon(closeIcon(style()));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
             &TForm1::re_commencerMouseUp);
@@ -278,6 +293,12 @@ void TForm1::setSizes(WindowSize current, bool offered)
         action->setChecked(item.size == current);
         action->setEnabled(offered);
     }
+}
+
+void TForm1::setNormalReduced(bool reduced)
+{
+    tailleNormale->setText(reduced ? tr("Taille normale (réduite pour tenir dans l'écran)")
+                                   : tr(sizeItems[0].text));
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)
