@@ -307,6 +307,7 @@ for scope in user all-users; do
     remove_all
 done
 # all-users is installed: the per-user package is refused, and the other way round.
+row ok "all-users $version" "$msi_all"
 row refused "all-users $version" "$msi"
 remove_all
 row ok "user $version" "$msi"
