@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "platform/qttranslation.h"
 #include "platform/session.h"
 #include "widgets/toolkit.h"
 
@@ -41,6 +42,10 @@ void present()
     // The windows' own face for the toolkit's windows too: otherwise menus and
     // message boxes change face and height with whatever fonts the desktop has.
     QApplication::setFont(Toolkit::sansSerif());
+    // Qt's own dialogs and buttons in the game's language.
+    if (QtTranslation::install().isEmpty())
+        qWarning("Tervalis: Qt's French translation (qt6-translations-l10n) is not installed: "
+                 "the print and file dialogs speak English.");
 }
 
 } // namespace Application

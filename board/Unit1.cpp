@@ -39,10 +39,14 @@
 namespace {
 
 // The close button's cross: Qt's own picture, taken directly. Asked through
-// the style, it is looked for first in the desktop's icon theme, thousands of
-// files at every start, before Qt falls back to this very picture.
+// the style on Linux, it is looked for first in the desktop's icon theme,
+// thousands of files at every start, before Qt falls back to this very picture.
 QIcon closeIcon(const QStyle *style)
 {
+#ifdef Q_OS_WIN
+    // Windows' style draws its own, and searches no icon theme.
+    return style->standardIcon(QStyle::SP_DialogCloseButton);
+#else
     const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
                                           "standardbutton-close-%1.png");
     if (!QFile::exists(prefix.arg(16)))
@@ -51,6 +55,7 @@ QIcon closeIcon(const QStyle *style)
     for (int size : { 16, 32, 128 })
         icon.addFile(prefix.arg(size), QSize(size, size));
     return icon;
+#endif
 }
 
 using namespace Toolkit;
@@ -278,6 +283,10 @@ void TForm1::buildClassMenu()
     imprimerCarte->setObjectName(QStringLiteral("imprimerCarte"));
     menu->addAction(imprimerCarte);
     connect(imprimerCarte, &QAction::triggered, this, &TForm1::imprimerCarteClick);
+    imprimerCorrige = new QAction(tr("Imprimer le corrigé"), this);
+    imprimerCorrige->setObjectName(QStringLiteral("imprimerCorrige"));
+    menu->addAction(imprimerCorrige);
+    connect(imprimerCorrige, &QAction::triggered, this, &TForm1::imprimerCorrigeClick);
     connect(menu, &QMenu::aboutToShow, this, &TForm1::classMenuOpening);
     // Opened beside the button rather than as its own menu: a button's menu
     // runs an event loop of its own until it closes.
@@ -540,4 +549,9 @@ void TForm1::LogoClick()
 void TForm1::imprimerCarteClick()
 {
     emit blankMapAsked(m_game.chosenDepartments());
+}
+
+void TForm1::imprimerCorrigeClick()
+{
+    emit answerKeyAsked(m_game.chosenDepartments());
 }
