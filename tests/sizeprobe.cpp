@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     std::printf("factor %g\n", scale.factor());
     std::printf("sizes %s%s\n", windows.Form1()->tailleNormale->isChecked() ? "normal" : "other",
                 scale.reduced() ? " reduced" : "");
-    // UTF-8 as the test reads it, whatever the system's own 8-bit encoding (Windows: cp1252).
+    // UTF-8 whatever the system's code page: the test reads it so, on Windows too.
     std::printf("normal %s\n", windows.Form1()->tailleNormale->text().toUtf8().constData());
     std::printf("screen %d %d %d %d\n", screen.x(), screen.y(), screen.width(), screen.height());
     windows.Form1()->show();

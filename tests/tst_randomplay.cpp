@@ -202,6 +202,8 @@ struct Seen
     Board board;
     Series series;
     bool list = false;
+    bool held = false; // the list holds the board
+    bool results = false; // shown
     bool listHiddenByAbout = false;
     int menus = 0;
     QString memo;
@@ -212,6 +214,8 @@ struct Seen
         s.board = Board::of(p.board()->game());
         s.series = Series::of(p.quiz()->series());
         s.list = p.list()->isVisible();
+        s.held = p.board()->game().isHeldForList();
+        s.results = p.results()->isVisible();
         s.listHiddenByAbout = p.windows.isListHiddenByAbout();
         s.menus = p.menusOpened;
         s.memo = p.quiz()->Memo1->text();
@@ -811,18 +815,28 @@ private:
             if (!held)
                 c.same(on<Caption>("question")->text(), questionFor(form()->libelle(now.asked())),
                        "a start asks the first department");
+            // Held at once, the board F2 gives back is the game just dealt.
+            if (held) {
+                m_beforeHold = now;
+                m_beforeHold.moves = { true, true, true, true };
+            }
         });
     }
 
     // The release of the right button on the start button, in the numbers
     // game: the list goes, or comes back and holds the board.
-    void expectStartRightClick()
+    // The start button's release, or F2 (byKey): the list turned over. Shown,
+    // it holds the board; hidden by F2, it lets the board go on as it was when
+    // first held.
+    void expectStartRightClick(bool byKey = false)
     {
         const Seen was = m_before;
         if (was.board.jeu != MapGame::NumbersGame)
             return;
+        if (!was.list && !was.held)
+            m_beforeHold = was.board;
         m_boardMay = true;
-        then([this, was] {
+        then([this, was, byKey] {
             Checker &c = m_checker;
             const Board now = Board::of(form()->game());
             c.same(p().list()->isVisible(), !was.list, "the release turns the list over");
@@ -832,6 +846,10 @@ private:
                 expected.moves.answer = expected.moves.skip = expected.moves.reveal = false;
                 c.same(on<QPushButton>("re_commencer")->text(), Restart,
                        "the list shown from the start button offers a restart");
+            } else if (byKey && was.held) {
+                expected.moves = m_beforeHold.moves;
+                expected.started = m_beforeHold.started;
+                c.that(!form()->game().isHeldForList(), "F2 hiding the list lets the game go on");
             }
             if (!(now == expected))
                 c.fail(QStringLiteral("the list stops the board and changes nothing else: ")
@@ -896,6 +914,11 @@ private:
     {
         ResultsWindow *results = p().results();
         if (!results->isVisible() || !results->rejouerErreurs->isEnabled())
+            return false;
+        // Pressed before the double-click interval has passed, it would be
+        // the rest of the click that ended the game: the player waits, now
+        // and then (each wait is the interval's length).
+        if (!chance(0.35) || !QTest::qWaitFor([results] { return results->takesPresses(); }, 5000))
             return false;
         const GameResults ended = results->results();
         QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
@@ -962,7 +985,19 @@ private:
         else if (name == QLatin1String("boutonAide"))
             expectHelp();
         else if (name == QLatin1String("BitBtn1"))
+            expectClose(byMouse);
+    }
+
+    // "&Fermer" ends the program; its Alt+F closes the results first.
+    void expectClose(bool byMouse)
+    {
+        if (byMouse || !m_before.results) {
             m_ends = true;
+            return;
+        }
+        then([this] {
+            m_checker.that(!p().results()->isVisible(), "Alt+F closes the results shown");
+        });
     }
 
     bool clickBoardButton()
@@ -1110,7 +1145,7 @@ private:
         if (k == Qt::Key_F1) {
             expectHelp();
         } else if (k == Qt::Key_F2) {
-            expectStartRightClick();
+            expectStartRightClick(true);
         } else if (onMap && activates) {
             if (ringedTakesAnswers) {
                 for (int i = 1; i <= Departments; ++i)
@@ -1608,6 +1643,8 @@ private:
 
     // The event under way.
     Seen m_before;
+    // The board as the list first held it, for F2 to give back.
+    Board m_beforeHold;
     std::vector<std::function<void()>> m_expect;
     QList<QUrl> m_expectedUrls;
     qsizetype m_urlsBefore = 0;
