@@ -51,9 +51,12 @@ int main(int argc, char *argv[])
 #else
     CommandOpener opener;
 #endif
-    WindowSet windows(random, printers, opener);
+    // Started again at another size, the game and set chosen before.
+    const KeptChoices kept = keptFrom(given);
+    WindowSet windows(random, printers, opener, kept.game);
+    windows.Form1()->setChosenSet(kept.set);
     ProcessRestarter restarter;
-    windows.setSize(scale.size(), restarter, scale.reduced());
+    windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
     QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
 

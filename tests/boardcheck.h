@@ -11,15 +11,20 @@
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "game/playsets.h"
 #include "game/quizseries.h"
+#include "platform/random.h"
 #include "widgets/caption.h"
+#include "widgets/dimmedmap.h"
 #include "widgets/point.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QPoint>
 #include <QPushButton>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -84,6 +89,18 @@ struct GameTexts
     }
 };
 
+// The sets other than a short round are named, not drawn.
+struct NoDraw final : RandomSource
+{
+    void reseed() override { }
+    int uniform(int low, int) override { return low; }
+    static NoDraw &get()
+    {
+        static NoDraw none;
+        return none;
+    }
+};
+
 // --- What broke ---------------------------------------------------------------
 
 inline QString shown(const QString &v)
@@ -105,6 +122,15 @@ inline QString shown(bool v)
 inline QString shown(const QColor &v)
 {
     return v.name();
+}
+inline QString shown(const QSet<int> &v)
+{
+    QList<int> sorted(v.begin(), v.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList items;
+    for (int i : sorted)
+        items << QString::number(i);
+    return QLatin1Char('{') + items.join(QLatin1String(", ")) + QLatin1Char('}');
 }
 inline QString shown(const QPoint &v)
 {
@@ -189,12 +215,15 @@ struct Board
     std::array<int, 4> essais {}, reussites {}, erreurs {};
     PlaySets::Choice choice; // for the next start
     int size = 0;
+    bool dealt = false;
+    std::array<bool, Departments + 1> asks {};
 
     static Board of(const MapGame &g)
     {
         Board b;
         b.choice = g.choice();
         b.size = g.size();
+        b.dealt = g.isDealt();
         b.jeu = g.jeu();
         b.started = g.isStarted();
         b.rang = g.rang();
@@ -204,6 +233,7 @@ struct Board
         for (int i = 1; i <= Departments; ++i) {
             b.judged[std::size_t(i)] = g.judgement(i);
             b.montre[std::size_t(i)] = g.montre(i);
+            b.asks[std::size_t(i)] = g.asks(i);
         }
         for (int game = 1; game <= 3; ++game) {
             b.essais[std::size_t(game)] = g.nb_essais(game);
@@ -214,6 +244,8 @@ struct Board
     }
     int asked() const { return tirage[std::size_t(rang)]; }
     Judgement judgement(int i) const { return judged[std::size_t(i)]; }
+    // Out of a game over part of the country: grey, no tooltip.
+    bool outside(int i) const { return dealt && size < Departments && !asks[std::size_t(i)]; }
     int count(Judgement j) const { return int(std::count(judged.begin() + 1, judged.end(), j)); }
     int tries() const { return essais[std::size_t(jeu)]; }
     int found() const { return reussites[std::size_t(jeu)]; }
@@ -231,6 +263,7 @@ struct BoardControls
         , always { start, child<QPushButton>(form, "BitBtn1"), child<QPushButton>(form, "Button1"),
                    child<QPushButton>(form, "boutonAide") }
         , selector(child<QComboBox>(form, "ComboBox1"))
+        , regions(child<QComboBox>(form, "ComboRegion"))
         , question(child<Caption>(form, "question"))
         , subject(child<Caption>(form, "deptmt_a_voir"))
         , tries(child<Caption>(form, "essai"))
@@ -240,7 +273,7 @@ struct BoardControls
     }
     QPushButton *start, *skip, *reveal;
     std::array<QPushButton *, 4> always; // start, close, About, help
-    QComboBox *selector;
+    QComboBox *selector, *regions;
     Caption *question, *subject, *tries, *errors, *found;
 };
 
@@ -279,14 +312,18 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
     // one chosen and not yet dealt is clear and names every department.
     const bool dealt = ui.question->isVisible();
     for (int i = 1; i <= Departments; ++i)
-        c.same(form->point(i)->brushColor(), judgementColour(b.judgement(i)),
-               "a point's colour is its judgement", i);
+        c.same(form->point(i)->brushColor(),
+               b.outside(i) ? QColor(DimmedMap::Grey) : judgementColour(b.judgement(i)),
+               "a point's colour is its judgement, grey out of the game", i);
     for (int i = 1; i <= Departments; ++i)
         c.same(int(form->point(i)->mark()),
-               int(b.judgement(i) == Judgement::Found        ? MapPoint::Mark::Tick
+               int(b.outside(i)                              ? MapPoint::Mark::None
+                       : b.judgement(i) == Judgement::Found  ? MapPoint::Mark::Tick
                        : b.judgement(i) == Judgement::Missed ? MapPoint::Mark::Cross
                                                              : MapPoint::Mark::None),
                "a point's mark is its judgement", i);
+    for (int i = 1; i <= Departments; ++i)
+        c.same(form->point(i)->isOutOfPlay(), b.outside(i), "a point is out of the game", i);
     if (dealt) {
         c.same(b.count(Judgement::Found), b.found(), "the lime points are the right answers");
         c.same(b.count(Judgement::Missed), b.missed(), "the red points are the errors");
@@ -304,6 +341,22 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
                    i);
         c.that(!ui.subject->isVisible(), "a board not yet dealt asks nothing");
     }
+
+    // A game dealt over part of the country dims the rest of the map; a board
+    // not yet dealt, or dealt over the whole country, dims nothing.
+    const QSet<int> &dimmedOutside = child<DimmedMapPicture>(form, "Image1")->played();
+    const std::vector<int> &set = g.departments();
+    c.same(dimmedOutside,
+           g.isDealt() && g.size() < Departments ? QSet<int>(set.begin(), set.end()) : QSet<int>(),
+           "the map is dimmed outside the set dealt, and only then");
+    // The region selector names the set the next start deals: the one dealt,
+    // until another is chosen.
+    c.same(ui.regions->currentText(), PlaySets::name(g.choice()),
+           "the region selector names the set chosen");
+    if (g.isDealt() && g.choice() == g.played())
+        c.that(g.choice().kind == PlaySets::Kind::Short
+                   || PlaySets::departments(g.choice(), NoDraw::get()) == set,
+               "the set dealt is the one the region selector names");
 
     // Where the player stands in the set played.
     auto *progression = child<Caption>(form, "progression");
@@ -332,8 +385,9 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
     for (int i = 1; i <= Departments; ++i) {
         c.same(form->libelle(i), texts.libelle[std::size_t(b.jeu)][std::size_t(i)],
                "the question texts are the game's", i);
-        c.same(form->point(i)->toolTip(), texts.tooltip[std::size_t(b.jeu)][std::size_t(i)],
-               "the tooltips are the game's", i);
+        c.same(form->point(i)->toolTip(),
+               b.outside(i) ? QString() : texts.tooltip[std::size_t(b.jeu)][std::size_t(i)],
+               "the tooltips are the game's, none out of the game", i);
         const bool moved
             = b.jeu == MapGame::NumbersGame && dealt && b.judgement(i) == Judgement::Missed;
         const Placements::Row &row
