@@ -201,11 +201,6 @@ void WindowSet::endProgram()
     emit programEnded();
 }
 
-bool WindowSet::isListShown() const
-{
-    return m_form3->isVisible();
-}
-
 void WindowSet::showList()
 {
     m_form3->show();
