@@ -9,12 +9,16 @@
 #ifdef Q_OS_WIN
 #include "platform/bundledfaces.h"
 #endif
+#include "platform/classfolder.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "text/faces.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -52,6 +56,9 @@ int main(int argc, char *argv[])
     CommandOpener opener;
 #endif
     WindowSet windows(random, printers, opener);
+    SystemClock clock;
+    // The pupils' progress: read once the main window is on the screen.
+    windows.setClass(std::make_unique<DiskFolder>(ClassFolders::defaultPath()), clock);
     ProcessRestarter restarter;
     windows.setSize(scale.size(), restarter);
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,

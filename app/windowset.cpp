@@ -5,6 +5,9 @@
 
 #include "board/Unit1.h"
 #include "data/catalogue.h"
+#include "game/classbook.h"
+#include "platform/classfolder.h"
+#include "platform/clock.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
 #include "restart.h"
@@ -15,6 +18,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/blankmap.h"
+#include "windows/newpupil.h"
 #include "windows/results.h"
 
 #include <QApplication>
@@ -23,7 +27,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -38,7 +45,8 @@ constexpr QPoint AboutOffset(146, 137);
 
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
                      int firstGame)
-    : m_opener(opener)
+    : m_random(random)
+    , m_opener(opener)
     , m_printers(printers)
 {
     Accessibility::install();
@@ -90,6 +98,11 @@ void WindowSet::connectWindows()
     connect(m_form2.get(), &TForm2::closed, this, &WindowSet::aboutClosed);
     connect(m_form4.get(), &TForm4::quizLeft, this, &WindowSet::returnFromQuiz);
     connect(m_form4.get(), &TForm4::closeRequested, this, &WindowSet::endProgram);
+    connect(board, &TForm1::pupilChosen, this, &WindowSet::choosePupil);
+    connect(board, &TForm1::newPupilAsked, this, &WindowSet::newPupil);
+    connect(board, &TForm1::answerSettled, this, &WindowSet::recordAnswer);
+    connect(m_form4.get(), &TForm4::entrySettled, this,
+            [this](int entry, bool right) { recordAnswer(MapGames::QuizGame, entry, right); });
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
     m_form4->shareHelpMenu(board->PopupMenu1, board->Aide1);
     // The points' tooltips are this program's: none while another program
@@ -110,6 +123,11 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form1.get()) {
+        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false))
+            QTimer::singleShot(0, this, &WindowSet::readClass);
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == m_results.get() && event->type() == QEvent::Show) {
         QWindow *handle = m_results->windowHandle();
         if (handle && !handle->transientParent()) {
@@ -152,6 +170,7 @@ void WindowSet::place(QWidget *side) const
 
 void WindowSet::showResults()
 {
+    updateReview();
     m_results->setResults(GameResults::of(m_form1->game()));
     // On the main window's right when the screen has room, centred on it otherwise.
     if (Session::placesWindows()) {
@@ -256,6 +275,7 @@ void WindowSet::gameChosen(int game, int left)
     } else if (MapGames::isMapGame(game) && MapGames::of(game).withList) {
         m_form3->show();
     }
+    updateReview();
 }
 
 void WindowSet::toggleList()
@@ -361,4 +381,91 @@ void WindowSet::changeSize(WindowSize size)
 void WindowSet::printBlankMap(const std::vector<int> &departments)
 {
     BlankMap::printFor(m_form1.get(), m_printers, departments);
+}
+
+// --- The pupils ------------------------------------------------------------------
+
+void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Clock &clock)
+{
+    m_clock = &clock;
+    m_folder = std::move(folder);
+    m_book = std::make_unique<ClassBook>(m_folder.get(), clock);
+    m_form1->offerClassCommands(ClassFolders::choiceOffered());
+    m_classPending = true;
+    m_form1->installEventFilter(this);
+}
+
+void WindowSet::readClass()
+{
+    m_classPending = false;
+    if (!m_book)
+        return;
+    m_book->load();
+    tellNotices();
+    showPupils(m_form1->joueur());
+}
+
+void WindowSet::showPupils(const QString &current)
+{
+    // A folder that takes no file: only the guest plays.
+    const bool writable = m_book && m_book->isWritable();
+    m_form1->setPupils(writable ? m_book->names() : QStringList(), writable ? current : QString(),
+                       writable);
+    updateReview();
+}
+
+void WindowSet::choosePupil(const QString &)
+{
+    updateReview();
+}
+
+void WindowSet::newPupil()
+{
+    if (!m_book)
+        return;
+    QString added;
+    NewPupilDialog dialog(m_form1.get(), [this, &added](const QString &typed) {
+        const PupilNames::Verdict verdict = m_book->add(typed);
+        if (verdict == PupilNames::Verdict::Accepted)
+            added = PupilNames::cleaned(typed);
+        return PupilNames::refusal(verdict);
+    });
+    dialog.exec();
+    tellNotices();
+    showPupils(added.isEmpty() ? m_form1->joueur() : added);
+}
+
+void WindowSet::recordAnswer(int game, int item, bool right)
+{
+    const QString pupil = m_form1->joueur();
+    if (!m_book || pupil.isEmpty())
+        return;
+    const bool kept = m_book->record(pupil, game, item, right);
+    tellNotices();
+    if (!kept && !m_book->isWritable())
+        showPupils(QString()); // play goes on as the guest
+}
+
+void WindowSet::updateReview()
+{
+    const MapGame &game = m_form1->game();
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    if (!pupil || !game.isMapGame() || (game.isStarted() && !game.lastOutcome().over)) {
+        if (!pupil)
+            m_form1->setReview(0, {});
+        return;
+    }
+    const Progress::Day today = m_book->today();
+    m_form1->setReview(int(pupil->due(game.jeu(), today).size()),
+                       Progress::reviewDeal(*pupil, game.jeu(), today, m_random));
+}
+
+void WindowSet::tellNotices()
+{
+    if (!m_book)
+        return;
+    for (const ClassBook::Notice &notice : m_book->takeNotices())
+        Notice::warn(m_form4->isVisible() ? static_cast<QWidget *>(m_form4.get())
+                                          : static_cast<QWidget *>(m_form1.get()),
+                     QStringLiteral("progressNotice"), tr("Progrès des élèves"), notice.text());
 }

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+class ClassBook;
+class ClassFolder;
+class Clock;
 class PrinterSource;
 class QWidget;
 class RandomSource;
@@ -64,6 +67,15 @@ public:
     // starting again.
     bool maySizeChange() const;
 
+    // The class folder: its pupils may then be chosen, and their answers are
+    // kept there. It is read once the main window has been painted, so that
+    // the game comes up as fast with a folder on a slow network.
+    void setClass(std::unique_ptr<ClassFolder> folder, Clock &clock);
+    // Without waiting for the paint.
+    void readClass();
+    // None until a class folder is set: only the guest plays.
+    ClassBook *classBook() const { return m_book.get(); }
+
 public slots:
     // "À propos..." and the logo: the About window, with the list out of its
     // way in the numbers game.
@@ -94,6 +106,11 @@ public slots:
     void changeSize(WindowSize size);
     // Its "Imprimer une carte muette".
     void printBlankMap(const std::vector<int> &departments);
+    // Who plays: a pupil (or the guest, empty), and "Nouveau joueur...".
+    void choosePupil(const QString &name);
+    void newPupil();
+    // An answer settled in a map game or the quiz, kept for the pupil.
+    void recordAnswer(int game, int item, bool right);
 
 signals:
     void programEnded();
@@ -105,7 +122,12 @@ private:
     void connectWindows();
     void openQuiz();
     void place(QWidget *side) const;
+    void showPupils(const QString &current);
+    // "À revoir aujourd'hui" for the pupil and the game chosen.
+    void updateReview();
+    void tellNotices();
 
+    RandomSource &m_random;
     DocumentOpener &m_opener;
     PrinterSource &m_printers;
     Restarter *m_restarter = nullptr;
@@ -117,4 +139,8 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<ResultsWindow> m_results;
     bool liste_masquee = false;
+    Clock *m_clock = nullptr;
+    std::unique_ptr<ClassFolder> m_folder;
+    std::unique_ptr<ClassBook> m_book;
+    bool m_classPending = false; // read at the main window's first paint
 };

@@ -22,6 +22,7 @@ class Caption;
 class DensityPicture;
 class KeyboardMap;
 class MapPoint;
+class PlayerSelector;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -58,6 +59,20 @@ public:
     QAction *grandeTaille = nullptr;
     QAction *grandEcran = nullptr;
     QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
+    // The class's progress, offered once the class folder is there.
+    QAction *suiviClasse = nullptr; // "Suivi de la classe..."
+    QAction *dossierClasse = nullptr; // "Dossier de la classe..."
+    void offerClassCommands(bool folderChoice);
+
+    // --- Who plays -------------------------------------------------------------
+    // The pupils of the class, `current` chosen (empty: "Invité"); "Nouveau
+    // joueur..." is offered with `newOffered`.
+    void setPupils(const QStringList &names, const QString &current, bool newOffered);
+    // The pupil whose progress the games record; empty for the guest.
+    QString joueur() const;
+    // "À revoir aujourd'hui (N)" in the region selector, right after the
+    // whole country, while `due` is above 0: the departments it deals.
+    void setReview(int due, const std::vector<int> &departments);
 
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it).
@@ -94,6 +109,7 @@ public:
     void Button1Click(); // "À propos..."
     void LogoClick();
     void imprimerCarteClick();
+    void boutonCarnetClick();
 
 signals:
     // The player chose a game in the selector; `left` is the game before.
@@ -112,6 +128,15 @@ signals:
     void sizeAsked(WindowSize size);
     // A blank map of the departments the games ask, for the class to print.
     void blankMapAsked(const std::vector<int> &departments);
+    // Who plays, as the player chose it (empty: the guest), or a new pupil.
+    void pupilChosen(const QString &name);
+    void newPupilAsked();
+    void carnetAsked();
+    void classSummaryAsked();
+    void classFolderAsked();
+    // A question of a map game was settled: found at the first try, or not
+    // (missed, shown, skipped).
+    void answerSettled(int game, int department, bool right);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -131,8 +156,10 @@ public:
         QPushButton *boutonVoir = nullptr;
         QPushButton *boutonAide = nullptr;
         QPushButton *boutonClasse = nullptr;
+        QPushButton *boutonCarnet = nullptr;
         QComboBox *ComboBox1 = nullptr;
         QComboBox *ComboRegion = nullptr;
+        PlayerSelector *ComboJoueur = nullptr;
     };
 
 private:
@@ -141,7 +168,9 @@ private:
     void buildClassMenu();
     void popupMenuAt(const QPoint &globalPos);
     void buildRegionSelector(QWidget *after);
-    void played(const MapGame::Outcome &outcome);
+    QWidget *buildPlayerControls(QWidget *after);
+    int reviewEntry() const; // its index in the region selector, or -1
+    void played(const MapGame::Outcome &outcome, int asked);
     void showListedEntry(bool shown);
 
     MapGame m_game;
@@ -149,6 +178,7 @@ private:
     BoardView *m_view = nullptr;
     // The region selector's entries, in its order; "Mes erreurs" last when shown.
     std::vector<PlaySets::Choice> m_setChoices;
+    QMenu *m_classMenu = nullptr;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

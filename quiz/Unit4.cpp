@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -282,6 +283,7 @@ void TForm4::Button1Click()
     if (m_series.tir() == 1)
         Label2->show();
     const int e = m_series.draw();
+    m_shown = e;
     if (m_series.isFinished()) {
         Label3->setText(tr("Fin"));
     } else if (e) {
@@ -318,6 +320,8 @@ void TForm4::Button2Click()
         return;
     }
     showMoves();
+    if (const int entry = std::exchange(m_shown, 0))
+        emit entrySettled(entry, judgement.verdict == QuizSeries::Verdict::Right);
     if (judgement.beginsSeries)
         Label7->setText(QString::number(m_series.nb_essais_quiz()));
     Memo1->setText(judgement.answer);
@@ -348,6 +352,8 @@ void TForm4::Button6Click()
     Memo1->setReadOnly(true);
     const bool begins = m_series.pass();
     showMoves();
+    if (const int entry = std::exchange(m_shown, 0))
+        emit entrySettled(entry, false);
     if (begins)
         Label7->setText(QString::number(m_series.nb_essais_quiz()));
     Button1->setFocus();

@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 
-class Selector final : public QComboBox
+class Selector : public QComboBox
 {
     Q_OBJECT
 
