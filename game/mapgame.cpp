@@ -12,20 +12,13 @@
 #include <numeric>
 #include <utility>
 
-std::vector<int> MapGame::allDepartments()
-{
-    std::vector<int> all(std::size_t(Catalogue::DepartmentCount));
-    std::iota(all.begin(), all.end(), 1);
-    return all;
-}
-
 MapGame::MapGame(RandomSource &random, std::vector<int> departments)
     : m_random(random)
     , m_departments(std::move(departments))
     , m_positionOf(std::size_t(Catalogue::DepartmentCount + 1), 0)
 {
     Q_ASSERT(!m_departments.empty());
-    if (m_departments != allDepartments())
+    if (m_departments != PlaySets::wholeCountry())
         m_choice = PlaySets::listed(m_departments);
     m_played = m_choice;
     markAsked();
@@ -41,7 +34,7 @@ std::vector<int> MapGame::chosenDepartments() const
     if (m_choice == m_played)
         return m_departments;
     if (m_choice.kind == PlaySets::Kind::Short)
-        return allDepartments();
+        return PlaySets::wholeCountry();
     // Only a short round draws: the others name their departments.
     return PlaySets::departments(m_choice, m_random);
 }

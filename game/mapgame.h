@@ -69,10 +69,7 @@ public:
         friend bool operator==(const Moves &, const Moves &) = default;
     };
 
-    // Every department of the catalogue, in its order.
-    static std::vector<int> allDepartments();
-
-    MapGame(RandomSource &random, std::vector<int> departments = allDepartments());
+    MapGame(RandomSource &random, std::vector<int> departments = PlaySets::wholeCountry());
 
     // The departments the next start deals; the game under way keeps its own.
     void setChoice(PlaySets::Choice choice);

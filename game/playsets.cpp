@@ -20,6 +20,13 @@ Choice whole()
     return {};
 }
 
+std::vector<int> wholeCountry()
+{
+    std::vector<int> all(static_cast<std::size_t>(Catalogue::DepartmentCount));
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+}
+
 Choice shortRound()
 {
     return { Kind::Short, 0, {} };
@@ -89,9 +96,7 @@ std::vector<int> departments(const Choice &choice, RandomSource &random)
             return choice.listed;
         break;
     }
-    std::vector<int> all(std::size_t(Catalogue::DepartmentCount));
-    std::iota(all.begin(), all.end(), 1);
-    return all;
+    return wholeCountry();
 }
 
 } // namespace PlaySets

@@ -30,6 +30,8 @@ struct Choice
 };
 
 Choice whole();
+// Every department of the catalogue, in its order: what the whole country deals.
+std::vector<int> wholeCountry();
 Choice shortRound();
 Choice region(int region);
 Choice listed(std::vector<int> departments);

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and its tests
 # still lack. Runs as root, or through sudo, on Debian 12 or 13. With --play or
-# --package, also what playing or packaging needs; with --roots, only what
-# making a fresh Debian root needs.
+# --package, also what playing or packaging needs; with --clang, what the tests
+# need and the other compiler; with --roots, only what making a fresh Debian
+# root needs.
 set -euo pipefail
 
 # "a|b" names one need that different releases meet under different names: the
@@ -41,6 +42,9 @@ case "${1:-}" in
         lintian               # checks the package
     )
     ;;
+--clang)
+    packages+=(clang)         # the other compiler (scripts/test.sh --clang)
+    ;&
 *)
     packages+=(
         poppler-utils         # pdftotext and pdffonts, used by the printing tests

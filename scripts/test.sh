@@ -8,21 +8,35 @@
 # pictures and tables. Warnings are errors in every build here
 # (TERVALIS_WERROR). Exits non-zero on any failure.
 #
-#     scripts/test.sh [--players] [CTEST_ARGUMENTS...]
+#     scripts/test.sh [--players | --clang] [CTEST_ARGUMENTS...]
 #
 # --players: the players' build and its tests only (CI's Debian 13 leg).
+# --clang: a build with Clang instead of GCC and its tests only, in
+# build-clang/, unoptimised and without the benchmarks: it proves that the
+# code and the warnings hold with the other compiler, cheaply.
 # The other arguments go to ctest (for example -R mapgame).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 players_only=
-if [ "${1:-}" = "--players" ]; then
-    players_only=1
-    shift
-fi
+clang=
+case "${1:-}" in
+--players) players_only=1; shift ;;
+--clang) clang=1; shift ;;
+esac
 
-scripts/install-deps.sh
+scripts/install-deps.sh $([ -z "$clang" ] || echo --clang)
 export QT_QPA_PLATFORM=offscreen
+
+if [ -n "$clang" ]; then
+    echo "== Tests in build-clang (Clang $(clang++ -dumpversion))"
+    # Unoptimised, the quickest to build; assertions on, as in the sanitizer build.
+    CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug -DTERVALIS_WERROR=ON \
+        -DTERVALIS_SANITIZE=OFF -DTERVALIS_BENCH=OFF
+    cmake --build build-clang --parallel "$(nproc)"
+    ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" "$@"
+    exit 0
+fi
 
 run_suite() {
     local build_dir=$1 sanitize=$2

@@ -230,7 +230,7 @@ void TestBlankMap::noPrinterIsTold()
     owner.show();
     {
         MessageWatcher watcher;
-        BlankMap::printFor(&owner, none, MapGame::allDepartments());
+        BlankMap::printFor(&owner, none, PlaySets::wholeCountry());
         QCOMPARE(watcher.text,
                  QStringLiteral(
                      "Aucune imprimante n'est installée : la carte muette n'a pas été imprimée."));

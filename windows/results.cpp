@@ -155,7 +155,7 @@ void ResultsWindow::imprimerBilanClick()
 {
     // Qt's print dialog, as for the blank map: a printer, or a PDF file.
     const PrinterSource::Choice choice = m_printers.chosenPrinter(
-        this, [this](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); });
+        this, [](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); });
     if (choice.noPrinter)
         Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
                      tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
