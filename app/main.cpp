@@ -10,7 +10,7 @@
 #include "platform/bundledfaces.h"
 #endif
 #include "platform/classfolder.h"
-#include "platform/clock.h"
+#include "platform/calendar.h"
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     CommandOpener opener;
 #endif
     WindowSet windows(random, printers, opener);
-    SystemClock clock;
+    SystemCalendar clock;
     // The pupils' progress: read once the main window is on the screen.
     windows.setClass(std::make_unique<DiskFolder>(ClassFolders::defaultPath()), clock);
     ProcessRestarter restarter;

@@ -6,8 +6,8 @@
 #include "board/Unit1.h"
 #include "data/catalogue.h"
 #include "game/classbook.h"
+#include "platform/calendar.h"
 #include "platform/classfolder.h"
-#include "platform/clock.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
 #include "restart.h"
@@ -18,11 +18,14 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/blankmap.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
 #include "windows/newpupil.h"
 #include "windows/results.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +63,13 @@ WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpen
     m_form4 = std::make_unique<TForm4>(random, printers);
     m_results = std::make_unique<ResultsWindow>(printers);
     m_results->installEventFilter(this);
+    m_carnet = std::make_unique<CarnetWindow>(printers);
+    m_carnet->installEventFilter(this);
+    m_summary = std::make_unique<ClassSummaryWindow>(printers);
+    m_summary->installEventFilter(this);
+    askClassFolder = [](QWidget *parent, const QString &current) {
+        return QFileDialog::getExistingDirectory(parent, tr("Dossier de la classe"), current);
+    };
 
     // The About and list windows belong to the main window: no taskbar entry
     // of their own, through which the list could be closed, and they stay
@@ -101,6 +111,15 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::pupilChosen, this, &WindowSet::choosePupil);
     connect(board, &TForm1::newPupilAsked, this, &WindowSet::newPupil);
     connect(board, &TForm1::answerSettled, this, &WindowSet::recordAnswer);
+    connect(board, &TForm1::carnetAsked, this, &WindowSet::showCarnet);
+    connect(board, &TForm1::classSummaryAsked, this, &WindowSet::showClassSummary);
+    connect(board, &TForm1::classFolderAsked, this, &WindowSet::chooseClassFolder);
+    connect(m_summary.get(), &ClassSummaryWindow::gameChosen, this, [this](int game) {
+        if (m_book)
+            m_summary->setClass(*m_book, game);
+    });
+    connect(m_summary.get(), &ClassSummaryWindow::removeAsked, this, &WindowSet::removePupil);
+    connect(m_summary.get(), &ClassSummaryWindow::eraseAllAsked, this, &WindowSet::eraseAllPupils);
     connect(m_form4.get(), &TForm4::entrySettled, this,
             [this](int entry, bool right) { recordAnswer(MapGames::QuizGame, entry, right); });
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
@@ -114,6 +133,8 @@ void WindowSet::connectWindows()
 WindowSet::~WindowSet()
 {
     // Side windows first: none of them outlives the main window.
+    m_summary.reset();
+    m_carnet.reset();
     m_results.reset();
     m_form4.reset();
     m_form3.reset();
@@ -128,8 +149,9 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, this, &WindowSet::readClass);
         return QObject::eventFilter(watched, event);
     }
-    if (watched == m_results.get() && event->type() == QEvent::Show) {
-        QWindow *handle = m_results->windowHandle();
+    if ((watched == m_results.get() || watched == m_carnet.get() || watched == m_summary.get())
+        && event->type() == QEvent::Show) {
+        QWindow *handle = static_cast<QWidget *>(watched)->windowHandle();
         if (handle && !handle->transientParent()) {
             m_form1->winId();
             handle->setTransientParent(m_form1->windowHandle());
@@ -201,6 +223,8 @@ void WindowSet::replayMistakes()
 
 void WindowSet::endProgram()
 {
+    m_summary->hide();
+    m_carnet->hide();
     m_results->hide();
     m_form2->hide();
     m_form3->hide();
@@ -385,7 +409,7 @@ void WindowSet::printBlankMap(const std::vector<int> &departments)
 
 // --- The pupils ------------------------------------------------------------------
 
-void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Clock &clock)
+void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock)
 {
     m_clock = &clock;
     m_folder = std::move(folder);
@@ -416,6 +440,8 @@ void WindowSet::showPupils(const QString &current)
 
 void WindowSet::choosePupil(const QString &)
 {
+    // The carnet open is the pupil's who played before.
+    m_carnet->hide();
     updateReview();
 }
 
@@ -442,6 +468,7 @@ void WindowSet::recordAnswer(int game, int item, bool right)
         return;
     const bool kept = m_book->record(pupil, game, item, right);
     tellNotices();
+    updateProgressWindows();
     if (!kept && !m_book->isWritable())
         showPupils(QString()); // play goes on as the guest
 }
@@ -468,4 +495,118 @@ void WindowSet::tellNotices()
         Notice::warn(m_form4->isVisible() ? static_cast<QWidget *>(m_form4.get())
                                           : static_cast<QWidget *>(m_form1.get()),
                      QStringLiteral("progressNotice"), tr("Progrès des élèves"), notice.text());
+}
+
+// Where the results stand, on the main window's right, or its left; never
+// over the results when they are shown, and on the screen where it can be.
+QPoint WindowSet::besideResults(QSize own) const
+{
+    const QRect main = m_form1->frameGeometry();
+    const QScreen *screen = m_form1->screen();
+    const QRect room = screen ? screen->availableGeometry() : main;
+    const bool results = m_results->isVisible();
+    const QRect shown = m_results->frameGeometry();
+    std::vector<QPoint> places { { main.right() + 1, main.top() },
+                                 { main.left() - own.width(), main.top() } };
+    if (results)
+        places.insert(places.end(),
+                      { { shown.right() + 1, shown.top() },
+                        { shown.left() - own.width(), shown.top() },
+                        { shown.left(), shown.bottom() + 1 },
+                        { shown.left(), shown.top() - own.height() } });
+    auto clear = [&](QPoint at) {
+        return !results || !QRect(at, own).intersects(shown);
+    };
+    for (const QPoint &at : places)
+        if (clear(at) && room.contains(QRect(at, own)))
+            return at;
+    for (const QPoint &at : places)
+        if (clear(at))
+            return at;
+    return places.front();
+}
+
+void WindowSet::showCarnet()
+{
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    if (!pupil)
+        return;
+    m_carnet->setCarnet(*pupil, m_form1->game().jeu(), m_book->today());
+    m_carnet->adjustSize();
+    if (Session::placesWindows())
+        m_carnet->move(besideResults(m_carnet->frameGeometry().size()));
+    m_carnet->show();
+    m_carnet->raise();
+    m_carnet->activateWindow();
+}
+
+void WindowSet::updateProgressWindows()
+{
+    if (!m_book)
+        return;
+    const PupilProgress *pupil = m_book->pupil(m_form1->joueur());
+    if (m_carnet->isVisible()) {
+        if (pupil)
+            m_carnet->setCarnet(*pupil, m_carnet->game(), m_book->today());
+        else
+            m_carnet->hide();
+    }
+    if (m_summary->isVisible())
+        m_summary->setClass(*m_book, m_summary->game());
+}
+
+void WindowSet::showClassSummary()
+{
+    if (!m_book)
+        return;
+    m_summary->setClass(*m_book, m_form1->game().jeu());
+    if (Session::placesWindows()) {
+        const QRect main = m_form1->frameGeometry();
+        const QSize own = m_summary->frameGeometry().size();
+        m_summary->move(main.left() + (main.width() - own.width()) / 2,
+                        main.top() + (main.height() - own.height()) / 2);
+    }
+    m_summary->show();
+    m_summary->raise();
+    m_summary->activateWindow();
+}
+
+void WindowSet::removePupil(const QString &name)
+{
+    if (!m_book)
+        return;
+    if (!m_book->remove(name))
+        Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
+                     tr("Les progrès de %1 n’ont pas pu être effacés du dossier %2.")
+                         .arg(name, m_book->location()));
+    showPupils(m_form1->joueur());
+    updateProgressWindows();
+}
+
+void WindowSet::eraseAllPupils()
+{
+    if (!m_book)
+        return;
+    if (!m_book->eraseAll())
+        Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
+                     tr("Certains progrès n’ont pas pu être effacés du dossier %1.")
+                         .arg(m_book->location()));
+    showPupils(m_form1->joueur());
+    updateProgressWindows();
+}
+
+void WindowSet::chooseClassFolder()
+{
+    if (!m_book || !m_clock)
+        return;
+    const QString path = askClassFolder(m_form1.get(), m_book->location());
+    if (path.isEmpty())
+        return;
+    m_carnet->hide();
+    m_summary->hide();
+    m_folder = std::make_unique<DiskFolder>(path);
+    m_book = std::make_unique<ClassBook>(m_folder.get(), *m_clock);
+    readClass();
+    if (folderChosen)
+        folderChosen(path);
 }

@@ -15,11 +15,14 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
+class CarnetWindow;
 class ClassBook;
+class ClassSummaryWindow;
 class ClassFolder;
-class Clock;
+class Calendar;
 class PrinterSource;
 class QWidget;
 class RandomSource;
@@ -48,6 +51,14 @@ public:
     TForm4 *Form4() const { return m_form4.get(); }
     // "Bilan", the results of the map game last ended.
     ResultsWindow *results() const { return m_results.get(); }
+    // "Carnet de ...", the pupil's own.
+    CarnetWindow *carnet() const { return m_carnet.get(); }
+    // "Suivi de la classe", the teacher's.
+    ClassSummaryWindow *classSummary() const { return m_summary.get(); }
+    // The folder "Dossier de la classe..." chose: a folder dialog unless a
+    // test says otherwise; empty for none. Then `folderChosen` is told.
+    std::function<QString(QWidget *parent, const QString &current)> askClassFolder;
+    std::function<void(const QString &path)> folderChosen;
 
     // The current opening of "À propos..." hid the list window, and "&Retour"
     // shows it again.
@@ -70,7 +81,7 @@ public:
     // The class folder: its pupils may then be chosen, and their answers are
     // kept there. It is read once the main window has been painted, so that
     // the game comes up as fast with a folder on a slow network.
-    void setClass(std::unique_ptr<ClassFolder> folder, Clock &clock);
+    void setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock);
     // Without waiting for the paint.
     void readClass();
     // None until a class folder is set: only the guest plays.
@@ -109,6 +120,13 @@ public slots:
     // Who plays: a pupil (or the guest, empty), and "Nouveau joueur...".
     void choosePupil(const QString &name);
     void newPupil();
+    // "Mon carnet...": the pupil's progress in the game chosen.
+    void showCarnet();
+    // The class's menu: "Suivi de la classe..." and "Dossier de la classe...".
+    void showClassSummary();
+    void chooseClassFolder();
+    void removePupil(const QString &name);
+    void eraseAllPupils();
     // An answer settled in a map game or the quiz, kept for the pupil.
     void recordAnswer(int game, int item, bool right);
 
@@ -126,6 +144,9 @@ private:
     // "À revoir aujourd'hui" for the pupil and the game chosen.
     void updateReview();
     void tellNotices();
+    // The carnet and the class's summary, when open, show the progress now.
+    void updateProgressWindows();
+    QPoint besideResults(QSize own) const;
 
     RandomSource &m_random;
     DocumentOpener &m_opener;
@@ -138,8 +159,10 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<CarnetWindow> m_carnet;
+    std::unique_ptr<ClassSummaryWindow> m_summary;
     bool liste_masquee = false;
-    Clock *m_clock = nullptr;
+    Calendar *m_clock = nullptr;
     std::unique_ptr<ClassFolder> m_folder;
     std::unique_ptr<ClassBook> m_book;
     bool m_classPending = false; // read at the main window's first paint

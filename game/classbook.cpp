@@ -3,8 +3,8 @@
 
 #include "classbook.h"
 
+#include "platform/calendar.h"
 #include "platform/classfolder.h"
-#include "platform/clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +41,7 @@ QString ClassBook::Notice::text() const
     return {};
 }
 
-ClassBook::ClassBook(ClassFolder *folder, Clock &clock)
+ClassBook::ClassBook(ClassFolder *folder, Calendar &clock)
     : m_folder(folder)
     , m_clock(clock)
 {

@@ -20,7 +20,7 @@
 #include <vector>
 
 class ClassFolder;
-class Clock;
+class Calendar;
 
 class ClassBook
 {
@@ -41,7 +41,7 @@ public:
     };
 
     // Without a folder, there is only the guest.
-    ClassBook(ClassFolder *folder, Clock &clock);
+    ClassBook(ClassFolder *folder, Calendar &clock);
 
     // Reads every pupil's file, afresh.
     void load();
@@ -82,7 +82,7 @@ private:
     Pupil *find(const QString &name);
 
     ClassFolder *m_folder;
-    Clock &m_clock;
+    Calendar &m_clock;
     std::map<QString, Pupil> m_pupils; // by name key
     std::vector<Notice> m_notices;
     bool m_writable = false;

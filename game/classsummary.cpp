@@ -25,13 +25,6 @@ double codeOrder(int item)
     return item == Catalogue::Corse2B ? Catalogue::Corse2A + 0.5 : item;
 }
 
-QString gameName(int game)
-{
-    if (MapGames::isMapGame(game))
-        return QCoreApplication::translate("MapGames", MapGames::of(game).entry);
-    return tr("QUIZ : Associer départements et numéros");
-}
-
 QByteArray csvField(const QString &text)
 {
     QString field = text;
@@ -59,6 +52,13 @@ std::vector<ClassSummary::Row> ClassSummary::rows(const ClassBook &book)
         rows.push_back(row);
     }
     return rows;
+}
+
+QString ClassSummary::gameName(int game)
+{
+    if (MapGames::isMapGame(game))
+        return QCoreApplication::translate("MapGames", MapGames::of(game).entry);
+    return tr("QUIZ : Associer départements et numéros");
 }
 
 QString ClassSummary::knownText(int game, int known)
@@ -99,7 +99,7 @@ QByteArray ClassSummary::csv(const std::vector<Row> &rows)
     QByteArray table("\xEF\xBB\xBF");
     QStringList header { tr("Élève") };
     for (int game = 1; game <= Progress::GameCount; ++game)
-        header.append(gameName(game));
+        header.append(ClassSummary::gameName(game));
     header << tr("Dernier jour joué") << tr("À revoir aujourd’hui");
     auto line = [&table](const QStringList &fields) {
         for (qsizetype i = 0; i < fields.size(); ++i) {

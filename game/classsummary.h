@@ -28,6 +28,9 @@ struct Row
 
 std::vector<Row> rows(const ClassBook &book);
 
+// A game's name as the selector writes it, 1..4.
+QString gameName(int game);
+
 // "54 / 96 connus"
 QString knownText(int game, int known);
 // "18/12/2026", or "jamais"

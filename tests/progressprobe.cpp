@@ -7,7 +7,7 @@
 //     progressprobe FOLDER NAME GAME FIRST LAST right|wrong DAY
 #include "game/classbook.h"
 #include "platform/classfolder.h"
-#include "platform/clock.h"
+#include "platform/calendar.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     if (args.size() != 8)
         return 2;
     DiskFolder folder(args[1]);
-    SetClock clock(QDate::fromString(args[7], Qt::ISODate));
+    SetCalendar clock(QDate::fromString(args[7], Qt::ISODate));
     ClassBook book(&folder, clock);
     book.load();
     if (!book.pupil(args[2]))

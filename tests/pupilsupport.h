@@ -7,8 +7,8 @@
 
 #include "board/Unit1.h"
 #include "game/classbook.h"
+#include "platform/calendar.h"
 #include "platform/classfolder.h"
-#include "platform/clock.h"
 #include "testsupport.h"
 #include "widgets/playerselector.h"
 #include "windows/newpupil.h"
@@ -95,7 +95,7 @@ struct Classroom
 
     SeededRandom random;
     PdfPrinters printers;
-    SetClock clock { FirstDay };
+    SetCalendar clock { FirstDay };
     WindowSet windows;
     MemoryFolder *folder = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "game/progress.h"
 #include "game/pupilnames.h"
 #include "platform/classfolder.h"
-#include "platform/clock.h"
+#include "platform/calendar.h"
 #include "rulesupport.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ std::optional<Record> recordOf(int box, int daysBefore)
 struct Book
 {
     MemoryFolder folder;
-    SetClock clock { MondayDate };
+    SetCalendar clock { MondayDate };
     ClassBook book { &folder, clock };
 };
 
@@ -325,7 +325,7 @@ void ProgressRules::filesWrittenAndReadBack()
 {
     QTemporaryDir dir;
     DiskFolder folder(dir.filePath(QStringLiteral("classe")));
-    SetClock clock(MondayDate);
+    SetCalendar clock(MondayDate);
     {
         ClassBook book(&folder, clock);
         book.load();
@@ -462,7 +462,7 @@ void ProgressRules::unwritableFolderIsToldOnce()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     DiskFolder folder(dir.filePath(QStringLiteral("fichier/classe")));
-    SetClock clock(MondayDate);
+    SetCalendar clock(MondayDate);
     ClassBook book(&folder, clock);
     book.load();
     QVERIFY(!book.isWritable());
@@ -521,7 +521,7 @@ void ProgressRules::twoProcessesOnOnePupilKeepEveryAnswer()
         QCOMPARE(process->exitCode(), 0);
     }
     DiskFolder folder(dir.path());
-    SetClock clock(MondayDate);
+    SetCalendar clock(MondayDate);
     ClassBook book(&folder, clock);
     book.load();
     QCOMPARE(book.names(), QStringList { QStringLiteral("Léa") });

@@ -7,24 +7,24 @@
 
 #include <QDate>
 
-class Clock
+class Calendar
 {
 public:
-    virtual ~Clock() = default;
+    virtual ~Calendar() = default;
     virtual QDate today() const = 0;
 };
 
-class SystemClock final : public Clock
+class SystemCalendar final : public Calendar
 {
 public:
     QDate today() const override { return QDate::currentDate(); }
 };
 
 // A day set by hand, moved on or back as a test needs.
-class SetClock final : public Clock
+class SetCalendar final : public Calendar
 {
 public:
-    explicit SetClock(QDate day)
+    explicit SetCalendar(QDate day)
         : m_day(day)
     {
     }
