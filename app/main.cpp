@@ -29,21 +29,19 @@ int main(int argc, char *argv[])
         given.append(QString::fromLocal8Bit(argv[i]));
     const WindowSize size = Scaling::sizeFromArguments(given);
     Application::PlatformChoice platform;
-    Scaling::ScaleChoice scale(size, argv[0]);
+    Scaling::ScaleChoice scale(size);
     int arguments = 1;
-    QApplication app(arguments, argv);
+    const std::unique_ptr<QApplication> app = scale.makeApplication(arguments, argv);
     platform.made();
-    scale.made();
 #ifdef Q_OS_WIN
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
 #endif
     Application::present();
-    // A chosen face that is not installed is served by another, readable one,
-    // and the layout may move: say which, once.
-    for (const QString &face : Faces::missing())
-        qWarning("Tervalis: the font %s is not installed; another face stands in.",
-                 qPrintable(face));
+    // A chosen face that is not installed is served by another one, or by
+    // none: say which, once.
+    for (const QString &line : Faces::missingWarnings())
+        qWarning("Tervalis: %s", qPrintable(line));
     // The program ends with the main window only, whatever else is shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -60,8 +58,8 @@ int main(int argc, char *argv[])
     // The pupils' progress: read once the main window is on the screen.
     windows.setClass(std::make_unique<DiskFolder>(ClassFolders::defaultPath()), clock);
     ProcessRestarter restarter;
-    windows.setSize(scale.size(), restarter);
-    QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
+    windows.setSize(scale.size(), restarter, scale.reduced());
+    QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
 
     windows.Form1()->show();
