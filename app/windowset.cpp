@@ -8,8 +8,10 @@
 #include "game/classbook.h"
 #include "platform/calendar.h"
 #include "platform/classfolder.h"
+#include "platform/preferences.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
+#include "remembered.h"
 #include "restart.h"
 #include "scaling.h"
 #include "widgets/accessibility.h"
@@ -395,7 +397,12 @@ void WindowSet::changeSize(WindowSize size)
         updateClassMenu();
         return;
     }
+    // Kept for the next starts too, before this one starts the next.
+    if (m_preferences)
+        Remembered::keepSize(*m_preferences, size);
     if (!m_restarter->restart(Scaling::argumentsFor(size))) {
+        if (m_preferences)
+            Remembered::keepSize(*m_preferences, m_size);
         Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),
                      tr("Tervalis n'a pas pu se relancer : il reste à sa taille."));
         updateClassMenu();
@@ -609,6 +616,11 @@ void WindowSet::chooseClassFolder()
     m_folder = std::make_unique<DiskFolder>(path);
     m_book = std::make_unique<ClassBook>(m_folder.get(), *m_clock);
     readClass();
-    if (folderChosen)
-        folderChosen(path);
+    if (m_preferences)
+        Remembered::keepClassFolder(*m_preferences, path);
+}
+
+void WindowSet::setPreferences(Preferences &preferences)
+{
+    m_preferences = &preferences;
 }

@@ -23,6 +23,7 @@ class ClassBook;
 class ClassSummaryWindow;
 class ClassFolder;
 class Calendar;
+class Preferences;
 class PrinterSource;
 class QWidget;
 class RandomSource;
@@ -56,9 +57,11 @@ public:
     // "Suivi de la classe", the teacher's.
     ClassSummaryWindow *classSummary() const { return m_summary.get(); }
     // The folder "Dossier de la classe..." chose: a folder dialog unless a
-    // test says otherwise; empty for none. Then `folderChosen` is told.
+    // test says otherwise; empty for none.
     std::function<QString(QWidget *parent, const QString &current)> askClassFolder;
-    std::function<void(const QString &path)> folderChosen;
+    // Where the size chosen and the class folder chosen are kept for the next
+    // starts; without it, nothing is kept.
+    void setPreferences(Preferences &preferences);
 
     // The current opening of "À propos..." hid the list window, and "&Retour"
     // shows it again.
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<ClassSummaryWindow> m_summary;
     bool liste_masquee = false;
     Calendar *m_clock = nullptr;
+    Preferences *m_preferences = nullptr;
     std::unique_ptr<ClassFolder> m_folder;
     std::unique_ptr<ClassBook> m_book;
     bool m_classPending = false; // read at the main window's first paint

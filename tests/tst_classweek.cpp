@@ -175,10 +175,10 @@ void TestClassWeek::carnetShadesToldApartInGrey()
     pupil.set(Departments, 29, { 0, 1 }); // to learn
     pupil.set(Departments, 22, { 2, 1 }); // on its way
     pupil.set(Departments, 35, { 4, 1 }); // known; 56 never asked
-    QImage image(1066, 1160, QImage::Format_RGB32);
+    QImage image(1066, 1210, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    CarnetMap::paint(painter, QRectF(0, 0, 1066, 1160), pupil, Departments);
+    CarnetMap::paint(painter, QRectF(0, 0, 1066, 1210), pupil, Departments);
     painter.end();
     // At each department's number place (inside it), twice the map's size.
     auto greyAt = [&](int department) {

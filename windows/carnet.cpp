@@ -10,10 +10,12 @@
 #include "game/mapgames.h"
 #include "platform/printing.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,7 +90,7 @@ void CarnetMap::paint(QPainter &painter, const QRectF &area, const PupilProgress
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal line = std::max<qreal>(area.width() / 600.0, 0.5);
     // The legend's row below the map.
-    const qreal legendHeight = std::max<qreal>(area.height() / 12.0, 14.0);
+    const qreal legendHeight = std::max<qreal>(area.height() / 8.0, 28.0);
     const QRectF mapArea(area.left(), area.top(), area.width(), area.height() - legendHeight);
     const qreal scale
         = std::min(mapArea.width() / MapPixels.width(), mapArea.height() / MapPixels.height());
@@ -117,20 +119,25 @@ void CarnetMap::paint(QPainter &painter, const QRectF &area, const PupilProgress
         painter.drawPolyline(frame.data(), int(frame.size()));
     painter.restore();
 
-    // The legend: a swatch and its name for each shade, across.
+    // The legend: a swatch and its name for each shade, two by two, in a
+    // face small enough for the longest name.
+    const qreal step = area.width() / 2;
+    const qreal row = legendHeight / 2;
+    const qreal box = row * 0.7;
     QFont font = painter.font();
-    font.setPixelSize(int(std::max<qreal>(legendHeight * 0.55, 9)));
+    font.setPixelSize(std::max(int(row * 0.7), 6));
+    for (Shade shade : shades)
+        while (font.pixelSize() > 6
+               && QFontMetricsF(font).horizontalAdvance(legend(shade)) > step - box * 1.6)
+            font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    const qreal step = area.width() / qreal(shades.size());
-    const qreal box = legendHeight * 0.6;
     for (std::size_t i = 0; i < shades.size(); ++i) {
-        const qreal left = area.left() + step * qreal(i);
-        const qreal top = area.bottom() - legendHeight + (legendHeight - box) / 2;
-        paintSwatch(painter, QRectF(left, top, box, box), shades[i], line);
+        const qreal left = area.left() + step * qreal(i % 2);
+        const qreal top = area.bottom() - legendHeight + row * qreal(i / 2);
+        paintSwatch(painter, QRectF(left, top + (row - box) / 2, box, box), shades[i], line);
         painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(left + box * 1.4, area.bottom() - legendHeight, step - box * 1.4, legendHeight),
-            Qt::AlignVCenter | Qt::AlignLeft, legend(shades[i]));
+        painter.drawText(QRectF(left + box * 1.4, top, step - box * 1.4, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, legend(shades[i]));
     }
     painter.restore();
 }
@@ -145,7 +152,7 @@ public:
         , m_carnet(carnet)
     {
         setObjectName(QStringLiteral("carteCarnet"));
-        setFixedSize(300, 320);
+        setFixedSize(320, 360);
         setAccessibleName(CarnetWindow::tr("Carte des départements connus"));
     }
 
@@ -284,7 +291,9 @@ void CarnetWindow::imprimerCarnetClick()
                         "imprimé."));
     if (!choice.printer)
         return;
-    printOn(*choice.printer);
+    PrintJob::print(
+        this, m_printers, *choice.printer, [this](QPrinter &onto) { return printOn(onto); },
+        { tr("L’imprimante n’a pas pu imprimer le carnet."), tr("le carnet n’a pas été imprimé") });
 }
 
 bool CarnetWindow::printOn(QPrinter &printer) const

@@ -8,6 +8,7 @@
 #include "game/mapgames.h"
 #include "platform/printing.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
 #include <QComboBox>
@@ -20,9 +21,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -170,6 +174,13 @@ void ClassSummaryWindow::setClass(const ClassBook &book, int game)
     }
     aApprendre->clear();
     aApprendre->addItems(toLearnLines());
+    // Every column in sight, as far as the screen allows.
+    const int tableWidth = tableauClasse->horizontalHeader()->length()
+        + 2 * tableauClasse->frameWidth() + layout()->contentsMargins().left()
+        + layout()->contentsMargins().right() + 4;
+    const QScreen *own = screen();
+    const int room = own ? own->availableGeometry().width() - 40 : tableWidth;
+    resize(std::clamp(tableWidth, 760, std::max(room, 760)), height());
     const bool any = !m_rows.empty();
     for (QPushButton *button : { imprimerSuivi, exporterSuivi, retirerEleve, toutEffacer })
         button->setEnabled(any);
@@ -208,7 +219,10 @@ std::unique_ptr<QTextDocument> ClassSummaryWindow::printedDocument() const
         html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
     html += QStringLiteral("</ul>");
     auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(Toolkit::sansSerif(12, false));
+    // In points: the printer's pixels are far smaller than the screen's.
+    QFont face = Toolkit::sansSerif();
+    face.setPointSize(10);
+    document->setDefaultFont(face);
     document->setHtml(html);
     return document;
 }
@@ -224,7 +238,14 @@ void ClassSummaryWindow::imprimerSuiviClick()
                      tr("Aucune imprimante n’est installée : le suivi ne peut pas être imprimé."));
     if (!choice.printer)
         return;
-    printedDocument()->print(choice.printer.get());
+    const std::unique_ptr<QTextDocument> document = printedDocument();
+    PrintJob::print(this, m_printers, *choice.printer,
+                    [&document](QPrinter &onto) {
+                        document->print(&onto);
+                        return true;
+                    },
+                    { tr("L’imprimante n’a pas pu imprimer le suivi de la classe."),
+                      tr("le suivi de la classe n’a pas été imprimé") });
 }
 
 void ClassSummaryWindow::exporterSuiviClick()
