@@ -6,9 +6,12 @@
 //
 //   bench_board            all measurements (runs itself again for start-up)
 //   bench_board --first-paint bare|game   one start-up, prints nanoseconds
+//   bench_board --changes N   N changes of game, each painted (callgrind:
+//       --toggle-collect='changeAndPaint*')
 //   bench_board --answers N   N right answers of a started game, each painted:
 //       under valgrind --tool=callgrind --toggle-collect='answerAndPaint*' it
 //       gives the instructions a click costs, the same from run to run
+#include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "platform/printing.h"
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -56,7 +60,9 @@ public:
                 = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
             std::printf("%lld\n", static_cast<long long>(elapsed.count()));
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Ended here, so that an instruction count stops at the first
+            // paint too, without the windows' destruction.
+            std::_Exit(0);
         }
         return false;
     }
@@ -75,6 +81,8 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
     SeededRandom random;
     CurrentPrinter printers;
     if (kind == Kind::Game) {
+        // As the game starts: its name, icon and the windows' own face.
+        Application::present();
         WindowSet windows(random, printers);
         windows.Form1()->installEventFilter(&watcher);
         windows.Form1()->show();
@@ -139,6 +147,30 @@ void choose(QComboBox *selector, int entry)
     QCoreApplication::processEvents();
 }
 
+// Kept out of line, so that callgrind can count a change of game alone.
+[[gnu::noinline]] void changeAndPaint(QComboBox *selector, int entry)
+{
+    choose(selector, entry);
+    QCoreApplication::processEvents();
+}
+
+// N changes between the departments' and the prefectures' games, each painted.
+int changes(int argc, char *argv[], int count)
+{
+    QApplication app(argc, argv);
+    Application::present();
+    SeededRandom random([] { return 1u; });
+    CurrentPrinter printers;
+    WindowSet windows(random, printers);
+    TForm1 *form = windows.Form1();
+    form->show();
+    QCoreApplication::processEvents();
+    auto *selector = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    for (int i = 0; i < count; ++i)
+        changeAndPaint(selector, (i + 1) % 2);
+    return 0;
+}
+
 int answers(int argc, char *argv[], int count)
 {
     QApplication app(argc, argv);
@@ -166,6 +198,8 @@ int main(int argc, char *argv[])
                               : QByteArray(argv[2]) == "text" ? Kind::Text
                                                               : Kind::Bare,
                           start);
+    if (argc == 3 && QByteArray(argv[1]) == "--changes")
+        return changes(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 1000));
     if (argc == 3 && QByteArray(argv[1]) == "--answers")
         return answers(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 96));
 
@@ -206,10 +240,31 @@ int main(int argc, char *argv[])
         std::vector<double> times;
         for (int i = 0; i < 200; ++i) {
             choose(selector, (entry + 1) % 3); // leave, then come back
-            times.push_back(timeMs([&] { choose(selector, entry); }));
+            QCoreApplication::processEvents();
+            times.push_back(timeMs([&] {
+                choose(selector, entry);
+                QCoreApplication::processEvents(); // painted, as the player waits for it
+            }));
         }
-        out << QStringLiteral("change of game to \"%1\": median %2 ms (target < 2 ms)\n")
+        out << QStringLiteral("change of game to \"%1\", painted: median %2 ms (target < 16 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
+                   .arg(median(times), 0, 'f', 3);
+    }
+
+    // A change of set: the map dimmed outside a region, then the whole country.
+    auto *sets = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    choose(selector, 0);
+    QCoreApplication::processEvents();
+    {
+        std::vector<double> times;
+        for (int i = 0; i < 100; ++i)
+            for (int entry : { 2, 0 })
+                times.push_back(timeMs([&] {
+                    choose(sets, entry);
+                    QCoreApplication::processEvents();
+                }));
+        out << QStringLiteral("change of set (a region, the whole country), painted: median %1 "
+                              "ms\n")
                    .arg(median(times), 0, 'f', 3);
     }
 
@@ -220,12 +275,15 @@ int main(int argc, char *argv[])
             form->re_commencerClick();
             for (int position = 1; position <= 96; ++position) {
                 const int asked = form->game().asked();
-                times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
+                times.push_back(timeMs([&] {
+                    form->ShapeMouseUp(asked);
+                    QCoreApplication::processEvents();
+                }));
             }
         }
         windows.Form3()->hide();
         out << QStringLiteral("whole game of \"%1\", 20 x 96 right answers: median %2 ms per "
-                              "answer (target < 1 ms)\n")
+                              "answer, painted (target < 2 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
                    .arg(median(times), 0, 'f', 4);
     }

@@ -59,6 +59,7 @@ public:
     QAction *grandeTaille = nullptr;
     QAction *grandEcran = nullptr;
     QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
+    QAction *imprimerCorrige = nullptr; // "Imprimer le corrigé"
     // The class's progress, offered once the class folder is there.
     QAction *suiviClasse = nullptr; // "Suivi de la classe..."
     QAction *dossierClasse = nullptr; // "Dossier de la classe..."
@@ -111,6 +112,7 @@ public:
     void Button1Click(); // "À propos..."
     void LogoClick();
     void imprimerCarteClick();
+    void imprimerCorrigeClick();
     void boutonCarnetClick();
 
 signals:
@@ -129,7 +131,9 @@ signals:
     void classMenuOpening();
     void sizeAsked(WindowSize size);
     // A blank map of the departments the games ask, for the class to print.
+    // Its key apart, printed in as many copies as the teacher needs.
     void blankMapAsked(const std::vector<int> &departments);
+    void answerKeyAsked(const std::vector<int> &departments);
     // Who plays, as the player chose it (empty: the guest), or a new pupil.
     void pupilChosen(const QString &name);
     void newPupilAsked();
