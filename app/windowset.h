@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,7 @@ class ClassFolder;
 class Calendar;
 class Preferences;
 class PrinterSource;
+class QRect;
 class QWidget;
 class RandomSource;
 class Restarter;
@@ -103,6 +105,8 @@ public slots:
     // The start button's release in the numbers game shows or hides the list;
     // shown, it stops the board.
     void toggleList();
+    // F2 does the same, but the list it hides lets the game go on.
+    void toggleListByKey();
     // The quiz's "R&etour".
     void returnFromQuiz();
     // A map game ended: its results, beside the main window.
@@ -144,14 +148,17 @@ protected:
 private:
     void connectWindows();
     void openQuiz();
+    // The About, list, quiz and results windows, each placed by its rule.
+    std::array<QWidget *, 6> sideWindows() const;
     void place(QWidget *side) const;
+    // Where the main window's screen has room for windows.
+    QRect screenArea() const;
     void showPupils(const QString &current);
     // "À revoir aujourd'hui" for the pupil and the game chosen.
     void updateReview();
     void tellNotices();
     // The carnet and the class's summary, when open, show the progress now.
     void updateProgressWindows();
-    QPoint besideResults(QSize own) const;
 
     RandomSource &m_random;
     DocumentOpener &m_opener;
@@ -167,6 +174,8 @@ private:
     std::unique_ptr<CarnetWindow> m_carnet;
     std::unique_ptr<ClassSummaryWindow> m_summary;
     bool liste_masquee = false;
+    QObject *m_closeButton = nullptr; // the main window's "&Fermer"
+    bool m_activateResults = false; // once they are on the screen
     Calendar *m_clock = nullptr;
     Preferences *m_preferences = nullptr;
     std::unique_ptr<ClassFolder> m_folder;
