@@ -57,13 +57,16 @@ int main(int argc, char *argv[])
 #else
     CommandOpener opener;
 #endif
-    WindowSet windows(random, printers, opener);
+    // Started again at another size, the game and set chosen before.
+    const KeptChoices kept = keptFrom(given);
+    WindowSet windows(random, printers, opener, kept.game);
+    windows.Form1()->setChosenSet(kept.set);
     SystemCalendar clock;
     // The pupils' progress: read once the main window is on the screen.
     windows.setClass(std::make_unique<DiskFolder>(Remembered::classFolder(preferences)), clock);
     windows.setPreferences(preferences);
     ProcessRestarter restarter;
-    windows.setSize(scale.size(), restarter, scale.reduced());
+    windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
     QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
 

@@ -8,7 +8,7 @@
 // the program again.
 #pragma once
 
-#include "board/Unit1.h"
+#include "widgets/windowsize.h"
 
 #include <QApplication>
 #include <QSizeF>
@@ -19,8 +19,7 @@
 
 namespace Scaling {
 
-// The main window at normal size, the largest of the windows.
-inline constexpr QSizeF WindowAtNormalSize(665, 547);
+inline constexpr QSizeF WindowAtNormalSize(MainWindowSize);
 // "Grande taille", where it fits.
 inline constexpr double LargeFactor = 1.5;
 // What "Grand écran" chooses from: the largest that fits.
@@ -35,6 +34,10 @@ inline constexpr double TitleBarRoom = 32;
 // even the normal size does not fit (a small screen, or a desktop that scales
 // everything up), a factor below 1, the largest that fits.
 double factorFor(WindowSize size, QSizeF available);
+
+// Whether the class's menu lists the size on that screen: not where a larger
+// size gives the same factor ("Grande taille" as large as "Grand écran").
+bool listed(WindowSize size, QSizeF available);
 
 // "--grand-ecran" at launch; "--grande-taille" is how a restart asks for the
 // other one. Anything else is left alone.
@@ -57,10 +60,13 @@ public:
     WindowSize size() const { return m_factor <= 1 ? WindowSize::Normal : m_size; }
     // Whether even the normal size was made smaller to fit the screen.
     bool reduced() const { return m_factor < 1; }
+    // "Grande taille" is listed on the screen measured.
+    bool largeListed() const { return listed(WindowSize::Large, m_available); }
 
 private:
     WindowSize m_size;
     double m_factor = 1;
+    QSizeF m_available;
 };
 
 } // namespace Scaling

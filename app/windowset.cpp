@@ -245,11 +245,6 @@ void WindowSet::endProgram()
     emit programEnded();
 }
 
-bool WindowSet::isListShown() const
-{
-    return m_form3->isVisible();
-}
-
 void WindowSet::showList()
 {
     m_form3->show();
@@ -356,11 +351,12 @@ bool WindowSet::isBoardWindowActive() const
         && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
 }
 
-void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced)
+void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced, bool largeListed)
 {
     m_size = current;
     m_restarter = &restarter;
-    m_form1->setSizes(m_size, maySizeChange());
+    m_largeListed = largeListed;
+    updateClassMenu();
     m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
@@ -382,7 +378,12 @@ bool WindowSet::maySizeChange() const
 
 void WindowSet::updateClassMenu()
 {
-    m_form1->setSizes(m_size, m_restarter && maySizeChange());
+    using Offered = TForm1::SizesOffered;
+    m_form1->setSizes(m_size,
+                      !m_restarter          ? Offered::Never
+                          : maySizeChange() ? Offered::Now
+                                            : Offered::AtTheGamesEnd,
+                      m_largeListed);
 }
 
 void WindowSet::changeSize(WindowSize size)
@@ -392,9 +393,16 @@ void WindowSet::changeSize(WindowSize size)
         updateClassMenu();
         return;
     }
+    const MapGame &game = m_form1->game();
+    KeptChoices kept;
+    if (game.isMapGame())
+        kept = { game.jeu(), game.choice() };
     QMessageBox box(QMessageBox::Question, tr("Pour la classe"),
-                    tr("Pour changer de taille, Tervalis se ferme et se relance aussitôt, "
-                       "comme à son premier lancement : les essais recommencent à 0."),
+                    tr("Pour changer de taille, Tervalis se ferme et se relance aussitôt. "
+                       "Il garde le jeu et les départements choisis («\u00a0%1\u00a0», "
+                       "%2)\u00a0; les essais recommencent à 0.")
+                        .arg(QCoreApplication::translate("MapGames", MapGames::of(kept.game).entry),
+                             PlaySets::name(kept.set)),
                     QMessageBox::NoButton, m_form1.get());
     box.setObjectName(QStringLiteral("sizeChange"));
     QPushButton *restart = box.addButton(tr("&Relancer"), QMessageBox::AcceptRole);
@@ -410,7 +418,7 @@ void WindowSet::changeSize(WindowSize size)
     // Kept for the next starts too, before this one starts the next.
     if (m_preferences)
         Remembered::keepSize(*m_preferences, size);
-    if (!m_restarter->restart(Scaling::argumentsFor(size))) {
+    if (!m_restarter->restart(Scaling::argumentsFor(size) + argumentsFor(kept))) {
         if (m_preferences)
             Remembered::keepSize(*m_preferences, m_size);
         Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The four windows of the game, created once in a fixed order and afterwards
-// only shown and hidden. The set is the one place that knows them all: it
-// builds the four, then connects what each window says it wants to what the
+// The windows of the game (the main window, About, the list, the quiz and the
+// results), created once in a fixed order and afterwards only shown and
+// hidden. The set is the one place that knows them all: it builds them, then
+// connects what each window says it wants to what the
 // others do, and only then sets up the first game. The rules between two
 // windows (the list with the numbers game and out of the About window's way,
 // the quiz in place of the board, the shared help menu) live here.
@@ -69,7 +70,6 @@ public:
     // shows it again.
     bool isListHiddenByAbout() const { return liste_masquee; }
 
-    bool isListShown() const;
     void showList();
     void hideList();
     // The main window, or a window shown over it, is the active one.
@@ -78,7 +78,9 @@ public:
     // The size the program runs at, and what starts it again at another;
     // `reduced` when the normal size was made smaller to fit the screen. The
     // main window stands centred on its screen when enlarged or reduced.
-    void setSize(WindowSize current, Restarter &restarter, bool reduced = false);
+    // `largeListed`: "Grande taille" is smaller than "Grand écran" there.
+    void setSize(WindowSize current, Restarter &restarter, bool reduced = false,
+                 bool largeListed = true);
     WindowSize size() const { return m_size; }
     // No map game under way and no quiz series begun: nothing is lost by
     // starting again.
@@ -165,6 +167,7 @@ private:
     PrinterSource &m_printers;
     Restarter *m_restarter = nullptr;
     WindowSize m_size = WindowSize::Normal;
+    bool m_largeListed = true;
     // Created in this order, destroyed in the reverse one.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

@@ -120,7 +120,7 @@ void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows_data()
                              << "l'Ain (préf. : Bourg-en-Bresse)" << QColor(0, 0, 255) << false;
 }
 
-// The window set builds the four windows, wires them and only then sets up
+// The window set builds the windows, wires them and only then sets up
 // the first game: whichever it is, the others exist by then, only the main
 // window comes up, and the board is that game's, ready to start.
 void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows()
