@@ -122,8 +122,12 @@ QByteArray ClassSummary::csv(const std::vector<Row> &rows)
 
 QString ClassSummary::knownSentence(int game, int known)
 {
-    return game == MapGames::QuizGame
-        ? tr("Tu connais %1 numéros sur %2.").arg(known).arg(Catalogue::QuizEntryCount)
+    if (game == MapGames::QuizGame)
+        return known == 1
+            ? tr("Tu connais 1 numéro sur %1.").arg(Catalogue::QuizEntryCount)
+            : tr("Tu connais %1 numéros sur %2.").arg(known).arg(Catalogue::QuizEntryCount);
+    return known == 1
+        ? tr("Tu connais 1 département sur %1.").arg(Catalogue::DepartmentCount)
         : tr("Tu connais %1 départements sur %2.").arg(known).arg(Catalogue::DepartmentCount);
 }
 

@@ -34,7 +34,8 @@ GameResults GameResults::of(const MapGame &rules)
     r.gameName = QCoreApplication::translate("MapGames", rules.description().entry);
     r.setName = PlaySets::name(rules.played());
     r.setSize = rules.size();
-    r.setNamesItsSize = rules.played().kind == PlaySets::Kind::Short;
+    r.setNamesItsSize = rules.played().kind == PlaySets::Kind::Short
+        || rules.played().kind == PlaySets::Kind::Review;
     r.replay = rules.replaySet();
     for (int position = 1; position <= rules.size() && rules.tirage(position); ++position) {
         const MapGame::Question &q = rules.question(position);

@@ -10,8 +10,8 @@
 #include "game/mapgames.h"
 #include "game/progress.h"
 #include "game/pupilnames.h"
-#include "platform/classfolder.h"
 #include "platform/calendar.h"
+#include "platform/classfolder.h"
 #include "rulesupport.h"
 
 #include <QFile>
@@ -572,6 +572,14 @@ void ProgressRules::classSummary()
     QCOMPARE(rows[0].due, 2); // Adam's misses, due since the next day
     QCOMPARE(ClassSummary::knownText(Departments, 54), QStringLiteral("54 / 96 connus"));
     QCOMPARE(ClassSummary::knownText(Quiz, 3), QStringLiteral("3 / 102 connus"));
+    // One is singular; none and more are plural, as the carnet says them.
+    QCOMPARE(ClassSummary::knownSentence(Departments, 1),
+             QStringLiteral("Tu connais 1 département sur 96."));
+    QCOMPARE(ClassSummary::knownSentence(Departments, 0),
+             QStringLiteral("Tu connais 0 départements sur 96."));
+    QCOMPARE(ClassSummary::knownSentence(Quiz, 1), QStringLiteral("Tu connais 1 numéro sur 102."));
+    QCOMPARE(ClassSummary::knownSentence(Quiz, 54),
+             QStringLiteral("Tu connais 54 numéros sur 102."));
 
     const QByteArray csv = ClassSummary::csv(rows);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));

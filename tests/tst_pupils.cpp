@@ -7,6 +7,7 @@
 #include "boardsupport.h"
 #include "pupilsupport.h"
 #include "quiz/Unit4.h"
+#include "windows/results.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -224,6 +225,9 @@ void TestPupils::reviewOfferedWhenDue()
     // All found: none due the same day, the entry goes, the whole country is next.
     while (form->game().canAnswer())
         form->ShapeMouseUp(form->game().asked());
+    // The results name the review with its count once.
+    QCOMPARE(room.windows.results()->findChild<QLabel *>(QStringLiteral("bilanEnsemble"))->text(),
+             QStringLiteral("À revoir aujourd’hui (4)"));
     QCOMPARE(regions->count(), offered);
     QCOMPARE(regions->currentIndex(), 0);
     QCOMPARE(form->game().choice(), PlaySets::whole());

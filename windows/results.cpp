@@ -40,7 +40,7 @@ QStringList countLines(const GameResults &r)
 
 QString setLine(const GameResults &r)
 {
-    // "20 départements au hasard" says its size already.
+    // "20 départements au hasard" and "À revoir aujourd’hui (4)" say their size already.
     if (r.setNamesItsSize)
         return r.setName;
     if (r.setSize == 1)
