@@ -6,13 +6,20 @@
 #include "app/scaling.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#ifdef Q_OS_WIN
+#ifdef TERVALIS_BUNDLED_FACES
 #include "platform/bundledfaces.h"
 #endif
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "text/faces.h"
+#ifdef Q_OS_WASM
+#include "platform/browser.h"
+#include "platform/downloadprinter.h"
+#endif
+#ifdef TERVALIS_WEB_TEST_HOOK
+#include "app/webprobe.h"
+#endif
 
 #include <QApplication>
 
@@ -20,17 +27,25 @@ int main(int argc, char *argv[])
 {
     // The game reads its size from its command line, and nothing else, not
     // even Qt's own options.
+#ifdef Q_OS_WASM
+    // In the browser, the page's address, and the factor for the page's room.
+    Q_UNUSED(argc);
+    const WindowSize size =
+        Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
+    Scaling::ScaleChoice scale(size, Browser::viewport());
+#else
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
     const WindowSize size = Scaling::sizeFromArguments(given);
-    Application::PlatformChoice platform;
     Scaling::ScaleChoice scale(size, argv[0]);
+#endif
+    Application::PlatformChoice platform;
     int arguments = 1;
     QApplication app(arguments, argv);
     platform.made();
     scale.made();
-#ifdef Q_OS_WIN
+#ifdef TERVALIS_BUNDLED_FACES
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
 #endif
@@ -44,19 +59,40 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SeededRandom random;
+#ifdef Q_OS_WASM
+    // No printer and no program to start: prints are downloads, the help
+    // opens in a tab, another size loads the page again.
+    DownloadPrinters printers;
+    DocumentOpener &opener = Desktop::servicesOpener();
+    PageRestarter restarter;
+#elif defined(Q_OS_WIN)
     CurrentPrinter printers;
-#ifdef Q_OS_WIN
     // The shell opens documents, and says when no program takes PDF files.
     DocumentOpener &opener = Desktop::servicesOpener();
+    ProcessRestarter restarter;
 #else
+    CurrentPrinter printers;
     CommandOpener opener;
+    ProcessRestarter restarter;
 #endif
     WindowSet windows(random, printers, opener);
-    ProcessRestarter restarter;
     windows.setSize(scale.size(), restarter);
+#ifdef Q_OS_WASM
+    // A page's program does not end: its windows go, and the page says so.
+    QObject::connect(&windows, &WindowSet::programEnded, &app, [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        Browser::ended();
+    });
+#else
     QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+#endif
 
-    windows.Form1()->show();
+    // Normal, not the platform's default: the browser's opens windows full-page.
+    windows.Form1()->showNormal();
+#ifdef TERVALIS_WEB_TEST_HOOK
+    WebProbe probe(windows);
+#endif
     return QApplication::exec();
 }

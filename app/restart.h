@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QtGlobal>
 
 class Restarter
 {
@@ -15,9 +16,21 @@ public:
     virtual bool restart(const QStringList &arguments) = 0;
 };
 
+#if QT_CONFIG(process)
 // The same program, from the same folder (the help is looked for there first).
 class ProcessRestarter final : public Restarter
 {
 public:
     bool restart(const QStringList &arguments) override;
 };
+#endif
+
+#ifdef Q_OS_WASM
+// In the browser, where nothing starts a program: the page loads again, asking
+// for the size in its address.
+class PageRestarter final : public Restarter
+{
+public:
+    bool restart(const QStringList &arguments) override;
+};
+#endif

@@ -15,6 +15,9 @@ namespace {
 
 const QString screenArgument = QStringLiteral("--grand-ecran");
 const QString largeArgument = QStringLiteral("--grande-taille");
+const QString normalPage = QStringLiteral("normale");
+const QString largePage = QStringLiteral("grande");
+const QString screenPage = QStringLiteral("ecran");
 
 bool fits(double factor, QSizeF available)
 {
@@ -59,6 +62,35 @@ QStringList argumentsFor(WindowSize size)
     return {};
 }
 
+WindowSize sizeFromPage(const QString &value)
+{
+    if (value == normalPage)
+        return WindowSize::Normal;
+    if (value == largePage)
+        return WindowSize::Large;
+    return WindowSize::Projector;
+}
+
+QString pageValueFor(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::Projector:
+        return screenPage;
+    case WindowSize::Large:
+        return largePage;
+    case WindowSize::Normal:
+        break;
+    }
+    return normalPage;
+}
+
+ScaleChoice::ScaleChoice(WindowSize size, QSizeF available)
+    : m_size(size)
+{
+    if (size != WindowSize::Normal)
+        choose(available);
+}
+
 ScaleChoice::ScaleChoice(WindowSize size, char *program)
     : m_size(size)
 {
@@ -74,7 +106,12 @@ ScaleChoice::ScaleChoice(WindowSize size, char *program)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             available = screen->availableGeometry().size();
     }
-    m_factor = factorFor(size, available);
+    choose(available);
+}
+
+void ScaleChoice::choose(QSizeF available)
+{
+    m_factor = factorFor(m_size, available);
     if (m_factor == 1)
         return;
     m_hadOwn = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");

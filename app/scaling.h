@@ -33,6 +33,12 @@ double factorFor(WindowSize size, QSizeF available);
 WindowSize sizeFromArguments(const QStringList &arguments);
 QStringList argumentsFor(WindowSize size);
 
+// In the browser the page's address asks for the size ("?taille=normale",
+// "grande", "ecran"); a page that asks for none gets the largest that fits.
+inline constexpr char PageSizeKey[] = "taille";
+WindowSize sizeFromPage(const QString &value);
+QString pageValueFor(WindowSize size);
+
 // Before the application object exists: measures the screen the game opens on
 // (with a short-lived application of its own) and asks Qt for the factor.
 // Once the game's application exists, made() gives the programs it starts
@@ -41,12 +47,16 @@ class ScaleChoice
 {
 public:
     ScaleChoice(WindowSize size, char *program);
+    // Where the room is known without asking Qt (a web page's).
+    ScaleChoice(WindowSize size, QSizeF available);
     double factor() const { return m_factor; }
     // The size the program runs at: normal when the screen had no room for more.
     WindowSize size() const { return m_factor == 1 ? WindowSize::Normal : m_size; }
     void made();
 
 private:
+    void choose(QSizeF available);
+
     WindowSize m_size;
     double m_factor = 1;
     bool m_set = false;

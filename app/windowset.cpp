@@ -236,7 +236,7 @@ void WindowSet::openQuiz()
 {
     m_form2->hide();
     m_form3->hide();
-    m_form4->show();
+    m_form4->showNormal(); // as the main window: never full-page in a browser
     m_form4->activateWindow();
 }
 
@@ -298,10 +298,11 @@ void WindowSet::setSize(WindowSize current, Restarter &restarter)
     m_form1->setSizes(m_size, maySizeChange());
     if (!Session::placesWindows())
         return;
-    if (m_size == WindowSize::Normal) {
+    if (m_size == WindowSize::Normal && !Session::isWebPage()) {
         m_form1->move(MainWindowPlace);
     } else {
-        // Enlarged, the design place would push the window off the screen.
+        // Enlarged, the design place would push the window off the screen; a
+        // page shows the game in its middle.
         const QRect screen = m_form1->screen()->availableGeometry();
         QRect main = m_form1->frameGeometry();
         main.moveCenter(screen.center());

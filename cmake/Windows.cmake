@@ -2,48 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the Windows program carries that the Linux one finds on the system: its faces, compiled in
-# as resources from Debian's font packages, its icon and its version information. Included by the
-# top-level CMakeLists.txt when building for Windows (cmake/mingw-w64-x86_64.cmake).
+# as resources from Debian's font packages (cmake/BundledFaces.cmake), its icon and its version
+# information. Included by the top-level CMakeLists.txt when building for Windows
+# (cmake/mingw-w64-x86_64.cmake).
 
 enable_language(RC)
 
-# Regular and bold of each chosen face (text/faces.h), as Debian 12's packages install them.
-set(TERVALIS_FACE_FILES
-    /usr/share/fonts/truetype/freefont/FreeSans.ttf
-    /usr/share/fonts/truetype/freefont/FreeSansBold.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf)
-# Their licences, shipped beside the program.
-set(TERVALIS_FACE_LICENCES
-    fonts-freefont-ttf /usr/share/doc/fonts-freefont-ttf/copyright
-    fonts-dejavu-core /usr/share/doc/fonts-dejavu-core/copyright
-    fonts-liberation2 /usr/share/doc/fonts-liberation2/copyright)
-
-set(_faces_dir ${CMAKE_BINARY_DIR}/faces)
-set(_faces)
-foreach(file IN LISTS TERVALIS_FACE_FILES)
-    if(NOT EXISTS ${file})
-        message(FATAL_ERROR "${file} is missing: scripts/windows.sh installs the font packages.")
-    endif()
-    get_filename_component(name ${file} NAME)
-    configure_file(${file} ${_faces_dir}/${name} COPYONLY)
-    list(APPEND _faces ${_faces_dir}/${name})
-endforeach()
-set(_licences ${CMAKE_BINARY_DIR}/licences)
-set(TERVALIS_LICENCE_FILES)
-while(TERVALIS_FACE_LICENCES)
-    list(POP_FRONT TERVALIS_FACE_LICENCES package file)
-    configure_file(${file} ${_licences}/${package}.txt COPYONLY)
-    list(APPEND TERVALIS_LICENCE_FILES ${_licences}/${package}.txt)
-endwhile()
-configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${_licences}/Tervalis-GPL-3.0.txt COPYONLY)
-list(APPEND TERVALIS_LICENCE_FILES ${_licences}/Tervalis-GPL-3.0.txt)
-
-target_sources(tervalis_platform PRIVATE platform/bundledfaces.h platform/bundledfaces.cpp)
-qt_add_resources(tervalis_platform "tervalis_faces" PREFIX "/faces" BASE ${_faces_dir}
-    FILES ${_faces})
+include(cmake/BundledFaces.cmake)
 
 # The program's icon and its properties (product, description, version, copyright).
 set(TERVALIS_ICON ${PROJECT_SOURCE_DIR}/assets/icons/tervalis.ico)

@@ -67,6 +67,8 @@ private slots:
     void factorForTheScreen_data();
     void factorForTheScreen();
     void arguments();
+    void pageAddress();
+    void scaleForAPage();
     void windowsAtEachSize_data();
     void windowsAtEachSize();
     void menuOffersTheSizes();
@@ -117,6 +119,41 @@ void TestSizes::arguments()
     QCOMPARE(Scaling::sizeFromArguments({ "--autre", "--grand-ecran" }), WindowSize::Projector);
     QCOMPARE(Scaling::sizeFromArguments({ "--autre" }), WindowSize::Normal);
     QCOMPARE(Scaling::sizeFromArguments({}), WindowSize::Normal);
+}
+
+// The browser's page: a size in its address, the largest that fits without one.
+void TestSizes::pageAddress()
+{
+    for (WindowSize size : { WindowSize::Normal, WindowSize::Large, WindowSize::Projector })
+        QCOMPARE(Scaling::sizeFromPage(Scaling::pageValueFor(size)), size);
+    QCOMPARE(Scaling::pageValueFor(WindowSize::Normal), QStringLiteral("normale"));
+    QCOMPARE(Scaling::sizeFromPage(QString()), WindowSize::Projector);
+    QCOMPARE(Scaling::sizeFromPage(QStringLiteral("immense")), WindowSize::Projector);
+    // A reload asks with the restart's own arguments.
+    QCOMPARE(Scaling::pageValueFor(Scaling::sizeFromArguments(
+                 Scaling::argumentsFor(WindowSize::Large))),
+             QStringLiteral("grande"));
+}
+
+// The page's room measured before Qt exists chooses the factor, as a screen's
+// does; QT_SCALE_FACTOR is the player's own again once the application exists.
+void TestSizes::scaleForAPage()
+{
+    qunsetenv("QT_SCALE_FACTOR");
+    {
+        Scaling::ScaleChoice scale(WindowSize::Projector, QSizeF(1366, 768));
+        QCOMPARE(scale.factor(), 1.25);
+        QCOMPARE(scale.size(), WindowSize::Projector);
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.25"));
+        scale.made();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    }
+    const Scaling::ScaleChoice small(WindowSize::Projector, QSizeF(800, 600));
+    QCOMPARE(small.factor(), 1.0);
+    QCOMPARE(small.size(), WindowSize::Normal);
+    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    const Scaling::ScaleChoice normal(WindowSize::Normal, QSizeF(1920, 1080));
+    QCOMPARE(normal.factor(), 1.0);
 }
 
 void TestSizes::windowsAtEachSize_data()
