@@ -23,38 +23,39 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
-    // The game reads its size from its command line, and nothing else, not
-    // even Qt's own options.
 #ifdef Q_OS_WASM
-    // In the browser, the page's address, and the factor for the page's room.
+    // In the browser, the size from the page's address, the factor for the
+    // page's room.
     Q_UNUSED(argc);
     const WindowSize size =
         Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
     Scaling::ScaleChoice scale(size, Browser::viewport());
 #else
+    // The game reads its size from its command line, and nothing else, not
+    // even Qt's own options.
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
     const WindowSize size = Scaling::sizeFromArguments(given);
-    Scaling::ScaleChoice scale(size, argv[0]);
+    Scaling::ScaleChoice scale(size);
 #endif
     Application::PlatformChoice platform;
     int arguments = 1;
-    QApplication app(arguments, argv);
+    const std::unique_ptr<QApplication> app = scale.makeApplication(arguments, argv);
     platform.made();
-    scale.made();
 #ifdef TERVALIS_BUNDLED_FACES
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
 #endif
     Application::present();
-    // A chosen face that is not installed is served by another, readable one,
-    // and the layout may move: say which, once.
-    for (const QString &face : Faces::missing())
-        qWarning("Tervalis: the font %s is not installed; another face stands in.",
-                 qPrintable(face));
+    // A chosen face that is not installed is served by another one, or by
+    // none: say which, once.
+    for (const QString &line : Faces::missingWarnings())
+        qWarning("Tervalis: %s", qPrintable(line));
     // The program ends with the main window only, whatever else is shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -76,16 +77,16 @@ int main(int argc, char *argv[])
     ProcessRestarter restarter;
 #endif
     WindowSet windows(random, printers, opener);
-    windows.setSize(scale.size(), restarter);
+    windows.setSize(scale.size(), restarter, scale.reduced());
 #ifdef Q_OS_WASM
     // A page's program does not end: its windows go, and the page says so.
-    QObject::connect(&windows, &WindowSet::programEnded, &app, [] {
+    QObject::connect(&windows, &WindowSet::programEnded, app.get(), [] {
         for (QWidget *window : QApplication::topLevelWidgets())
             window->hide();
         Browser::ended();
     });
 #else
-    QObject::connect(&windows, &WindowSet::programEnded, &app, &QApplication::quit,
+    QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
 #endif
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Scaling {
@@ -30,6 +31,15 @@ bool fits(double factor, QSizeF available)
 
 double factorFor(WindowSize size, QSizeF available)
 {
+    if (available.isEmpty())
+        return 1;
+    if (!fits(1, available)) {
+        // In hundredths, rounded down: the window never a hair too large.
+        const double room
+            = std::min(available.width() / WindowAtNormalSize.width(),
+                       (available.height() - TitleBarRoom) / WindowAtNormalSize.height());
+        return std::clamp(std::floor(room * 100) / 100, 0.25, 1.0);
+    }
     double best = 1;
     for (double factor : ScreenFactors) {
         if (size == WindowSize::Normal || (size == WindowSize::Large && factor > LargeFactor))
@@ -84,52 +94,44 @@ QString pageValueFor(WindowSize size)
     return normalPage;
 }
 
-ScaleChoice::ScaleChoice(WindowSize size, QSizeF available)
+ScaleChoice::ScaleChoice(WindowSize size)
     : m_size(size)
 {
-    if (size != WindowSize::Normal)
-        choose(available);
 }
 
-ScaleChoice::ScaleChoice(WindowSize size, char *program)
+ScaleChoice::ScaleChoice(WindowSize size, QSizeF room)
     : m_size(size)
+    , m_room(room)
+    , m_factor(factorFor(size, room))
 {
-    if (size == WindowSize::Normal)
-        return;
-    QSizeF available;
-    {
-        // The screen as the player's own settings show it: the factor chosen
-        // multiplies theirs.
-        int arguments = 1;
-        char *argv[] = { program, nullptr };
-        QGuiApplication probe(arguments, argv);
+}
+
+std::unique_ptr<QApplication> ScaleChoice::makeApplication(int &argc, char **argv)
+{
+    std::unique_ptr<QApplication> application;
+    if (!m_room) {
+        application = std::make_unique<QApplication>(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            available = screen->availableGeometry().size();
+            m_factor = factorFor(m_size, screen->availableGeometry().size());
+        if (m_factor == 1)
+            return application; // the usual start: the screen measured, nothing made twice
+        application.reset();
+    } else if (m_factor == 1) {
+        return std::make_unique<QApplication>(argc, argv);
     }
-    choose(available);
-}
 
-void ScaleChoice::choose(QSizeF available)
-{
-    m_factor = factorFor(m_size, available);
-    if (m_factor == 1)
-        return;
-    m_hadOwn = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    m_own = qgetenv("QT_SCALE_FACTOR");
+    const bool hadOwn = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray own = qgetenv("QT_SCALE_FACTOR");
     bool valid = false;
-    const double own = m_hadOwn ? m_own.toDouble(&valid) : 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((valid && own > 0 ? own : 1) * m_factor));
-    m_set = true;
-}
-
-void ScaleChoice::made()
-{
-    if (!std::exchange(m_set, false))
-        return;
-    if (m_hadOwn)
-        qputenv("QT_SCALE_FACTOR", m_own);
+    const double ownFactor = hadOwn ? own.toDouble(&valid) : 1;
+    qputenv("QT_SCALE_FACTOR",
+            QByteArray::number((valid && ownFactor > 0 ? ownFactor : 1) * m_factor));
+    application = std::make_unique<QApplication>(argc, argv);
+    if (hadOwn)
+        qputenv("QT_SCALE_FACTOR", own);
     else
         qunsetenv("QT_SCALE_FACTOR");
+    return application;
 }
 
 } // namespace Scaling

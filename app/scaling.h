@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The size the game runs at, for a class that reads it from the back of the
-// room. Qt scales every window, face and picture by one factor that it reads
-// once, when the application object is made (QT_SCALE_FACTOR): the factor is
-// chosen for the screen before that, and a change of size starts the program
-// again.
+// room, and for a screen too small for the normal size. Qt scales every
+// window, face and picture by one factor that it reads once, when the
+// application object is made (QT_SCALE_FACTOR), and a change of size starts
+// the program again.
 #pragma once
 
 #include "board/Unit1.h"
 
+#include <QApplication>
 #include <QSizeF>
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace Scaling {
 
@@ -24,8 +27,14 @@ inline constexpr double LargeFactor = 1.5;
 // What "Grand écran" chooses from: the largest that fits.
 inline constexpr std::array<double, 6> ScreenFactors { 1.25, 1.5, 1.75, 2, 2.5, 3 };
 
+// Room kept below the screen's top for the title bar that the desktop adds
+// above a window: reckoned only when the window is made smaller to fit.
+inline constexpr double TitleBarRoom = 32;
+
 // The factor for a size on a screen whose available area is `available`, in
-// the pixels of the unscaled program: the main window fits it whole.
+// the pixels of the unscaled program: the main window fits it whole. Where
+// even the normal size does not fit (a small screen, or a desktop that scales
+// everything up), a factor below 1, the largest that fits.
 double factorFor(WindowSize size, QSizeF available);
 
 // "--grand-ecran" at launch; "--grande-taille" is how a restart asks for the
@@ -39,29 +48,30 @@ inline constexpr char PageSizeKey[] = "taille";
 WindowSize sizeFromPage(const QString &value);
 QString pageValueFor(WindowSize size);
 
-// Before the application object exists: measures the screen the game opens on
-// (with a short-lived application of its own) and asks Qt for the factor.
-// Once the game's application exists, made() gives the programs it starts
-// (the PDF viewer, the game itself again) the player's own setting back.
+// The game's application, at the factor its size takes on the screen it opens
+// on. The screen is measured at every start with the application itself, as
+// the player's own settings show it (the factor chosen multiplies theirs);
+// only when that factor is not 1 is the application made again with it, since
+// Qt reads it once. Once made, the programs the game starts (the PDF viewer,
+// the game itself again) get the player's own setting back.
 class ScaleChoice
 {
 public:
-    ScaleChoice(WindowSize size, char *program);
-    // Where the room is known without asking Qt (a web page's).
-    ScaleChoice(WindowSize size, QSizeF available);
+    explicit ScaleChoice(WindowSize size);
+    // Where the room is known before Qt exists (a web page's): the factor is
+    // chosen at once, and the application made once.
+    ScaleChoice(WindowSize size, QSizeF room);
+    std::unique_ptr<QApplication> makeApplication(int &argc, char **argv);
     double factor() const { return m_factor; }
     // The size the program runs at: normal when the screen had no room for more.
-    WindowSize size() const { return m_factor == 1 ? WindowSize::Normal : m_size; }
-    void made();
+    WindowSize size() const { return m_factor <= 1 ? WindowSize::Normal : m_size; }
+    // Whether even the normal size was made smaller to fit the screen.
+    bool reduced() const { return m_factor < 1; }
 
 private:
-    void choose(QSizeF available);
-
     WindowSize m_size;
+    std::optional<QSizeF> m_room;
     double m_factor = 1;
-    bool m_set = false;
-    bool m_hadOwn = false;
-    QByteArray m_own;
 };
 
 } // namespace Scaling

@@ -291,18 +291,19 @@ bool WindowSet::isBoardWindowActive() const
         && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
 }
 
-void WindowSet::setSize(WindowSize current, Restarter &restarter)
+void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced)
 {
     m_size = current;
     m_restarter = &restarter;
     m_form1->setSizes(m_size, maySizeChange());
+    m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
-    if (m_size == WindowSize::Normal && !Session::isWebPage()) {
+    if (m_size == WindowSize::Normal && !reduced && !Session::isWebPage()) {
         m_form1->move(MainWindowPlace);
     } else {
-        // Enlarged, the design place would push the window off the screen; a
-        // page shows the game in its middle.
+        // Enlarged or reduced, the design place would push the window off
+        // the screen; a page shows the game in its middle.
         const QRect screen = m_form1->screen()->availableGeometry();
         QRect main = m_form1->frameGeometry();
         main.moveCenter(screen.center());

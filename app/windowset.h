@@ -56,9 +56,10 @@ public:
     // The main window, or a window shown over it, is the active one.
     bool isBoardWindowActive() const;
 
-    // The size the program runs at, and what starts it again at another. The
-    // main window stands centred on its screen when enlarged.
-    void setSize(WindowSize current, Restarter &restarter);
+    // The size the program runs at, and what starts it again at another;
+    // `reduced` when the normal size was made smaller to fit the screen. The
+    // main window stands centred on its screen when enlarged or reduced.
+    void setSize(WindowSize current, Restarter &restarter, bool reduced = false);
     WindowSize size() const { return m_size; }
     // No map game under way and no quiz series begun: nothing is lost by
     // starting again.

@@ -113,8 +113,6 @@ TForm1::TForm1(RandomSource &random)
                     popupMenuAt(QCursor::pos());
             });
     buildControls();
-    // Its ring stands above every caption, label and point of the board.
-    m_view->keyboardMap()->raise();
     buildPopupMenu();
     buildClassMenu();
     ImmediateClick::installOn(this);
@@ -278,6 +276,12 @@ void TForm1::setSizes(WindowSize current, bool offered)
         action->setChecked(item.size == current);
         action->setEnabled(offered);
     }
+}
+
+void TForm1::setNormalReduced(bool reduced)
+{
+    tailleNormale->setText(reduced ? tr("Taille normale (réduite pour tenir dans l'écran)")
+                                   : tr(sizeItems[0].text));
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)

@@ -62,6 +62,8 @@ public:
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it).
     void setSizes(WindowSize current, bool offered);
+    // The normal size made smaller to fit the screen: its line says so.
+    void setNormalReduced(bool reduced);
     // F2: in the numbers game, shows or hides the list as the start button's
     // release does; also the list window's, which may have the focus.
     QAction *basculerListe = nullptr;

@@ -200,6 +200,10 @@ void BoardView::buildBoard()
     m_map->setObjectName(QStringLiteral("Carte"));
     m_map->setArea(map->geometry());
     m_map->setPoints({ m_points.begin() + 1, m_points.end() });
+    // Its ring stands above every caption and below every point: on a
+    // neighbour as near as Seine-et-Marne is to Paris it hides neither the
+    // colour nor the mark.
+    m_map->stackUnder(m_points[std::size_t(Catalogue::Corse2B)]);
     m_map->setAccessibleName(tr("Points des départements"));
     m_map->setAccessibleDescription(
         tr("Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));

@@ -38,6 +38,11 @@ public:
         prepare(*chosen);
         return { std::move(chosen), false };
     }
+
+    // Called once a print to a PDF file has been written beside its target,
+    // before it is checked and put in place: where a test cuts it short as a
+    // killed print or a full disk would.
+    virtual void pdfWritten(const QString &part) { Q_UNUSED(part); }
 };
 
 class CurrentPrinter final : public PrinterSource

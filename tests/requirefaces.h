@@ -41,6 +41,9 @@ static void requireChosenFaces()
     // Tests without a display server draw nothing, and have no fonts to ask.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
+    // A test program run again on a machine emptied of fonts on purpose.
+    if (qEnvironmentVariableIsSet("TERVALIS_FACE_WARNINGS"))
+        return;
 #ifdef Q_OS_WIN
     // As the game does at start-up: the faces come with the program there.
     BundledFaces::load();

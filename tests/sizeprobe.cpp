@@ -19,6 +19,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -43,19 +44,21 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
     const WindowSize size = Scaling::sizeFromArguments(given);
-    Scaling::ScaleChoice scale(size, argv[0]);
+    Scaling::ScaleChoice scale(size);
     int arguments = 1;
-    QApplication app(arguments, argv);
-    scale.made();
+    const std::unique_ptr<QApplication> app = scale.makeApplication(arguments, argv);
 
     SeededRandom random([] { return std::uint64_t(1); });
     CurrentPrinter printers;
     WindowSet windows(random, printers);
     NoRestart restarter;
-    windows.setSize(scale.size(), restarter);
+    windows.setSize(scale.size(), restarter, scale.reduced());
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     std::printf("factor %g\n", scale.factor());
+    std::printf("sizes %s%s\n", windows.Form1()->tailleNormale->isChecked() ? "normal" : "other",
+                scale.reduced() ? " reduced" : "");
+    std::printf("normal %s\n", qPrintable(windows.Form1()->tailleNormale->text()));
     std::printf("screen %d %d %d %d\n", screen.x(), screen.y(), screen.width(), screen.height());
     windows.Form1()->show();
     report("main", windows.Form1());

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -47,9 +48,21 @@ public:
         ++jobs;
         return printer;
     }
-    QString outputFile() const { return dir.filePath(QStringLiteral("print.pdf")); }
+    QString outputFile() const
+    {
+        return target.isEmpty() ? dir.filePath(QStringLiteral("print.pdf")) : target;
+    }
+    // A print written and not yet checked, cut to `cutTo` bytes when set: what
+    // a killed print or a full disk leaves.
+    void pdfWritten(const QString &part) override
+    {
+        if (cutTo >= 0)
+            QFile::resize(part, cutTo);
+    }
 
     QTemporaryDir dir;
+    QString target; // the file printed into, print.pdf in `dir` when empty
+    qint64 cutTo = -1;
     int jobs = 0;
 };
 

@@ -8,7 +8,12 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 class TestChosenFaces : public QObject
 {
@@ -19,6 +24,7 @@ private slots:
     void servedAsChosen();
     void widthsOfTheDesign_data();
     void widthsOfTheDesign();
+    void warningWithNoFontAtAll();
 };
 
 void TestChosenFaces::eachDesignFontHasItsOwnFace()
@@ -75,5 +81,55 @@ void TestChosenFaces::widthsOfTheDesign()
     QVERIFY2(width >= least && width <= most, qPrintable(QString::number(width)));
 }
 
-QTEST_MAIN(TestChosenFaces)
+// On a machine without a single font the texts are empty boxes: the warning
+// says so rather than promise a face that stands in.
+void TestChosenFaces::warningWithNoFontAtAll()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the fonts are emptied through fontconfig, which Windows does not use");
+#endif
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                                "</fontconfig>\n")
+                     .arg(dir.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    config.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TERVALIS_FACE_WARNINGS"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), int(std::size(Faces::table)));
+    for (std::size_t i = 0; i < std::size(Faces::table); ++i) {
+        const QString &line = lines[qsizetype(i)];
+        QVERIFY2(line.contains(Faces::table[i].family) && line.contains(Faces::table[i].package)
+                     && line.contains(QLatin1String("empty boxes"))
+                     && !line.contains(QLatin1String("stands in")),
+                 qPrintable(line));
+    }
+}
+
+// Run with TERVALIS_FACE_WARNINGS, it prints what start-up would warn of the
+// faces, one line each, for the test above.
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TERVALIS_FACE_WARNINGS")) {
+        for (const QString &line : Faces::missingWarnings())
+            std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
+    TestChosenFaces test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_faces.moc"

@@ -141,6 +141,7 @@ private slots:
     void keyPressedByHabitAfterAStartDoesNothing();
     void ringStandsOutOfEveryColour_data();
     void ringStandsOutOfEveryColour();
+    void ringHidesNoOtherPoint();
     void ringShowsThePointsTooltip_data();
     void ringShowsThePointsTooltip();
 };
@@ -437,6 +438,53 @@ void TestKeyboardMap::ringStandsOutOfEveryColour()
         QVERIFY2(light(at(white.x(), white.y())), "a white band next to the point");
         QVERIFY2(dark(at(black.x(), black.y())), "a black band outside");
     }
+}
+
+// Wherever the ring stands, the points it reaches show their colour and mark
+// as without it: in the prefectures' layout, where points stand nearest
+// (Seine-et-Marne's 10 pixels from Essonne's), the ring reaches some.
+void TestKeyboardMap::ringHidesNoOtherPoint()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    choose(form, 1);
+    QVERIFY(showActive(form));
+    startByKeyboard(form);
+    KeyboardMap *map = form->keyboardMap();
+    // A mark on every point, so that one hidden shows.
+    for (int i = 1; i <= Catalogue::DepartmentCount; ++i)
+        form->point(i)->setMark(i % 2 ? MapPoint::Mark::Tick : MapPoint::Mark::Cross);
+    QVERIFY(!map->isRingShown());
+    const QImage without = form->grab().toImage();
+    const qreal ratio = without.devicePixelRatio();
+    press(Qt::Key_Left);
+
+    int near = 0;
+    for (int ringed = 1; ringed <= Catalogue::DepartmentCount; ++ringed) {
+        const QRect ring = map->ringRect(form->point(ringed));
+        std::vector<int> reached;
+        for (int other = 1; other <= Catalogue::DepartmentCount; ++other)
+            if (other != ringed
+                && ring.intersects(MapPoint::discRect().translated(form->point(other)->pos())))
+                reached.push_back(other);
+        if (reached.empty())
+            continue;
+        for (Qt::Key key : pathTo(map, form->point(ringed)))
+            press(key);
+        QCOMPARE(map->current(), form->point(ringed));
+        const QImage with = form->grab().toImage();
+        for (int other : reached) {
+            ++near;
+            // Inside the disc's outline, where its colour and mark are.
+            const QRect disc
+                = MapPoint::discRect().adjusted(2, 2, -2, -2).translated(form->point(other)->pos());
+            const QRect device(disc.topLeft() * ratio, disc.size() * ratio);
+            QVERIFY2(with.copy(device) == without.copy(device),
+                     qPrintable(QStringLiteral("the ring on %1 hides %2")
+                                    .arg(Catalogue::code(ringed), Catalogue::code(other))));
+        }
+    }
+    QVERIFY(near > 0);
 }
 
 void TestKeyboardMap::ringShowsThePointsTooltip_data()

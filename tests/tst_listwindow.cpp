@@ -51,7 +51,7 @@ void addWindowRows()
     QTest::newRow("quiz window") << 4 << Variant::Quiz;
 }
 
-// A printer that cannot print: the directory of its output does not exist.
+// A printer whose file cannot be written: its folder does not exist.
 class BrokenPrinters final : public PrinterSource
 {
 public:
@@ -340,16 +340,17 @@ void TestListWindow::printingThatCannotHappenIsTold_data()
     const QString none
         = QStringLiteral("Aucune imprimante n'est installée : la liste n'a pas été imprimée.");
     const QString failed = QStringLiteral(
-        "L'imprimante n'a pas pu commencer l'impression : la liste n'a pas été imprimée.");
+        "Le fichier « print.pdf » n’a pas pu être écrit (dossier protégé ou disque plein ?) : "
+        "la liste n’a pas été imprimée ; un fichier qui portait déjà ce nom est resté tel quel.");
     for (int window : { 3, 4 }) {
         const char *where = window == 3 ? "list window" : "quiz window";
         QTest::addRow("%s, no printer", where) << window << "none" << none;
-        QTest::addRow("%s, job cannot start", where) << window << "broken" << failed;
+        QTest::addRow("%s, file cannot be written", where) << window << "broken" << failed;
         QTest::addRow("%s, printer works", where) << window << "pdf" << QString();
     }
 }
 
-// Without a printer, or when the job cannot start, a short message owned by
+// Without a printer, or when its file cannot be written, a short message owned by
 // the window whose list it is says so, and nothing is printed; a working
 // printer takes its one job with nothing asked.
 void TestListWindow::printingThatCannotHappenIsTold()

@@ -100,6 +100,13 @@ void TestSizes::factorForTheScreen_data()
     QTest::newRow("screen, a pixel short of twice")
         << WindowSize::Projector << QSizeF(1329, 1094) << 1.75;
     QTest::newRow("screen, too small") << WindowSize::Projector << QSizeF(1024, 600) << 1.0;
+    // Not even the normal size fits: the largest that does, in hundredths,
+    // with room for the title bar.
+    QTest::newRow("normal, laptop at 150 %") << WindowSize::Normal << QSizeF(911, 512) << 0.87;
+    QTest::newRow("large, laptop at 150 %") << WindowSize::Large << QSizeF(911, 512) << 0.87;
+    QTest::newRow("screen, 1080p at 300 %") << WindowSize::Projector << QSizeF(640, 360) << 0.59;
+    QTest::newRow("normal, too narrow") << WindowSize::Normal << QSizeF(600, 900) << 0.9;
+    QTest::newRow("normal, no screen") << WindowSize::Normal << QSizeF() << 1.0;
 }
 
 void TestSizes::factorForTheScreen()
@@ -135,55 +142,70 @@ void TestSizes::pageAddress()
              QStringLiteral("grande"));
 }
 
-// The page's room measured before Qt exists chooses the factor, as a screen's
-// does; QT_SCALE_FACTOR is the player's own again once the application exists.
+// The page's room, measured before Qt exists, chooses the factor at once, as
+// a screen's does once the application measures it.
 void TestSizes::scaleForAPage()
 {
-    qunsetenv("QT_SCALE_FACTOR");
-    {
-        Scaling::ScaleChoice scale(WindowSize::Projector, QSizeF(1366, 768));
-        QCOMPARE(scale.factor(), 1.25);
-        QCOMPARE(scale.size(), WindowSize::Projector);
-        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.25"));
-        scale.made();
-        QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-    }
-    const Scaling::ScaleChoice small(WindowSize::Projector, QSizeF(800, 600));
-    QCOMPARE(small.factor(), 1.0);
-    QCOMPARE(small.size(), WindowSize::Normal);
-    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    const Scaling::ScaleChoice laptop(WindowSize::Projector, QSizeF(1366, 768));
+    QCOMPARE(laptop.factor(), 1.25);
+    QCOMPARE(laptop.size(), WindowSize::Projector);
+    const Scaling::ScaleChoice fullHd(WindowSize::Large, QSizeF(1920, 1080));
+    QCOMPARE(fullHd.factor(), Scaling::LargeFactor);
     const Scaling::ScaleChoice normal(WindowSize::Normal, QSizeF(1920, 1080));
     QCOMPARE(normal.factor(), 1.0);
+    QVERIFY(!normal.reduced());
+    // A page too small for more runs at the normal size, or smaller.
+    const Scaling::ScaleChoice small(WindowSize::Projector, QSizeF(800, 600));
+    QCOMPARE(small.size(), WindowSize::Normal);
+    const Scaling::ScaleChoice tiny(WindowSize::Normal, QSizeF(500, 400));
+    QVERIFY(tiny.reduced());
+    QCOMPARE(tiny.size(), WindowSize::Normal);
 }
 
 void TestSizes::windowsAtEachSize_data()
 {
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("desktop"); // the desktop's own scaling, from its dots per inch
+    QTest::addColumn<QString>("own"); // the player's QT_SCALE_FACTOR, if any
     QTest::addColumn<QString>("argument");
     QTest::addColumn<double>("factor");
 
-    QTest::newRow("normal") << QSize(1920, 1080) << QString() << 1.0;
-    QTest::newRow("large, 1080p") << QSize(1920, 1080) << "--grande-taille" << 1.5;
-    QTest::newRow("screen, 1080p") << QSize(1920, 1080) << "--grand-ecran" << 1.75;
-    QTest::newRow("screen, laptop") << QSize(1366, 768) << "--grand-ecran" << 1.25;
-    QTest::newRow("screen, too small") << QSize(1024, 600) << "--grand-ecran" << 1.0;
+    const QSize fullHd(1920, 1080), laptop(1366, 768);
+    QTest::newRow("normal") << fullHd << 1.0 << QString() << QString() << 1.0;
+    QTest::newRow("large, 1080p") << fullHd << 1.0 << QString() << "--grande-taille" << 1.5;
+    QTest::newRow("screen, 1080p") << fullHd << 1.0 << QString() << "--grand-ecran" << 1.75;
+    QTest::newRow("screen, laptop") << laptop << 1.0 << QString() << "--grand-ecran" << 1.25;
+    QTest::newRow("screen, too small")
+        << QSize(1024, 600) << 1.0 << QString() << "--grand-ecran" << 1.0;
+    QTest::newRow("normal, laptop, QT_SCALE_FACTOR 1.5")
+        << laptop << 1.0 << "1.5" << QString() << 0.87;
+    QTest::newRow("normal, laptop, desktop at 150 %")
+        << laptop << 1.5 << QString() << QString() << 0.87;
+    QTest::newRow("screen, 1080p, QT_SCALE_FACTOR 3") << fullHd << 1.0 << "3"
+                                                      << "--grand-ecran" << 0.59;
+    QTest::newRow("screen, 1080p, desktop at 200 %")
+        << fullHd << 2.0 << QString() << "--grand-ecran" << 0.92;
 }
 
 // Places in the program's own pixels: the screen's pixels divided by the factor.
 void TestSizes::windowsAtEachSize()
 {
     QFETCH(QSize, screen);
+    QFETCH(double, desktop);
+    QFETCH(QString, own);
     QFETCH(QString, argument);
     QFETCH(double, factor);
+    const double ratio = desktop * (own.isEmpty() ? 1 : own.toDouble()) * factor;
 
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0,
-        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+        "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1 } ] })")
                    .arg(screen.width())
                    .arg(screen.height())
+                   .arg(96 * desktop)
                    .toUtf8());
     file.close();
 
@@ -193,7 +215,10 @@ void TestSizes::windowsAtEachSize()
     // colons, and a Windows path has one after its drive letter.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        QStringLiteral("offscreen:configfile=screen.json"));
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (own.isEmpty())
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    else
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), own);
     probe.setProcessEnvironment(environment);
     probe.setWorkingDirectory(dir.path());
     probe.start(QStringLiteral(TERVALIS_SIZE_PROBE),
@@ -205,7 +230,14 @@ void TestSizes::windowsAtEachSize()
     QRect available;
     double chosen = 0;
     QString environmentAfter;
+    QString ticked;
+    QString normalLine;
     for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith(QLatin1String("sizes ")))
+            ticked = text.mid(6);
+        if (text.startsWith(QLatin1String("normal ")))
+            normalLine = text.mid(7);
         // Windows ends the probe's lines with \r\n.
         const QStringList f = QString::fromUtf8(line).trimmed().split(' ', Qt::SkipEmptyParts);
         if (f.size() == 2 && f[0] == "factor")
@@ -219,8 +251,14 @@ void TestSizes::windowsAtEachSize()
                              f[5].toDouble() };
     }
     QCOMPARE(chosen, factor);
-    // The programs the game starts do not inherit its factor.
-    QCOMPARE(environmentAfter, QStringLiteral("unset"));
+    // The programs the game starts do not inherit its factor, only the player's.
+    QCOMPARE(environmentAfter, own.isEmpty() ? QStringLiteral("unset") : own);
+    // Made smaller, the normal size is the one ticked, and its line says why.
+    if (factor <= 1)
+        QCOMPARE(ticked, factor < 1 ? QStringLiteral("normal reduced") : QStringLiteral("normal"));
+    QCOMPARE(normalLine,
+             factor < 1 ? QStringLiteral("Taille normale (réduite pour tenir dans l'écran)")
+                        : QStringLiteral("Taille normale"));
     QCOMPARE(places.size(), 4);
 
     // Every window at its size in the program's pixels, so all grow alike.
@@ -229,7 +267,7 @@ void TestSizes::windowsAtEachSize()
     for (int i = 0; i < 4; ++i) {
         const Place &p = places[names[i]];
         QCOMPARE(p.geometry.size(), sizes[i]);
-        QVERIFY2(qAbs(p.ratio - factor) < 1e-6, names[i]);
+        QVERIFY2(qAbs(p.ratio - ratio) < 1e-4, names[i]);
         // Nothing cut: whole on the screen.
         QVERIFY2(available.contains(p.geometry), names[i]);
     }

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -69,6 +70,29 @@ inline QStringList missing()
         if (!QFontDatabase::hasFamily(f.family.toString()))
             result.append(QStringLiteral("%1 (%2)").arg(f.family, f.package));
     return result;
+}
+
+// What start-up says, one line each, of the chosen faces this machine lacks:
+// the face fontconfig serves in their place, or, when it finds none at all (no
+// font installed), that the texts show as empty boxes.
+inline QStringList missingWarnings()
+{
+    QStringList lines;
+    for (const Face &f : table) {
+        if (QFontDatabase::hasFamily(f.family.toString()))
+            continue;
+        const QString lacking = QStringLiteral("%1 (%2)").arg(f.family, f.package);
+        const QString standIn = QFontInfo(font(f.design, 11)).family();
+        if (standIn.isEmpty())
+            lines.append(QStringLiteral("the font %1 is not installed, nor any other: its "
+                                        "texts show as empty boxes.")
+                             .arg(lacking));
+        else
+            lines.append(QStringLiteral("the font %1 is not installed; %2 stands in, and the "
+                                        "layout may move.")
+                             .arg(lacking, standIn));
+    }
+    return lines;
 }
 
 } // namespace Faces

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The map as one stop of its window's tab chain, for pupils who play without
-// a mouse. It stands over the board only where it draws its ring, and lets
+// a mouse. It stands over the map and its captions only where it draws its
+// ring, below the points, whose colours and marks it never hides, and lets
 // every mouse event through to what lies beneath. With the focus it shows a ring on one point; the
 // arrow keys move the ring to the nearest enabled point in their direction, as the points stand
 // now, and Enter or Space answers with that point as a left click does. When no point is enabled

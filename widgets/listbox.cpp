@@ -5,6 +5,7 @@
 
 #include "platform/printing.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -99,15 +100,20 @@ void ReferenceListBox::Imprimer1Click()
         return;
     }
     printer->setDocName(ReferenceList::printJobTitle());
+    PrintJob::print(window(), m_printers, *printer,
+                    [this](QPrinter &onto) { return printPages(onto); },
+                    { tr("L'imprimante n'a pas pu commencer l'impression : "
+                         "la liste n'a pas été imprimée."),
+                      tr("la liste n’a pas été imprimée") });
+}
 
+bool ReferenceListBox::printPages(QPrinter &printer) const
+{
     // The painter's device is the printable area: no margins of our own, and
     // none of the 2 cm that QTextDocument::print would add.
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        tellNotPrinted(tr("L'imprimante n'a pas pu commencer l'impression : "
-                          "la liste n'a pas été imprimée."));
-        return;
-    }
+    if (!painter.begin(&printer))
+        return false;
 
     const std::unique_ptr<QTextDocument> document(this->document()->clone());
     QFont printFont = font();
@@ -122,7 +128,7 @@ void ReferenceListBox::Imprimer1Click()
 
     // Laid out in printer pixels at the page's width, then placed line by
     // line: a line that would not fit whole on the page opens the next one.
-    document->documentLayout()->setPaintDevice(printer.get());
+    document->documentLayout()->setPaintDevice(&printer);
     const QSizeF page(painter.device()->width(), painter.device()->height());
     document->setTextWidth(page.width());
 
@@ -136,14 +142,14 @@ void ReferenceListBox::Imprimer1Click()
             const qreal top = blockTopLeft.y() + line.y();
             // A line taller than a page is printed cut rather than paging forever.
             if (top + line.height() > pageTop + page.height() && top > pageTop) {
-                if (!printer->newPage())
-                    return;
+                if (!printer.newPage())
+                    return false;
                 pageTop = top;
             }
             line.draw(&painter, blockTopLeft - QPointF(0, pageTop));
         }
     }
-    painter.end();
+    return painter.end();
 }
 
 // The message belongs to the window whose list it is.

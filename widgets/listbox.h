@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 class PrinterSource;
+class QPrinter;
 class QAction;
 class QMenu;
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void tellNotPrinted(const QString &why);
+    bool printPages(QPrinter &printer) const;
 
     PrinterSource &m_printers;
 };

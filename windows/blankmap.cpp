@@ -10,6 +10,7 @@
 #include "platform/printing.h"
 #include "text/faces.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -288,9 +289,10 @@ void printFor(QWidget *owner, PrinterSource &printers, const std::vector<int> &d
                         "imprimée."));
     if (!choice.printer)
         return; // no printer, or the dialog was cancelled
-    if (!print(*choice.printer, departments))
-        Notice::warn(owner, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     tr("L'imprimante n'a pas pu imprimer la carte muette."));
+    PrintJob::print(owner, printers, *choice.printer,
+                    [&departments](QPrinter &onto) { return print(onto, departments); },
+                    { tr("L'imprimante n'a pas pu imprimer la carte muette."),
+                      tr("la carte muette n’a pas été imprimée") });
 }
 
 } // namespace BlankMap

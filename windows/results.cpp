@@ -5,6 +5,7 @@
 
 #include "platform/printing.h"
 #include "widgets/notice.h"
+#include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
 #include <QDate>
@@ -162,5 +163,12 @@ void ResultsWindow::imprimerBilanClick()
     if (!choice.printer)
         return; // no printer, or the dialog was cancelled
     // Broken into as many pages as the lines need, each numbered.
-    printedDocument()->print(choice.printer.get());
+    const std::unique_ptr<QTextDocument> document = printedDocument();
+    PrintJob::print(
+        this, m_printers, *choice.printer,
+        [&document](QPrinter &onto) {
+            document->print(&onto);
+            return true;
+        },
+        { tr("L’imprimante n’a pas pu imprimer le bilan."), tr("le bilan n’a pas été imprimé") });
 }
