@@ -47,6 +47,9 @@ int main(int argc, char *argv[])
     int arguments = 1;
     const std::unique_ptr<QApplication> app = scale.makeApplication(arguments, argv);
     platform.made();
+#ifdef Q_OS_WASM
+    Browser::mendScaledMouse();
+#endif
 #ifdef TERVALIS_BUNDLED_FACES
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));

@@ -74,11 +74,21 @@ WebProbe::WebProbe(const WindowSet &windows)
 
 bool WebProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        const QPointF at = static_cast<QMouseEvent *>(event)->globalPosition();
-        m_press = { { QStringLiteral("x"), at.x() },
-                    { QStringLiteral("y"), at.y() },
-                    { QStringLiteral("widget"), watched->objectName() } };
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+         || type == QEvent::MouseButtonDblClick)
+        && watched->isWidgetType()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_presses.append(QJsonObject {
+            { QStringLiteral("type"), int(type) },
+            { QStringLiteral("widget"), watched->objectName() },
+            { QStringLiteral("x"), mouse->globalPosition().x() },
+            { QStringLiteral("y"), mouse->globalPosition().y() },
+            { QStringLiteral("localX"), mouse->position().x() },
+            { QStringLiteral("localY"), mouse->position().y() },
+            { QStringLiteral("buttons"), int(mouse->buttons()) } });
+        while (m_presses.size() > 8)
+            m_presses.removeFirst();
     }
     return false;
 }
@@ -145,7 +155,7 @@ void WebProbe::publish()
         shown.append(entry);
     }
     probe.insert(QStringLiteral("windows"), shown);
-    probe.insert(QStringLiteral("press"), m_press);
+    probe.insert(QStringLiteral("mouse"), m_presses);
     Browser::publish("tervalisProbe",
                      QString::fromUtf8(QJsonDocument(probe).toJson(QJsonDocument::Compact)));
 }

@@ -10,7 +10,7 @@
 // windows' device pixel ratio) turns them into device pixels.
 #pragma once
 
-#include <QJsonObject>
+#include <QJsonArray>
 #include <QObject>
 #include <QTimer>
 
@@ -31,5 +31,5 @@ private:
 
     const WindowSet &m_windows;
     QTimer m_timer;
-    QJsonObject m_press; // the last press: where Qt took it, and which widget
+    QJsonArray m_presses; // the last mouse buttons: where Qt took them, and which widget
 };

@@ -3,7 +3,10 @@
 
 #include "browser.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <emscripten/val.h>
 
@@ -23,7 +26,47 @@ QString fromJs(const emscripten::val &value)
     return QString::fromStdString(value.as<std::string>());
 }
 
+// The mouse event again, at its right place in the window.
+class ScaledMouseMender final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPointF local = mouse->globalPosition() - QPointF(window->geometry().topLeft());
+        if ((local - mouse->position()).manhattanLength() < 0.5)
+            return false; // right already (unscaled, or mended)
+        QMouseEvent mended(mouse->type(), local, local, mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        mended.setTimestamp(mouse->timestamp());
+        QCoreApplication::sendEvent(window, &mended);
+        event->setAccepted(mended.isAccepted());
+        return true;
+    }
+};
+
 } // namespace
+
+void mendScaledMouse()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new ScaledMouseMender(application));
+}
 
 QUrl pageUrl()
 {

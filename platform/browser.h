@@ -28,4 +28,11 @@ void ended();
 // Sets window[name] to a string, for a script of the page to read.
 void publish(const char *name, const QString &value);
 
+// Qt 6.8's page windows, scaled (QT_SCALE_FACTOR), take a mouse event's place
+// in the window as if the window stood at its unscaled place: off by its
+// place's share of the factor, enough to miss a point of the map. The place
+// on the screen is right; this mends the place in the window from it, for
+// every mouse event of the application's windows. Once the application exists.
+void mendScaledMouse();
+
 } // namespace Browser

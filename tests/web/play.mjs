@@ -344,6 +344,33 @@ async function play(width, height) {
 
     await printBlankMap(page, directory);
 
+    if (width === 1920) {
+      // Another size: the page loads again at it, as the desktop game restarts.
+      state = await probe(page);
+      await clickOn(page, state, control(state, "Form1", named("boutonClasse")));
+      state = await until(`${size}: the class's menu for the sizes`, async () => {
+        const s = await probe(page);
+        return s?.windows.find((w) => w.actions?.some((a) => a.name === "tailleNormale")) ? s : null;
+      });
+      const normal = state.windows.find((w) => w.actions?.length).actions.find((a) => a.name === "tailleNormale");
+      check(normal.enabled, `${size}: « Taille normale » is offered`);
+      await clickOn(page, state, normal);
+      state = await until(`${size}: the restart asked`, async () => {
+        const s = await probe(page);
+        return control(s, "sizeChange", named("relancer")) ? s : null;
+      });
+      const reloaded = page.waitForNavigation({ waitUntil: "load" });
+      await clickOn(page, state, control(state, "sizeChange", named("relancer")));
+      await reloaded;
+      check(page.url().endsWith("?taille=normale"), `${size}: the page loads again at the normal size`, page.url());
+      state = await until(`${size}: the board again`, async () => {
+        const s = await probe(page);
+        return control(s, "Form1", named("re_commencer"))?.enabled ? s : null;
+      }, 60000);
+      check(state.ratio === 1, `${size}: the game at the normal size`, `ratio ${state.ratio}`);
+      await page.screenshot({ path: join(shots, `normal-${size}.png`) });
+    }
+
     state = await probe(page);
     await clickOn(page, state, control(state, "Form1", named("BitBtn1")));
     await until(`${size}: the page says the game is closed`, async () =>
