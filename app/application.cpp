@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "platform/qttranslation.h"
 #include "platform/session.h"
 #include "widgets/toolkit.h"
 
@@ -35,12 +36,16 @@ void present()
     // The menu entry's id: a Wayland compositor names the windows and shows
     // their icon from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.tervalis.Tervalis"));
-    QIcon icon(QStringLiteral(":/tervalis.png"));
-    icon.addFile(QStringLiteral(":/tervalis-256.png"));
-    QApplication::setWindowIcon(icon);
+    // The window's own icon at the size window managers draw it; the larger
+    // ones come from the installed icon theme by the menu entry's name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tervalis.png")));
     // The windows' own face for the toolkit's windows too: otherwise menus and
     // message boxes change face and height with whatever fonts the desktop has.
     QApplication::setFont(Toolkit::sansSerif());
+    // Qt's own dialogs and buttons in the game's language.
+    if (QtTranslation::install().isEmpty())
+        qWarning("Tervalis: Qt's French translation (qt6-translations-l10n) is not installed: "
+                 "the print and file dialogs speak English.");
 }
 
 } // namespace Application

@@ -19,8 +19,9 @@ private:
     bool m_set = false;
 };
 
-// Once it exists: the names the desktop knows the game by, its icon, and the
-// font of the toolkit's own windows (menus, tooltips, message boxes).
+// Once it exists: the names the desktop knows the game by, its icon, the font
+// of the toolkit's own windows (menus, tooltips, message boxes) and their
+// texts in French.
 void present();
 
 } // namespace Application

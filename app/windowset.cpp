@@ -82,6 +82,7 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::classMenuOpening, this, &WindowSet::updateClassMenu);
     connect(board, &TForm1::sizeAsked, this, &WindowSet::changeSize);
     connect(board, &TForm1::blankMapAsked, this, &WindowSet::printBlankMap);
+    connect(board, &TForm1::answerKeyAsked, this, &WindowSet::printAnswerKey);
     connect(board, &TForm1::gameEnded, this, &WindowSet::showResults);
     connect(board, &TForm1::gameStarted, m_results.get(), &QWidget::hide);
     connect(m_results.get(), &ResultsWindow::replayAsked, this, &WindowSet::replayMistakes);
@@ -362,5 +363,10 @@ void WindowSet::changeSize(WindowSize size)
 
 void WindowSet::printBlankMap(const std::vector<int> &departments)
 {
-    BlankMap::printFor(m_form1.get(), m_printers, departments);
+    BlankMap::printFor(m_form1.get(), m_printers, departments, BlankMap::Sheet::Map);
+}
+
+void WindowSet::printAnswerKey(const std::vector<int> &departments)
+{
+    BlankMap::printFor(m_form1.get(), m_printers, departments, BlankMap::Sheet::Key);
 }

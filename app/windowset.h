@@ -93,8 +93,9 @@ public slots:
     void updateClassMenu();
     // Another size, chosen in it: said so, then the program starts again.
     void changeSize(WindowSize size);
-    // Its "Imprimer une carte muette".
+    // Its "Imprimer une carte muette" and "Imprimer le corrigé".
     void printBlankMap(const std::vector<int> &departments);
+    void printAnswerKey(const std::vector<int> &departments);
 
 signals:
     void programEnded();

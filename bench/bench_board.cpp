@@ -9,6 +9,7 @@
 //   bench_board --answers N   N right answers of a started game, each painted:
 //       under valgrind --tool=callgrind --toggle-collect='answerAndPaint*' it
 //       gives the instructions a click costs, the same from run to run
+#include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "platform/printing.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -56,7 +58,9 @@ public:
                 = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
             std::printf("%lld\n", static_cast<long long>(elapsed.count()));
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Ended here, so that an instruction count stops at the first
+            // paint too, without the windows' destruction.
+            std::_Exit(0);
         }
         return false;
     }
@@ -75,6 +79,8 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
     SeededRandom random;
     CurrentPrinter printers;
     if (kind == Kind::Game) {
+        // As the game starts: its name, icon and the windows' own face.
+        Application::present();
         WindowSet windows(random, printers);
         windows.Form1()->installEventFilter(&watcher);
         windows.Form1()->show();
@@ -206,10 +212,31 @@ int main(int argc, char *argv[])
         std::vector<double> times;
         for (int i = 0; i < 200; ++i) {
             choose(selector, (entry + 1) % 3); // leave, then come back
-            times.push_back(timeMs([&] { choose(selector, entry); }));
+            QCoreApplication::processEvents();
+            times.push_back(timeMs([&] {
+                choose(selector, entry);
+                QCoreApplication::processEvents(); // painted, as the player waits for it
+            }));
         }
-        out << QStringLiteral("change of game to \"%1\": median %2 ms (target < 2 ms)\n")
+        out << QStringLiteral("change of game to \"%1\", painted: median %2 ms (target < 16 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
+                   .arg(median(times), 0, 'f', 3);
+    }
+
+    // A change of set: the map dimmed outside a region, then the whole country.
+    auto *sets = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    choose(selector, 0);
+    QCoreApplication::processEvents();
+    {
+        std::vector<double> times;
+        for (int i = 0; i < 100; ++i)
+            for (int entry : { 2, 0 })
+                times.push_back(timeMs([&] {
+                    choose(sets, entry);
+                    QCoreApplication::processEvents();
+                }));
+        out << QStringLiteral("change of set (a region, the whole country), painted: median %1 "
+                              "ms\n")
                    .arg(median(times), 0, 'f', 3);
     }
 
@@ -220,12 +247,15 @@ int main(int argc, char *argv[])
             form->re_commencerClick();
             for (int position = 1; position <= 96; ++position) {
                 const int asked = form->game().asked();
-                times.push_back(timeMs([&] { form->ShapeMouseUp(asked); }));
+                times.push_back(timeMs([&] {
+                    form->ShapeMouseUp(asked);
+                    QCoreApplication::processEvents();
+                }));
             }
         }
         windows.Form3()->hide();
         out << QStringLiteral("whole game of \"%1\", 20 x 96 right answers: median %2 ms per "
-                              "answer (target < 1 ms)\n")
+                              "answer, painted (target < 2 ms)\n")
                    .arg(QString::fromUtf8(games[entry]))
                    .arg(median(times), 0, 'f', 4);
     }

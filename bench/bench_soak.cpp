@@ -95,8 +95,9 @@ public:
     }
 
     // One whole game, begun by a mouse click on the start button: mostly
-    // right answers, with wrong clicks and skips, and now and then the player
-    // gives up and has the rest revealed.
+    // right answers, with wrong clicks and skips, and now and then a player
+    // who, before a first answer, has the whole game shown instead (the rules
+    // allow it only then).
     void playGame(int entry)
     {
         choose(entry);
@@ -107,9 +108,9 @@ public:
             if (m_form.game().rang() != position)
                 fail("the position did not move on by one");
             const double r = m_chance(m_rng);
-            if (revealing || r < 0.02) {
+            if (revealing || (r < 0.02 && m_form.game().moves().reveal)) {
                 revealing = true;
-                if (r < 0.9)
+                if (r < 0.9 && m_form.game().moves().reveal)
                     m_form.boutonVoirClick();
                 else
                     m_form.boutonPasseClick();
@@ -231,12 +232,19 @@ int main(int argc, char *argv[])
     }
     const long atEnd = residentKiB();
     const long heapAtEnd = heapInUseKiB();
+    // What the allocator keeps of freed blocks, given back: what remains of
+    // the growth is held by something else than the heap.
+    malloc_trim(0);
+    const long trimmed = residentKiB();
     out << QStringLiteral("resident memory after 100 rounds %1, after %2 rounds %3: growth %4 "
                           "(target within 1 MiB)\n")
                .arg(mib(at100))
                .arg(rounds)
                .arg(mib(atEnd))
                .arg(mib(atEnd - at100));
+    out << QStringLiteral("resident memory once the allocator gives back its free blocks: %1, "
+                          "growth from round 100 %2\n")
+               .arg(mib(trimmed), mib(trimmed - at100));
     out << QStringLiteral("heap in use after 100 rounds %1, after %2 rounds %3: growth %4\n")
                .arg(mib(heapAt100))
                .arg(rounds)

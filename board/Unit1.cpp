@@ -25,6 +25,8 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +37,21 @@
 #include <utility>
 
 namespace {
+
+// The close button's cross: Qt's own picture, taken directly. Asked through
+// the style, it is looked for first in the desktop's icon theme, thousands of
+// files at every start, before Qt falls back to this very picture.
+QIcon closeIcon(const QStyle *style)
+{
+    const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
+                                          "standardbutton-close-%1.png");
+    if (!QFile::exists(prefix.arg(16)))
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    QIcon icon;
+    for (int size : { 16, 32, 128 })
+        icon.addFile(prefix.arg(size), QSize(size, size));
+    return icon;
+}
 
 using namespace Toolkit;
 
@@ -184,7 +201,7 @@ void TForm1::buildControls()
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    m_ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui.BitBtn1->setIcon(closeIcon(style()));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
             &TForm1::re_commencerMouseUp);
@@ -261,6 +278,10 @@ void TForm1::buildClassMenu()
     imprimerCarte->setObjectName(QStringLiteral("imprimerCarte"));
     menu->addAction(imprimerCarte);
     connect(imprimerCarte, &QAction::triggered, this, &TForm1::imprimerCarteClick);
+    imprimerCorrige = new QAction(tr("Imprimer le corrigé"), this);
+    imprimerCorrige->setObjectName(QStringLiteral("imprimerCorrige"));
+    menu->addAction(imprimerCorrige);
+    connect(imprimerCorrige, &QAction::triggered, this, &TForm1::imprimerCorrigeClick);
     connect(menu, &QMenu::aboutToShow, this, &TForm1::classMenuOpening);
     // Opened beside the button rather than as its own menu: a button's menu
     // runs an event loop of its own until it closes.
@@ -523,4 +544,9 @@ void TForm1::LogoClick()
 void TForm1::imprimerCarteClick()
 {
     emit blankMapAsked(m_game.chosenDepartments());
+}
+
+void TForm1::imprimerCorrigeClick()
+{
+    emit answerKeyAsked(m_game.chosenDepartments());
 }

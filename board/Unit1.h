@@ -58,6 +58,7 @@ public:
     QAction *grandeTaille = nullptr;
     QAction *grandEcran = nullptr;
     QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
+    QAction *imprimerCorrige = nullptr; // "Imprimer le corrigé"
 
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it).
@@ -96,6 +97,7 @@ public:
     void Button1Click(); // "À propos..."
     void LogoClick();
     void imprimerCarteClick();
+    void imprimerCorrigeClick();
 
 signals:
     // The player chose a game in the selector; `left` is the game before.
@@ -113,7 +115,9 @@ signals:
     void classMenuOpening();
     void sizeAsked(WindowSize size);
     // A blank map of the departments the games ask, for the class to print.
+    // Its key apart, printed in as many copies as the teacher needs.
     void blankMapAsked(const std::vector<int> &departments);
+    void answerKeyAsked(const std::vector<int> &departments);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -352,7 +352,6 @@ void BoardView::refresh(const MapGame &rules)
         m_confusion->setPalette(confusionColours);
     }
     const bool confused = last.kind == MapGame::Outcome::Kind::Missed && last.clicked;
-    m_confusion->setText(
-        confused ? tr("Tu as cliqué sur %1.").arg(MapGames::named(game, last.clicked)) : QString());
+    m_confusion->setText(confused ? MapGames::clickedOn(game, last.clicked) : QString());
     m_confusion->setVisible(confused);
 }

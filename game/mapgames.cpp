@@ -63,4 +63,19 @@ QString named(int game, int department)
     return text;
 }
 
+QString clickedOn(int game, int department)
+{
+    const QString clicked = named(game, department);
+    switch (game) {
+    case PrefecturesGame:
+        return QCoreApplication::translate("MapGames", "Tu as cliqué sur %1, dans %2.")
+            .arg(clicked, Catalogue::bareArticlePhrase(department));
+    case NumbersGame:
+        return QCoreApplication::translate("MapGames", "Tu as cliqué sur %1, %2.")
+            .arg(clicked, Catalogue::bareArticlePhrase(department));
+    default:
+        return QCoreApplication::translate("MapGames", "Tu as cliqué sur %1.").arg(clicked);
+    }
+}
+
 } // namespace MapGames

@@ -46,5 +46,9 @@ QString questionOn(const QString &subject);
 // A department as the game names it in a sentence, without the question's
 // mark: "le Cher", "Poitiers", "le département n° 86".
 QString named(int game, int department);
+// What a miss clicked, named so that the player learns the department too:
+// "Tu as cliqué sur le Cher.", "Tu as cliqué sur Melun, dans la Seine-et-Marne.",
+// "Tu as cliqué sur le département n° 77, la Seine-et-Marne."
+QString clickedOn(int game, int department);
 
 } // namespace MapGames

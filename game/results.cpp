@@ -3,6 +3,7 @@
 
 #include "results.h"
 
+#include "data/catalogue.h"
 #include "mapgame.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,13 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("GameResults", text);
+}
+
+// The department asked, by its name and code, whatever the game asked it by.
+QString answer(int department)
+{
+    return tr("(%1, %2)")
+        .arg(Catalogue::department(department).name.toString(), Catalogue::code(department));
 }
 
 } // namespace
@@ -30,8 +38,8 @@ GameResults GameResults::of(const MapGame &rules)
     for (int position = 1; position <= rules.size() && rules.tirage(position); ++position) {
         const MapGame::Question &q = rules.question(position);
         // Always a question, also in the numbers game, whose line asks without its mark.
-        const QString asked
-            = MapGames::questionOn(MapGames::named(game, q.department)) + QStringLiteral(" ?");
+        const QString asked = MapGames::questionOn(MapGames::named(game, q.department))
+            + QStringLiteral(" ? ") + answer(q.department);
         switch (q.result) {
         case MapGame::Result::Pending:
             break;
@@ -40,8 +48,7 @@ GameResults GameResults::of(const MapGame &rules)
             break;
         case MapGame::Result::Missed:
             ++r.missed;
-            r.lines << asked + QLatin1Char(' ')
-                    + tr("Tu as cliqué sur %1.").arg(MapGames::named(game, q.clicked));
+            r.lines << asked + QLatin1Char(' ') + MapGames::clickedOn(game, q.clicked);
             break;
         case MapGame::Result::Shown:
             ++r.shown;

@@ -23,7 +23,8 @@ struct GameResults
     int missed = 0; // wrong clicks
     int shown = 0;
     int skipped = 0;
-    // In the order asked: "Où est l'Indre ? Tu as cliqué sur le Cher."
+    // In the order asked, each naming the department asked and what was
+    // clicked: "Où est Nîmes ? (Gard, 30) Tu as cliqué sur Montpellier, dans l'Hérault."
     QStringList lines;
     std::vector<int> replay; // missed, shown or skipped
 

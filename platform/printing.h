@@ -8,9 +8,20 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
+
+// A document's name as a file's: "Carte muette : Bretagne" gives "Carte
+// muette - Bretagne", since Windows allows no colon, nor \ / * ? " < > |.
+inline QString fileNameFor(QString documentName)
+{
+    documentName.replace(QRegularExpression(QStringLiteral("[\\s\\x{a0}]*:[\\s\\x{a0}]*")),
+                         QStringLiteral(" - "));
+    documentName.replace(QRegularExpression(QStringLiteral("[\\\\/*?\"<>|]")), QStringLiteral("-"));
+    return documentName.trimmed();
+}
 
 class PrinterSource
 {
@@ -65,9 +76,15 @@ public:
         // Qt's dialog offers a PDF file even without a printer installed.
         auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prepare(*chosen);
+        // The dialog offers a file named as the document, which a file's
+        // name must allow; the document keeps its own name.
+        const QString name = chosen->docName();
+        chosen->setDocName(fileNameFor(name));
         QPrintDialog dialog(chosen.get(), parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile);
-        if (dialog.exec() != QDialog::Accepted)
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        chosen->setDocName(name);
+        if (!accepted)
             return {};
         return { std::move(chosen), false };
     }

@@ -19,6 +19,8 @@ packages=(
     # Liberation Serif 2, the quiz's answer box: its own package up to Debian 12,
     # part of fonts-liberation from Debian 13 (whose 12 version holds the old 1.x).
     'fonts-liberation2|fonts-liberation'
+    qt6-translations-l10n     # Qt's own dialogs and buttons in French (and, on
+                              # Debian 12, the Windows program's copy of them)
 )
 case "${1:-}" in
 --roots)

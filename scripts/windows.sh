@@ -81,6 +81,16 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}"
 fi
 
+# Qt's French texts, compiled into the program, must be those of the same Qt.
+translations=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+case $translations in
+6.4.2-*) ;;
+*)
+    echo "scripts/windows.sh: qt6-translations-l10n $translations is not Qt 6.4.2's" >&2
+    exit 2
+    ;;
+esac
+
 step "Qt 6.4.2 pour Windows dans $qt"
 if [ ! -f "$qt/.tervalis-complete" ]; then
     rm -rf "$qt"

@@ -3,31 +3,45 @@
 
 // The blank map for the class: the numbering, what the title says, and the
 // two pages drawn into a PDF and read back as a pupil and a teacher read them.
+#include "board/Unit1.h"
+#include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/outlines.h"
 #include "data/regions.h"
 #include "game/mapgame.h"
+#include "platform/printing.h"
 #include "testsupport.h"
 #include "windows/blankmap.h"
 #include "windows/results.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QPainterPath>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <numeric>
 
 namespace {
 
+// As read: poppler gives a non-breaking space as a space.
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
     return QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
                                      { QStringLiteral("-layout"), QStringLiteral("-f"), number,
-                                       QStringLiteral("-l"), number, pdf, QStringLiteral("-") }));
+                                       QStringLiteral("-l"), number, pdf, QStringLiteral("-") }))
+        .replace(QChar(0xa0), QLatin1Char(' '));
+}
+
+QString asRead(QString text)
+{
+    return text.replace(QChar(0xa0), QLatin1Char(' '));
 }
 
 int pageCount(const QString &pdf)
@@ -57,52 +71,75 @@ class TestBlankMap : public QObject
     Q_OBJECT
 
 private slots:
-    void numberedInTheOrderOfTheCodes_data();
-    void numberedInTheOrderOfTheCodes();
-    void everyNumberStandsInItsDepartment();
+    void numberedInReadingOrder_data();
+    void numberedInReadingOrder();
+    void everyPointStandsInItsDepartment();
+    void everyNumberInsideItsDepartmentAndReadable_data();
+    void everyNumberInsideItsDepartmentAndReadable();
     void subject_data();
     void subject();
     void printedPages_data();
     void printedPages();
     void printedFromTheMenu();
+    void theDialogOffersAFileNamedAsTheDocument();
+    void fileNameOfADocument_data();
+    void fileNameOfADocument();
     void noPrinterIsTold();
 };
 
-void TestBlankMap::numberedInTheOrderOfTheCodes_data()
+// Read as a page is read, and never a number that could be taken for the
+// department's code.
+void TestBlankMap::numberedInReadingOrder_data()
 {
     QTest::addColumn<std::vector<int>>("set");
-    QTest::addColumn<std::vector<int>>("numbered");
+    QTest::addColumn<QStringList>("numbered"); // codes, numbered 1, 2...
 
     std::vector<int> all(96);
     std::iota(all.begin(), all.end(), 1);
-    std::vector<int> inCodeOrder;
-    for (int i = 1; i <= 19; ++i)
-        inCodeOrder.push_back(i);
-    inCodeOrder.push_back(Catalogue::Corse2A);
-    inCodeOrder.push_back(Catalogue::Corse2B);
-    for (int i = 21; i <= 95; ++i)
-        inCodeOrder.push_back(i);
-    QTest::newRow("all France") << all << inCodeOrder;
-    std::vector<int> reversed(all.rbegin(), all.rend());
-    QTest::newRow("all France, any order") << reversed << inCodeOrder;
-    // 2A and 2B between 19 and 21.
-    QTest::newRow("around Corsica")
-        << std::vector<int> { 21, 96, 19, 20 } << std::vector<int> { 19, 20, 96, 21 };
+    // 41 and 81 would be numbered 41 and 81: each swaps with the next.
+    const QStringList wholeCountry
+        = QStringLiteral(
+              "62 59 92 75 93 80 94 76 60 02 08 29 22 50 14 61 27 95 78 91 77 51 55 54 57 67 56 35 "
+              "53 72 28 45 89 10 52 88 68 44 49 37 21 41 70 25 90 85 79 86 36 18 58 71 39 17 16 87 "
+              "23 03 42 69 01 74 24 19 15 63 43 38 73 33 46 12 48 07 26 05 40 47 32 82 30 81 84 04 "
+              "06 64 65 31 11 34 13 83 2B 09 66 2A")
+              .split(QLatin1Char(' '));
+    QTest::newRow("all France") << all << wholeCountry;
+    QTest::newRow("all France, any order")
+        << std::vector<int>(all.rbegin(), all.rend()) << wholeCountry;
+    QTest::newRow("a band, west to east")
+        << std::vector<int> { 1, 3 } << QStringList { "03", "01" };
+    QTest::newRow("bands from the top") << std::vector<int> { 13, 2 } << QStringList { "02", "13" };
+    QTest::newRow("Bretagne") << std::vector<int> { 22, 29, 35, 56 }
+                              << QStringList { "29", "22", "56", "35" };
+    QTest::newRow("its own code, swapped with the next")
+        << std::vector<int> { 1, 13 } << QStringList { "13", "01" };
+    QTest::newRow("the last, swapped with the one before")
+        << std::vector<int> { 59, 2 } << QStringList { "02", "59" };
+    QTest::newRow("2A and 2B") << std::vector<int> { 20, 96 } << QStringList { "2B", "2A" };
     QTest::newRow("twice and out of range")
-        << std::vector<int> { 5, 0, 5, 97, 3 } << std::vector<int> { 3, 5 };
-    QTest::newRow("none") << std::vector<int> {} << std::vector<int> {};
+        << std::vector<int> { 5, 0, 5, 97, 3 } << QStringList { "03", "05" };
+    QTest::newRow("none") << std::vector<int> {} << QStringList {};
 }
 
-void TestBlankMap::numberedInTheOrderOfTheCodes()
+void TestBlankMap::numberedInReadingOrder()
 {
     QFETCH(std::vector<int>, set);
-    QFETCH(std::vector<int>, numbered);
-    QCOMPARE(BlankMap::numbered(set), numbered);
+    QFETCH(QStringList, numbered);
+    QStringList codes;
+    const std::vector<int> order = BlankMap::numbered(set);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        codes.append(Catalogue::code(order[i]));
+        QVERIFY2(Catalogue::code(order[i])
+                     != QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                 qPrintable(codes.last()));
+    }
+    QCOMPARE(codes, numbered);
 }
 
 // On the outlines the page draws, not only on the picture the points were
 // placed on.
-void TestBlankMap::everyNumberStandsInItsDepartment()
+void TestBlankMap::everyPointStandsInItsDepartment()
 {
     for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
         QPainterPath outline;
@@ -111,6 +148,79 @@ void TestBlankMap::everyNumberStandsInItsDepartment()
             outline.addPolygon(QPolygonF(ring));
         QVERIFY2(outline.contains(BlankMap::numberPlace(index)),
                  qPrintable(Catalogue::code(index)));
+    }
+}
+
+// On every page, each number wholly inside its department, off its lines, at
+// least 4 mm high; where there is no room for it, outside every department
+// asked, framed, with its line from a point inside; a region's page as large
+// as the room allows.
+void TestBlankMap::everyNumberInsideItsDepartmentAndReadable_data()
+{
+    QTest::addColumn<std::vector<int>>("set");
+    QTest::addColumn<bool>("enlarged");
+    QTest::addColumn<std::vector<int>>("framed"); // at least these stand outside
+
+    std::vector<int> all(96);
+    std::iota(all.begin(), all.end(), 1);
+    // Around Paris on the mainland, and Belfort: too small for a number at
+    // this scale. Paris and its ring have their inset.
+    QTest::newRow("all France") << all << false << std::vector<int> { 78, 90, 91, 95 };
+    for (int r = 1; r <= Regions::count(); ++r) {
+        const std::span<const int> members = Regions::members(r);
+        QTest::newRow(qPrintable(Regions::name(r).toString()))
+            << std::vector<int>(members.begin(), members.end()) << true << std::vector<int> {};
+    }
+    QTest::newRow("20 departments")
+        << std::vector<int>(all.begin() + 60, all.begin() + 80) << false << std::vector<int> {};
+}
+
+void TestBlankMap::everyNumberInsideItsDepartmentAndReadable()
+{
+    QFETCH(std::vector<int>, set);
+    QFETCH(bool, enlarged);
+    QFETCH(std::vector<int>, framed);
+
+    // The room an A4 page leaves under the title and the name.
+    const QRectF area(12, 45, 186, 240);
+    const BlankMap::MapLayout page = BlankMap::layout(set, area);
+    QCOMPARE(page.enlarged, enlarged);
+    QCOMPARE(page.numbers.size(), set.size());
+    QRectF bounds;
+    for (const BlankMap::Number &n : page.numbers)
+        bounds |= page.shape(n.department).boundingRect();
+    if (enlarged)
+        QVERIFY2(bounds.width() > 0.9 * area.width() || bounds.height() > 0.9 * area.height(),
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(bounds.width()).arg(bounds.height())));
+
+    std::vector<QRectF> taken;
+    for (const BlankMap::Number &n : page.numbers) {
+        const QString code = Catalogue::code(n.department);
+        const QPainterPath own = page.shape(n.department);
+        QVERIFY2(n.box.height() >= BlankMap::MinimumNumberHeight, qPrintable(code));
+        QVERIFY2(area.contains(page.shown) && page.shown.contains(n.box), qPrintable(code));
+        // Off every line: a margin around the digits crosses no outline.
+        const QRectF clear = n.box.adjusted(-0.3, -0.3, 0.3, 0.3);
+        if (!n.leader) {
+            QVERIFY2(own.contains(clear), qPrintable(code));
+        } else {
+            QVERIFY2(own.contains(n.anchor), qPrintable(code));
+            for (const BlankMap::Number &other : page.numbers)
+                QVERIFY2(
+                    !page.shape(other.department).intersects(clear),
+                    qPrintable(code + QStringLiteral(" on ") + Catalogue::code(other.department)));
+        }
+        for (const QRectF &box : taken)
+            QVERIFY2(!box.intersects(clear), qPrintable(code));
+        taken.push_back(clear);
+    }
+    for (int department : framed) {
+        const auto n = std::find_if(page.numbers.begin(), page.numbers.end(),
+                                    [department](const BlankMap::Number &number) {
+                                        return number.department == department;
+                                    });
+        QVERIFY(n != page.numbers.end());
+        QVERIFY2(n->leader, qPrintable(Catalogue::code(department)));
     }
 }
 
@@ -161,19 +271,19 @@ void TestBlankMap::printedPages()
     QVERIFY(!set.empty());
 
     PdfPrinters printers;
-    std::unique_ptr<QPrinter> printer = printers.printer();
-    QVERIFY(BlankMap::print(*printer, set));
-    const QString pdf = printers.outputFile();
-    QCOMPARE(pageCount(pdf), 2);
+    QVERIFY(BlankMap::print(*printers.printer(), set, BlankMap::Sheet::Map));
+    QCOMPARE(pageCount(printers.outputFile()), 1);
     const std::vector<int> numbered = BlankMap::numbered(set);
 
     // The map: its title, the pupil's line, and every number once, with no
     // name and no code to give the answers away.
-    const QString map = pageText(pdf, 1);
-    QVERIFY2(map.contains(QStringLiteral("Carte muette : ") + subject), qPrintable(map));
+    const QString map = pageText(printers.outputFile(), 1);
+    const QString mapTitle = asRead(BlankMap::title(BlankMap::Sheet::Map, set));
+    QCOMPARE(mapTitle, QStringLiteral("Carte muette : ") + subject);
+    QVERIFY2(map.contains(mapTitle), qPrintable(map));
     QVERIFY(map.contains(QStringLiteral("Nom et prénom :")));
     QString numbers = map;
-    numbers.remove(QStringLiteral("Carte muette : ") + subject);
+    numbers.remove(mapTitle);
     numbers.remove(QStringLiteral("Nom et prénom :"));
     QStringList words
         = numbers.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -184,9 +294,13 @@ void TestBlankMap::printedPages()
         expected.append(QString::number(n));
     QCOMPARE(words, expected);
 
-    // The key: one line per number, with its department, code and prefecture.
-    const QString key = pageText(pdf, 2);
+    // The key, printed apart: one line per number, in their order, with its
+    // department, code and prefecture.
+    QVERIFY(BlankMap::print(*printers.printer(), set, BlankMap::Sheet::Key));
+    QCOMPARE(pageCount(printers.outputFile()), 1);
+    const QString key = pageText(printers.outputFile(), 1);
     QVERIFY2(key.contains(QStringLiteral("Corrigé : ") + subject), qPrintable(key));
+    qsizetype previous = -1;
     for (std::size_t i = 0; i < numbered.size(); ++i) {
         const int index = numbered[i];
         const QString line
@@ -195,29 +309,103 @@ void TestBlankMap::printedPages()
                   .arg(QRegularExpression::escape(Catalogue::department(index).name.toString()),
                        Catalogue::code(index),
                        QRegularExpression::escape(Catalogue::barePrefecture(index)));
-        QVERIFY2(
-            QRegularExpression(line, QRegularExpression::MultilineOption).match(key).hasMatch(),
-            qPrintable(line + QStringLiteral(" in:\n") + key));
+        const QRegularExpressionMatch found
+            = QRegularExpression(line, QRegularExpression::MultilineOption).match(key);
+        QVERIFY2(found.hasMatch(), qPrintable(line + QStringLiteral(" in:\n") + key));
+        if (numbered.size() <= 40) { // one column, read down
+            QVERIFY2(found.capturedStart() > previous, qPrintable(line));
+            previous = found.capturedStart();
+        }
     }
 }
 
-// The menu prints the departments the games ask, after the print dialog
-// (here the test's printer, which asks nobody).
+// The menu prints the map and its key apart, each a document of its own
+// named for the set chosen, after the print dialog (here the test's printer,
+// which asks nobody).
 void TestBlankMap::printedFromTheMenu()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         QSKIP("poppler-utils is not installed");
+    struct Command
+    {
+        const char *action;
+        QString title;
+    };
+    const Command commands[] = {
+        { "imprimerCarte", QStringLiteral("Carte muette\u00a0: Bretagne") },
+        { "imprimerCorrige", QStringLiteral("Corrigé\u00a0: Bretagne") },
+    };
     Game game;
-    game.windows.Form1()->imprimerCarte->trigger();
-    QCOMPARE(game.printers.jobs, 1);
-    const QString pdf = game.printers.outputFile();
-    QCOMPARE(pageCount(pdf), 2);
-    QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Carte muette : France métropolitaine")));
-    QVERIFY(pageText(pdf, 2).contains(QStringLiteral("Corrigé : France métropolitaine")));
-    // On A4, whatever the test's printer said first.
-    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
-    QVERIFY2(info.contains(QStringLiteral("pts (A4)")), qPrintable(info));
+    TForm1 *form = game.windows.Form1();
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    regions->setCurrentIndex(regions->findText(QStringLiteral("Bretagne")));
+    emit regions->activated(regions->currentIndex());
+    for (const Command &command : commands) {
+        const int jobs = game.printers.jobs;
+        child<QAction>(form, command.action)->trigger();
+        QCOMPARE(game.printers.jobs, jobs + 1);
+        const QString pdf = game.printers.outputFile();
+        QCOMPARE(pageCount(pdf), 1);
+        QVERIFY(pageText(pdf, 1).contains(asRead(command.title)));
+        // On A4, whatever the test's printer said first; the document named.
+        const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
+        QVERIFY2(info.contains(QStringLiteral("pts (A4)")), qPrintable(info));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^Title: +%1$").arg(QRegularExpression::escape(command.title)),
+                     QRegularExpression::MultilineOption)
+                     .match(info)
+                     .hasMatch(),
+                 qPrintable(info));
+    }
+}
+
+// Qt's own print dialog, as the game opens it, offers its file under the
+// document's name; Windows' dialog asks for none.
+void TestBlankMap::theDialogOffersAFileNamedAsTheDocument()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows' own print dialog");
+#endif
+    CurrentPrinter printers;
+    QWidget owner;
+    owner.show();
+    QString offered;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        seen = true;
+        offered = dialog->printer()->docName();
+        dialog->reject();
+    });
+    BlankMap::printFor(&owner, printers, region("Bretagne"), BlankMap::Sheet::Map);
+    QVERIFY(seen);
+    QCOMPARE(offered, QStringLiteral("Carte muette - Bretagne"));
+}
+
+// The name a document offers as a file's, which Windows must allow too.
+void TestBlankMap::fileNameOfADocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a blank map") << QStringLiteral("Carte muette\u00a0: Bretagne")
+                                 << QStringLiteral("Carte muette - Bretagne");
+    QTest::newRow("its key") << QStringLiteral("Corrigé\u00a0: Provence-Alpes-Côte d'Azur")
+                             << QStringLiteral("Corrigé - Provence-Alpes-Côte d'Azur");
+    QTest::newRow("a plain colon")
+        << QStringLiteral("Bilan : Corse") << QStringLiteral("Bilan - Corse");
+    QTest::newRow("what Windows refuses")
+        << QStringLiteral("a/b\\c*d?e\"f<g>h|i") << QStringLiteral("a-b-c-d-e-f-g-h-i");
+    QTest::newRow("nothing to change")
+        << QStringLiteral("Bilan de Tervalis") << QStringLiteral("Bilan de Tervalis");
+}
+
+void TestBlankMap::fileNameOfADocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, file);
+    QCOMPARE(fileNameFor(document), file);
 }
 
 QTEST_MAIN(TestBlankMap)
@@ -230,7 +418,7 @@ void TestBlankMap::noPrinterIsTold()
     owner.show();
     {
         MessageWatcher watcher;
-        BlankMap::printFor(&owner, none, PlaySets::wholeCountry());
+        BlankMap::printFor(&owner, none, PlaySets::wholeCountry(), BlankMap::Sheet::Map);
         QCOMPARE(watcher.text,
                  QStringLiteral(
                      "Aucune imprimante n'est installée : la carte muette n'a pas été imprimée."));

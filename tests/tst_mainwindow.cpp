@@ -574,9 +574,12 @@ void TestMainWindow::confusionNamesThePointClicked()
     const int asked = form->game().asked();
     const int clicked = asked == 86 ? 36 : 86;
     form->ShapeMouseUp(clicked);
-    const QString expected[] = { QStringLiteral("Tu as cliqué sur la Vienne."),
-                                 QStringLiteral("Tu as cliqué sur Poitiers."),
-                                 QStringLiteral("Tu as cliqué sur le département n° 86.") };
+    // Also by its name where the game asks by prefecture or number.
+    const QString expected[] = {
+        QStringLiteral("Tu as cliqué sur la Vienne."),
+        QStringLiteral("Tu as cliqué sur Poitiers, dans la Vienne."),
+        QStringLiteral("Tu as cliqué sur le département n° 86, la Vienne."),
+    };
     if (clicked == 86)
         QCOMPARE(confusion->text(), expected[entry]);
     QVERIFY(confusion->isVisible());
@@ -590,8 +593,7 @@ void TestMainWindow::confusionNamesThePointClicked()
     QVERIFY(!confusion->isVisible());
     // The longest names still end above the try line at y 264.
     for (int d = 1; d <= 96; ++d) {
-        const QString text
-            = QStringLiteral("Tu as cliqué sur %1.").arg(MapGames::named(entry + 1, d));
+        const QString text = MapGames::clickedOn(entry + 1, d);
         QVERIFY2(confusion->y() + confusion->heightForWidth(confusion->width()) <= 258,
                  qPrintable(text));
         confusion->setText(text);

@@ -619,29 +619,40 @@ void TestMapGameRules::resultsAndReplaySet_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<int>>("replay");
 
-    const int bretagne = [] {
+    const auto region = [](const char *name) {
         for (int r = 1; r <= Regions::count(); ++r)
-            if (Regions::name(r) == QLatin1String("Bretagne"))
+            if (Regions::name(r) == QString::fromUtf8(name))
                 return r;
         return 0;
-    }();
-    // Bretagne in order: 22, 29, 35, 56; W clicks the first other point left.
+    };
+    const int bretagne = region("Bretagne");
+    // Each line names the department asked and the one clicked, whatever the
+    // game asks by. Sets in the order of the indexes; W clicks the first other
+    // point left.
     // clang-format off
     QTest::newRow("a miss and a skip") << bretagne << "C1 S W P R R"
         << QList<int> { 2, 1, 0, 1 }
-        << QStringList { "Où sont les Côtes-d'Armor ? Tu as cliqué sur le Finistère.",
-                         "Où est le Finistère ? Question passée." }
+        << QStringList { "Où sont les Côtes-d'Armor ? (Côtes-d'Armor, 22) Tu as cliqué sur le Finistère.",
+                         "Où est le Finistère ? (Finistère, 29) Question passée." }
         << QList<int> { 22, 29 };
     QTest::newRow("prefectures, a miss") << bretagne << "C2 S W R R R"
         << QList<int> { 3, 1, 0, 0 }
-        << QStringList { "Où est Saint-Brieuc ? Tu as cliqué sur Quimper." }
+        << QStringList { "Où est Saint-Brieuc ? (Côtes-d'Armor, 22) Tu as cliqué sur Quimper, dans le Finistère." }
         << QList<int> { 22 };
+    QTest::newRow("prefectures, a miss in Occitanie") << region("Occitanie") << "C2 S R R R W R*9"
+        << QList<int> { 12, 1, 0, 0 }
+        << QStringList { "Où est Nîmes ? (Gard, 30) Tu as cliqué sur Toulouse, dans la Haute-Garonne." }
+        << QList<int> { 30 };
+    QTest::newRow("numbers, a miss") << region("Île-de-France") << "C3 S W R*7"
+        << QList<int> { 7, 1, 0, 0 }
+        << QStringList { "Où est le département n° 75 ? (Paris, 75) Tu as cliqué sur le département n° 77, la Seine-et-Marne." }
+        << QList<int> { 75 };
     QTest::newRow("numbers, shown to the end") << bretagne << "C3 S V P V V"
         << QList<int> { 0, 0, 3, 1 }
-        << QStringList { "Où est le département n° 22 ? Réponse montrée.",
-                         "Où est le département n° 29 ? Question passée.",
-                         "Où est le département n° 35 ? Réponse montrée.",
-                         "Où est le département n° 56 ? Réponse montrée." }
+        << QStringList { "Où est le département n° 22 ? (Côtes-d'Armor, 22) Réponse montrée.",
+                         "Où est le département n° 29 ? (Finistère, 29) Question passée.",
+                         "Où est le département n° 35 ? (Ille-et-Vilaine, 35) Réponse montrée.",
+                         "Où est le département n° 56 ? (Morbihan, 56) Réponse montrée." }
         << QList<int> { 22, 29, 35, 56 };
     QTest::newRow("all found") << bretagne << "C1 S R R R R"
         << QList<int> { 4, 0, 0, 0 } << QStringList {} << QList<int> {};

@@ -23,7 +23,7 @@ namespace {
 
 using Command = std::function<void(PrinterSource &)>;
 
-// The three print commands that reach a PDF file, each on its own window.
+// The print commands that reach a PDF file, each on its own window.
 Command printCommand(const QString &name)
 {
     if (name == QLatin1String("list"))
@@ -36,9 +36,11 @@ Command printCommand(const QString &name)
             ResultsWindow results(printers);
             results.imprimerBilanClick();
         };
-    return [](PrinterSource &printers) {
+    const BlankMap::Sheet sheet
+        = name == QLatin1String("answer key") ? BlankMap::Sheet::Key : BlankMap::Sheet::Map;
+    return [sheet](PrinterSource &printers) {
         QWidget owner;
-        BlankMap::printFor(&owner, printers, PlaySets::wholeCountry());
+        BlankMap::printFor(&owner, printers, PlaySets::wholeCountry(), sheet);
     };
 }
 
@@ -77,7 +79,7 @@ void TestPrintFiles::wholeFilesOnly_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("how"); // written, replaces, no folder, cut short
-    for (const char *name : { "list", "results", "blank map" })
+    for (const char *name : { "list", "results", "blank map", "answer key" })
         for (const char *how :
              { "written", "replaces", "no folder", "cut short", "cut to nothing" })
             QTest::newRow(

@@ -665,8 +665,7 @@ private:
             if (!found) {
                 c.same(now.judgement(index), Judgement::Unjudged,
                        "the point answered wrongly stays to be found", index);
-                c.same(on<QLabel>("confusion")->text(),
-                       QStringLiteral("Tu as cliqué sur %1.").arg(MapGames::named(now.jeu, index)),
+                c.same(on<QLabel>("confusion")->text(), MapGames::clickedOn(now.jeu, index),
                        "a miss names the point clicked");
             }
             c.same(now.found(), was.found() + (found ? 1 : 0), "a point found counts once");

@@ -6,6 +6,7 @@
 #include "board/Unit1.h"
 #include "boardcheck.h"
 #include "boardsupport.h"
+#include "data/catalogue.h"
 #include "data/regions.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
@@ -23,7 +24,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <algorithm>
 #include <set>
@@ -107,9 +110,7 @@ void TestResults::aRegionGameWithAMissAndASkip()
     const int clicked = anotherToJudge(g);
     clickPoint(form, clicked);
     auto *confusion = child<QLabel>(form, "confusion");
-    QCOMPARE(confusion->text(),
-             QStringLiteral("Tu as cliqué sur %1.")
-                 .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
+    QCOMPARE(confusion->text(), MapGames::clickedOn(MapGame::DepartmentsGame, clicked));
     QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 2 / 4"));
     const int skipped = g.asked();
     QTest::mouseClick(child<QPushButton>(form, "boutonPasse"), Qt::LeftButton);
@@ -136,9 +137,10 @@ void TestResults::aRegionGameWithAMissAndASkip()
     QCOMPARE(lines->count(), 2);
     QCOMPARE(lines->item(0)->text(),
              MapGames::questionOn(MapGames::named(MapGame::DepartmentsGame, missed))
-                 + QStringLiteral(" ? Tu as cliqué sur %1.")
-                       .arg(MapGames::named(MapGame::DepartmentsGame, clicked)));
-    QVERIFY(lines->item(1)->text().endsWith(QStringLiteral(" ? Question passée.")));
+                 + QStringLiteral(" ? (%1, %2) ")
+                       .arg(Catalogue::department(missed).name.toString(), Catalogue::code(missed))
+                 + MapGames::clickedOn(MapGame::DepartmentsGame, clicked));
+    QVERIFY(lines->item(1)->text().endsWith(QStringLiteral(") Question passée.")));
     QVERIFY(!child<QLabel>(results, "bilanBravo")->isVisible());
     QVERIFY(results->rejouerErreurs->isEnabled());
 
@@ -328,6 +330,17 @@ void TestResults::printsOnAsManyPagesAsNeeded()
     QVERIFY(printed.contains(set));
     for (const QString &line : results->results().lines)
         QVERIFY2(printed.contains(line), qPrintable(line));
+    // The pupil's name under the title, on a line that runs across the page.
+    const QString name = QStringLiteral("Nom et prénom :"); // as plain text reads it
+    QVERIFY(printed.indexOf(name) > printed.indexOf(QStringLiteral("Bilan de Tervalis")));
+    QVERIFY(printed.indexOf(name) < printed.indexOf(QStringLiteral("Localiser les départements")));
+    const std::unique_ptr<QTextDocument> document = results->printedDocument();
+    QTextTable *nameLine
+        = QTextCursor(document->find(QStringLiteral("Nom et prénom"))).currentTable();
+    QVERIFY(nameLine);
+    const QTextTableCellFormat line = nameLine->cellAt(0, 1).format().toTableCellFormat();
+    QVERIFY(line.bottomBorder() > 0);
+    QCOMPARE(line.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
 
     QTest::mouseClick(results->imprimerBilan, Qt::LeftButton);
     QCOMPARE(game.printers.jobs, 1);
@@ -342,6 +355,13 @@ void TestResults::printsOnAsManyPagesAsNeeded()
                           .captured(1)
                           .toInt();
     QVERIFY2(morePages ? pages > 1 : pages == 1, qPrintable(info));
+    QString firstPage
+        = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
+                                    { QStringLiteral("-l"), QStringLiteral("1"),
+                                      game.printers.outputFile(), QStringLiteral("-") }));
+    QVERIFY2(firstPage.replace(QChar(0xa0), QLatin1Char(' '))
+                 .contains(QStringLiteral("Nom et prénom :")),
+             qPrintable(firstPage));
 }
 
 QTEST_MAIN(TestResults)

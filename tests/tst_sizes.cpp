@@ -303,8 +303,9 @@ void TestSizes::menuOffersTheSizes()
         texts.append(action->text());
     QCOMPARE(texts,
              (QStringList { "Taille normale", "Grande taille", "Grand écran", QString(),
-                            "Imprimer une carte muette" }));
-    for (const char *name : { "tailleNormale", "grandeTaille", "grandEcran", "imprimerCarte" }) {
+                            "Imprimer une carte muette", "Imprimer le corrigé" }));
+    for (const char *name :
+         { "tailleNormale", "grandeTaille", "grandEcran", "imprimerCarte", "imprimerCorrige" }) {
         auto *action = form->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         QVERIFY2(action && menu->actions().contains(action), name);
     }

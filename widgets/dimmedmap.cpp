@@ -66,7 +66,19 @@ void DimmedMapPicture::setPlayed(const QSet<int> &played)
 
 QPixmap DimmedMapPicture::pixmapAt(qreal ratio) const
 {
-    if (m_played.isEmpty())
-        return DensityPicture::pixmapAt(ratio);
-    return DimmedMap::pixmapFor(ratio, m_played);
+    if (m_played.isEmpty()) {
+        if (m_whole.isNull() || m_wholeRatio != ratio) {
+            m_whole = DensityPicture::pixmapAt(ratio);
+            m_wholeRatio = ratio;
+        }
+        return m_whole;
+    }
+    const int density = DensityPicture::densityFor(ratio);
+    if (density != m_density) {
+        m_map = QImage(resourceAt(QStringLiteral(":/map.png"), density));
+        m_mask = QImage(resourceAt(QStringLiteral(":/map-mask.png"), density));
+        m_density = density;
+    }
+    return DensityPicture::atRatio(QPixmap::fromImage(DimmedMap::picture(m_map, m_mask, m_played)),
+                                   density, ratio);
 }

@@ -52,4 +52,10 @@ protected:
 
 private:
     QSet<int> m_played;
+    // Decoded once per density: a change of set only dims again.
+    mutable int m_density = 0;
+    mutable QImage m_map;
+    mutable QImage m_mask;
+    mutable QPixmap m_whole; // the map undimmed, at m_wholeRatio
+    mutable qreal m_wholeRatio = 0;
 };

@@ -9,13 +9,16 @@
 #include "widgets/toolkit.h"
 
 #include <QDate>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +37,32 @@ QString setLine(const GameResults &r)
     if (r.setSize == 1)
         return ResultsWindow::tr("%1 (1 département)").arg(r.setName);
     return ResultsWindow::tr("%1 (%2 départements)").arg(r.setName).arg(r.setSize);
+}
+
+// Under the title, as on the blank map: the pupil's name, on a line that runs
+// to the right margin.
+void addNameLine(QTextDocument &document)
+{
+    QTextCursor cursor(document.firstBlock().next());
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellPadding(0);
+    format.setCellSpacing(0);
+    format.setBottomMargin(12);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // The name as wide as it is, the line all the rest.
+    const QString name = ResultsWindow::tr("Nom et prénom\u00a0: ");
+    const qreal nameWidth = QFontMetricsF(document.defaultFont()).horizontalAdvance(name) + 4;
+    format.setColumnWidthConstraints({ QTextLength(QTextLength::FixedLength, nameWidth),
+                                       QTextLength(QTextLength::VariableLength, 0) });
+    QTextTable *table = cursor.insertTable(1, 2, format);
+    table->cellAt(0, 0).firstCursorPosition().insertText(name);
+    QTextTableCellFormat line;
+    line.setBottomBorder(1);
+    line.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    line.setBottomBorderBrush(Qt::black);
+    QTextTableCell lineCell = table->cellAt(0, 1);
+    lineCell.setFormat(line);
 }
 
 } // namespace
@@ -149,6 +178,7 @@ std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
     face.setPointSize(11);
     document->setDefaultFont(face);
     document->setHtml(html);
+    addNameLine(*document);
     return document;
 }
 
