@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the browser's program (WebAssembly, scripts/web.sh) has of its own: its faces compiled in,
-# as on Windows; the page it talks to (platform/browser); prints that the browser downloads
+# What the browser's program (WebAssembly, scripts/web.sh) has of its own: its faces and Qt's
+# French texts compiled in, as on Windows; the page it talks to (platform/browser); prints that the browser downloads
 # (platform/downloadprinter). Included by the top-level CMakeLists.txt when building with
 # emscripten.
 
 include(cmake/BundledFaces.cmake)
+include(cmake/QtTranslation.cmake)
 
 target_sources(tervalis_platform PRIVATE platform/browser.h platform/browser.cpp
     platform/downloadprinter.h platform/downloadprinter.cpp)

@@ -10,23 +10,9 @@ enable_language(RC)
 
 include(cmake/BundledFaces.cmake)
 
-# Qt's own texts in French (dialogs, message boxes' buttons): the Qt built for Windows carries no
-# translations, so Debian 12's qt6-translations-l10n 6.4.2 gives them, for the same Qt. Compiled in,
-# as the faces are, rather than shipped beside the program: the game reads no file but its help,
-# every way of installing it carries the same single program, and the browser build has no folder
-# to read them from (platform/qttranslation.cpp loads them from the resources first).
-set(TERVALIS_QT_TRANSLATION /usr/share/qt6/translations/qtbase_fr.qm)
-if(NOT EXISTS ${TERVALIS_QT_TRANSLATION})
-    message(FATAL_ERROR "${TERVALIS_QT_TRANSLATION} is missing: scripts/install-deps.sh installs "
-        "qt6-translations-l10n.")
-endif()
-set(_translations_dir ${CMAKE_BINARY_DIR}/translations)
-configure_file(${TERVALIS_QT_TRANSLATION} ${_translations_dir}/qtbase_fr.qm COPYONLY)
-qt_add_resources(tervalis_platform "tervalis_qt_translation" PREFIX "/translations"
-    BASE ${_translations_dir} FILES ${_translations_dir}/qtbase_fr.qm)
-configure_file(/usr/share/doc/qt6-translations-l10n/copyright
-    ${_licences}/qt6-translations-l10n.txt COPYONLY)
-list(APPEND TERVALIS_LICENCE_FILES ${_licences}/qt6-translations-l10n.txt)
+# Qt's own texts in French, compiled in: the Qt built for Windows carries no translations, so
+# Debian 12's qt6-translations-l10n 6.4.2 gives them, for the same Qt (cmake/QtTranslation.cmake).
+include(cmake/QtTranslation.cmake)
 
 # The program's icon and its properties (product, description, version, copyright).
 set(TERVALIS_ICON ${PROJECT_SOURCE_DIR}/assets/icons/tervalis.ico)

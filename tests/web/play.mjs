@@ -143,20 +143,26 @@ async function start(page, windowName = "Form1", name = "re_commencer") {
 
 // Chooses a game in the selector with the keyboard (the selector is deaf to the wheel).
 async function chooseGame(page, entry) {
+  // The quiz has a window of its own, which takes the main window's place.
+  const chosen = (s) => control(s, "Form1", named("ComboBox1"))?.text === entry
+    || (entry.startsWith("QUIZ") && windowNamed(s, "Form4"));
   let state = await probe(page);
+  // The click opens the list; Escape closes it and leaves the selector the focus, where the
+  // arrows change the game at once.
   await clickOn(page, state, control(state, "Form1", named("ComboBox1")));
   await sleep(300);
+  await page.keyboard.press("Escape");
+  await sleep(200);
   for (let step = 0; step < 6; ++step) {
     state = await probe(page);
-    if (control(state, "Form1", named("ComboBox1"))?.text === entry)
+    if (chosen(state))
       break;
     await page.keyboard.press("ArrowDown");
     await sleep(150);
   }
-  await page.keyboard.press("Enter");
   return until(`the game « ${entry} » chosen`, async () => {
     const s = await probe(page);
-    return control(s, "Form1", named("ComboBox1"))?.text === entry ? s : null;
+    return chosen(s) ? s : null;
   });
 }
 
@@ -217,12 +223,12 @@ async function quiz(page) {
     const s = await probe(page);
     return s?.expected ? s : null;
   });
-  const before = control(state, "Form4", named("Label7"))?.text;
+  const before = control(state, "Form4", named("Label8"))?.text; // the good answers
   await page.keyboard.type(state.expected, { delay: 50 });
   await page.keyboard.press("Enter");
   state = await until("the typed answer judged", async () => {
     const s = await probe(page);
-    return control(s, "Form4", named("Label7"))?.text !== before ? s : null;
+    return control(s, "Form4", named("Label8"))?.text !== before ? s : null;
   });
   check(true, `the quiz: ${state.expected ?? "the code"} typed with the keyboard is counted right`);
 }
@@ -304,8 +310,8 @@ async function play(width, height) {
     console.log(`        ${size}: playable ${((Date.now() - opened) / 1000).toFixed(1)} s after the page opened`);
     await sleep(300);
     await page.screenshot({ path: join(shots, `board-${size}.png`) });
-    const board = windowNamed(state, "Form1");
-    const placed = await toPage(page, state, board);
+    const main = windowNamed(state, "Form1");
+    const placed = await toPage(page, state, main);
     check(Math.abs(placed.x + placed.w / 2 - width / 2) < width * 0.05,
           `${size}: the game stands in the page's middle`, `${placed.x},${placed.y} ${placed.w}x${placed.h}`);
     check(placed.y >= 0 && placed.y + placed.h <= height, `${size}: the whole game is in the page`);
@@ -315,26 +321,35 @@ async function play(width, height) {
     await answerWrong(page, `${size}, departments`);
     await page.screenshot({ path: join(shots, `play-${size}.png`) });
 
-    state = await chooseGame(page, "Associer départements et numéros");
-    await start(page);
-    state = await until(`${size}: the list beside the numbers game`, async () => {
+    // A game under way keeps its selector until it is over: each game on a page loaded again.
+    const board = async () => until(`${size}: the board loaded again`, async () => {
       const s = await probe(page);
-      return windowNamed(s, "Form3") ? s : null;
+      return control(s, "Form1", named("re_commencer"))?.enabled ? s : null;
+    }, 60000);
+    await page.reload({ waitUntil: "load" });
+    await board();
+    // The numbers game comes with its list; the start's release puts it away.
+    state = await chooseGame(page, "Associer départements et numéros");
+    const listShown = async (shown, what) => until(`${size}: ${what}`, async () => {
+      const s = await probe(page);
+      return Boolean(windowNamed(s, "Form3")) === shown ? s || true : null;
     });
-    check(/01/.test(control(state, "Form3", named("RichEdit1"))?.text ?? ""),
+    state = await listShown(true, "the list beside the numbers game");
+    check(/01 : Ain/.test(control(state, "Form3", named("RichEdit1"))?.text ?? ""),
           `${size}: the list of the numbers is shown`);
     await page.screenshot({ path: join(shots, `numbers-${size}.png`) });
-    await page.keyboard.press("F2");
-    await until(`${size}: the list hidden by F2`, async () => !windowNamed(await probe(page), "Form3"));
+    await start(page);
+    await listShown(false, "the list put away by the start");
     await answerRight(page, `${size}, numbers`);
 
+    await page.reload({ waitUntil: "load" });
+    await board();
     await quiz(page);
     await page.screenshot({ path: join(shots, `quiz-${size}.png`) });
 
-    // Back to the board, for F1 and the class's menu.
-    state = await probe(page);
-    await clickOn(page, state, control(state, "Form4", named("Button4")));
-    await until(`${size}: back on the board`, async () => !windowNamed(await probe(page), "Form4"));
+    // A series judged keeps its window: the board again, for F1 and the class's menu.
+    await page.reload({ waitUntil: "load" });
+    await board();
     const help = browser.waitForTarget((t) => t.url().endsWith("/Tervalis.pdf"), { timeout: 15000 });
     await page.keyboard.press("F1");
     const tab = await help;
