@@ -11,7 +11,7 @@
 // prints one line; the first failure stops the run with a non-zero exit.
 
 import { createServer } from "node:http";
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -233,11 +233,36 @@ async function quiz(page) {
   check(true, `the quiz: ${state.expected ?? "the code"} typed with the keyboard is counted right`);
 }
 
-async function downloads(directory, count) {
-  return until(`${count} PDF download(s)`, async () => {
-    const files = readdirSync(directory).filter((f) => f.endsWith(".pdf"));
+// Chromium hands a program's download to its save dialog (showSaveFilePicker), which a headless
+// browser cannot show: the page gets one that keeps what is saved, for the test to read.
+function keepSavedFiles() {
+  window.showSaveFilePicker = async ({ suggestedName } = {}) => ({
+    name: suggestedName,
+    createWritable: async () => {
+      const parts = [];
+      return {
+        write: async (data) => { parts.push(data?.data ?? data); },
+        close: async () => {
+          const bytes = new Uint8Array(await new Blob(parts).arrayBuffer());
+          let text = "";
+          for (const byte of bytes)
+            text += String.fromCharCode(byte);
+          (window.tervalisSaved ??= []).push({ name: suggestedName, data: btoa(text) });
+        },
+      };
+    },
+  });
+}
+
+// The PDF files the page has saved, written into the folder.
+async function downloads(page, directory, count) {
+  const saved = await until(`${count} PDF download(s)`, async () => {
+    const files = await page.evaluate(() => window.tervalisSaved ?? []);
     return files.length >= count ? files : null;
   });
+  for (const file of saved)
+    writeFileSync(join(directory, file.name), Buffer.from(file.data, "base64"));
+  return saved.map((file) => file.name);
 }
 
 async function printBlankMap(page, directory) {
@@ -262,7 +287,7 @@ async function printBlankMap(page, directory) {
     const line = state.windows.find((w) => w.actions?.length).actions.find((a) => a.text === action.text);
     await clickOn(page, state, line);
     ++expected;
-    await downloads(directory, expected);
+    await downloads(page, directory, expected);
     await sleep(500);
   }
   const files = readdirSync(directory).filter((f) => f.endsWith(".pdf"));
@@ -295,9 +320,7 @@ async function play(width, height) {
       console.log(`        (page) ${message.text()}`);
   });
   await page.setViewport({ width, height });
-  const session = await browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior",
-                     { behavior: "allow", downloadPath: directory, eventsEnabled: true });
+  await page.evaluateOnNewDocument(keepSavedFiles);
   try {
     const opened = Date.now();
     await page.goto(site, { waitUntil: "load" });
