@@ -429,7 +429,28 @@ async function play(width, height) {
   }
 }
 
+// A browser without WebAssembly: the page says so, in French.
+async function withoutWebAssembly() {
+  const page = await browser.newPage();
+  try {
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(site, { waitUntil: "load" });
+    const line = await until("the page without WebAssembly", async () => {
+      const text = await page.evaluate(() => document.getElementById("text").textContent);
+      return text.includes("WebAssembly") ? text : null;
+    });
+    check(line.startsWith("Ce navigateur ne sait pas exécuter WebAssembly"),
+          "without WebAssembly the page says so", line);
+  } catch (error) {
+    ++failures;
+    console.log(`FAILED  ${error instanceof Failure ? error.message : error.stack}`);
+  } finally {
+    await page.close();
+  }
+}
+
 try {
+  await withoutWebAssembly();
   await play(1366, 768);
   await play(1920, 1080);
 } finally {
