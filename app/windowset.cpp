@@ -12,6 +12,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/notice.h"
 #include "widgets/point.h"
+#include "windowplaces.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/blankmap.h"
@@ -25,16 +26,7 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace {
-
-// The main window's design place. The others stand where the main window
-// really is, which the window manager decides (below a top bar, inside a
-// smaller screen): the list and the quiz centred on it, the About window at
-// this offset from it, its design place (245, 146) beside the design place.
-constexpr QPoint MainWindowPlace(99, 9);
-constexpr QPoint AboutOffset(146, 137);
-
-} // namespace
+#include <algorithm>
 
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
                      int firstGame)
@@ -46,21 +38,19 @@ WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpen
     m_form1 = std::make_unique<TForm1>(random);
     // A Wayland compositor places every window itself.
     if (Session::placesWindows())
-        m_form1->move(MainWindowPlace);
+        m_form1->move(WindowPlaces::MainDesignPlace);
     m_form2 = std::make_unique<TForm2>();
     m_form3 = std::make_unique<TForm3>(printers);
     m_form4 = std::make_unique<TForm4>(random, printers);
     m_results = std::make_unique<ResultsWindow>(printers);
-    m_results->installEventFilter(this);
 
-    // The About and list windows belong to the main window: no taskbar entry
-    // of their own, through which the list could be closed, and they stay
-    // above it when it is clicked. Their native windows are made when first
-    // shown, not at start-up. The three side windows stand at their places
-    // from the start, for whoever asks, and are placed again as they are shown.
-    for (QWidget *side :
-         { static_cast<QWidget *>(m_form2.get()), static_cast<QWidget *>(m_form3.get()),
-           static_cast<QWidget *>(m_form4.get()) }) {
+    // The About, list and results windows belong to the main window: no
+    // taskbar entry of their own, through which the list could be closed, and
+    // they stay above it when it is clicked. Their native windows are made
+    // when first shown, not at start-up. The side windows stand at their
+    // places from the start, for whoever asks, and are placed again as they
+    // are shown.
+    for (QWidget *side : sideWindows()) {
         if (Session::placesWindows())
             place(side);
         side->installEventFilter(this);
@@ -76,6 +66,7 @@ void WindowSet::connectWindows()
     TForm1 *board = m_form1.get();
     connect(board, &TForm1::gameChosen, this, &WindowSet::gameChosen);
     connect(board, &TForm1::startReleased, this, &WindowSet::toggleList);
+    connect(board, &TForm1::listKeyPressed, this, &WindowSet::toggleListByKey);
     connect(board, &TForm1::aboutAsked, this, &WindowSet::showAbout);
     connect(board, &TForm1::helpAsked, this, &WindowSet::openHelp);
     connect(board, &TForm1::closeRequested, this, &WindowSet::endProgram);
@@ -97,6 +88,14 @@ void WindowSet::connectWindows()
     // has the player's attention.
     for (MapPoint *point : board->findChildren<MapPoint *>())
         point->installEventFilter(this);
+    // Its "&Fermer" closes the results first while they are shown.
+    m_closeButton = board->closeButton();
+    m_closeButton->installEventFilter(this);
+}
+
+std::array<QWidget *, 4> WindowSet::sideWindows() const
+{
+    return { m_form2.get(), m_form3.get(), m_form4.get(), m_results.get() };
 }
 
 WindowSet::~WindowSet()
@@ -111,16 +110,24 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_results.get() && event->type() == QEvent::Show) {
-        QWindow *handle = m_results->windowHandle();
-        if (handle && !handle->transientParent()) {
-            m_form1->winId();
-            handle->setTransientParent(m_form1->windowHandle());
-        }
-        return QObject::eventFilter(watched, event);
+    // Alt+F meant for the results, when the desktop left the keyboard with the
+    // main window: it closes them, not the program. A click still closes it.
+    if (event->type() == QEvent::Shortcut && watched == m_closeButton && m_results
+        && m_results->isVisible()) {
+        m_results->hide();
+        return true;
     }
-    const bool side
-        = watched == m_form2.get() || watched == m_form3.get() || watched == m_form4.get();
+    if (event->type() == QEvent::Expose && m_activateResults && m_results
+        && watched == m_results->windowHandle() && m_results->windowHandle()->isExposed()) {
+        m_activateResults = false;
+        m_results->activateWindow();
+    }
+    // The results put away, the keys go back to the board at once.
+    if (event->type() == QEvent::Hide && watched == m_results.get() && !event->spontaneous()
+        && m_form1->isVisible())
+        m_form1->activateWindow();
+    const auto sides = sideWindows();
+    const bool side = std::find(sides.begin(), sides.end(), watched) != sides.end();
     if (event->type() == QEvent::ToolTip && !side)
         return !isBoardWindowActive(); // on a point
     // Sent before the window is mapped, when its native window exists. A
@@ -139,35 +146,36 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+QRect WindowSet::screenArea() const
+{
+    const QScreen *screen = m_form1->screen();
+    return screen ? screen->availableGeometry() : m_form1->frameGeometry();
+}
+
 void WindowSet::place(QWidget *side) const
 {
     const QRect main = m_form1->frameGeometry();
-    if (side == m_form2.get()) {
-        side->move(main.topLeft() + AboutOffset);
-        return;
-    }
     const QSize own = side->frameGeometry().size();
-    side->move(main.left() + (main.width() - own.width()) / 2,
-               main.top() + (main.height() - own.height()) / 2);
+    if (side == m_form2.get())
+        side->move(WindowPlaces::about(main));
+    else if (side == m_results.get())
+        side->move(WindowPlaces::results(main, own, screenArea()));
+    else
+        side->move(WindowPlaces::centredOnMain(main, own));
 }
 
 void WindowSet::showResults()
 {
     m_results->setResults(GameResults::of(m_form1->game()));
-    // On the main window's right when the screen has room, centred on it otherwise.
-    if (Session::placesWindows()) {
-        const QRect main = m_form1->frameGeometry();
-        const QScreen *screen = m_form1->screen();
-        const QRect room = screen ? screen->availableGeometry() : main;
-        const QSize own = m_results->frameGeometry().size();
-        if (main.right() + 1 + own.width() <= room.right() + 1)
-            m_results->move(main.right() + 1, main.top());
-        else
-            m_results->move(main.left() + (main.width() - own.width()) / 2,
-                            main.top() + (main.height() - own.height()) / 2);
-    }
     m_results->show();
     m_results->raise();
+    // Its own keys, "&Fermer" and Escape, reach it at once. Asked again once
+    // it is on the screen: a window manager may ignore a request made for a
+    // window it does not manage yet.
+    m_results->activateWindow();
+    m_activateResults = true;
+    if (QWindow *handle = m_results->windowHandle())
+        handle->installEventFilter(this);
 }
 
 void WindowSet::replayMistakes()
@@ -271,6 +279,15 @@ void WindowSet::toggleList()
     m_form1->holdForList();
 }
 
+void WindowSet::toggleListByKey()
+{
+    const bool shown = m_form3->isVisible();
+    toggleList();
+    // Hidden again by the key that showed it, the list gives the board back.
+    if (shown && !m_form3->isVisible())
+        m_form1->resumeFromList();
+}
+
 void WindowSet::openHelp()
 {
     // F1 also works in the quiz window, while the main window is hidden.
@@ -300,19 +317,12 @@ void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced)
     m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
-    if (m_size == WindowSize::Normal && !reduced && !Session::isWebPage()) {
-        m_form1->move(MainWindowPlace);
-    } else {
-        // Enlarged or reduced, the design place would push the window off
-        // the screen; a page shows the game in its middle.
-        const QRect screen = m_form1->screen()->availableGeometry();
-        QRect main = m_form1->frameGeometry();
-        main.moveCenter(screen.center());
-        m_form1->move(main.topLeft());
-    }
-    for (QWidget *side :
-         { static_cast<QWidget *>(m_form2.get()), static_cast<QWidget *>(m_form3.get()),
-           static_cast<QWidget *>(m_form4.get()) })
+    // Enlarged or reduced, the design place would push the window off the screen; a page
+    // shows the game in its middle.
+    m_form1->move(WindowPlaces::mainWindow(m_size != WindowSize::Normal || reduced
+                                               || Session::isWebPage(),
+                                           m_form1->frameGeometry().size(), screenArea()));
+    for (QWidget *side : sideWindows())
         place(side);
 }
 

@@ -15,9 +15,11 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class PrinterSource;
+class QRect;
 class QWidget;
 class RandomSource;
 class Restarter;
@@ -77,6 +79,8 @@ public slots:
     // The start button's release in the numbers game shows or hides the list;
     // shown, it stops the board.
     void toggleList();
+    // F2 does the same, but the list it hides lets the game go on.
+    void toggleListByKey();
     // The quiz's "R&etour".
     void returnFromQuiz();
     // A map game ended: its results, beside the main window.
@@ -106,7 +110,11 @@ protected:
 private:
     void connectWindows();
     void openQuiz();
+    // The About, list, quiz and results windows, each placed by its rule.
+    std::array<QWidget *, 4> sideWindows() const;
     void place(QWidget *side) const;
+    // Where the main window's screen has room for windows.
+    QRect screenArea() const;
 
     DocumentOpener &m_opener;
     PrinterSource &m_printers;
@@ -119,4 +127,6 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<ResultsWindow> m_results;
     bool liste_masquee = false;
+    QObject *m_closeButton = nullptr; // the main window's "&Fermer"
+    bool m_activateResults = false; // once they are on the screen
 };

@@ -6,6 +6,8 @@
 //
 //   bench_board            all measurements (runs itself again for start-up)
 //   bench_board --first-paint bare|game   one start-up, prints nanoseconds
+//   bench_board --changes N   N changes of game, each painted (callgrind:
+//       --toggle-collect='changeAndPaint*')
 //   bench_board --answers N   N right answers of a started game, each painted:
 //       under valgrind --tool=callgrind --toggle-collect='answerAndPaint*' it
 //       gives the instructions a click costs, the same from run to run
@@ -145,6 +147,30 @@ void choose(QComboBox *selector, int entry)
     QCoreApplication::processEvents();
 }
 
+// Kept out of line, so that callgrind can count a change of game alone.
+[[gnu::noinline]] void changeAndPaint(QComboBox *selector, int entry)
+{
+    choose(selector, entry);
+    QCoreApplication::processEvents();
+}
+
+// N changes between the departments' and the prefectures' games, each painted.
+int changes(int argc, char *argv[], int count)
+{
+    QApplication app(argc, argv);
+    Application::present();
+    SeededRandom random([] { return 1u; });
+    CurrentPrinter printers;
+    WindowSet windows(random, printers);
+    TForm1 *form = windows.Form1();
+    form->show();
+    QCoreApplication::processEvents();
+    auto *selector = form->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    for (int i = 0; i < count; ++i)
+        changeAndPaint(selector, (i + 1) % 2);
+    return 0;
+}
+
 int answers(int argc, char *argv[], int count)
 {
     QApplication app(argc, argv);
@@ -172,6 +198,8 @@ int main(int argc, char *argv[])
                               : QByteArray(argv[2]) == "text" ? Kind::Text
                                                               : Kind::Bare,
                           start);
+    if (argc == 3 && QByteArray(argv[1]) == "--changes")
+        return changes(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 1000));
     if (argc == 3 && QByteArray(argv[1]) == "--answers")
         return answers(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 96));
 

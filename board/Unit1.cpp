@@ -39,10 +39,14 @@
 namespace {
 
 // The close button's cross: Qt's own picture, taken directly. Asked through
-// the style, it is looked for first in the desktop's icon theme, thousands of
-// files at every start, before Qt falls back to this very picture.
+// the style on Linux, it is looked for first in the desktop's icon theme,
+// thousands of files at every start, before Qt falls back to this very picture.
 QIcon closeIcon(const QStyle *style)
 {
+#ifdef Q_OS_WIN
+    // Windows' style draws its own, and searches no icon theme.
+    return style->standardIcon(QStyle::SP_DialogCloseButton);
+#else
     const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
                                           "standardbutton-close-%1.png");
     if (!QFile::exists(prefix.arg(16)))
@@ -51,6 +55,7 @@ QIcon closeIcon(const QStyle *style)
     for (int size : { 16, 32, 128 })
         icon.addFile(prefix.arg(size), QSize(size, size));
     return icon;
+#endif
 }
 
 using namespace Toolkit;
@@ -252,7 +257,7 @@ void TForm1::buildPopupMenu()
     addAction(basculerListe);
     connect(basculerListe, &QAction::triggered, this, [this] {
         if (isNumbersGameSelected())
-            re_commencerMouseUp();
+            emit listKeyPressed();
     });
 }
 
@@ -378,6 +383,8 @@ void TForm1::refresh()
     m_ui.boutonPasse->setEnabled(moves.skip);
     m_ui.boutonVoir->setEnabled(moves.reveal);
     m_ui.ComboBox1->setEnabled(moves.choose);
+    // The set goes with the game: chosen for the next start, never under way.
+    m_ui.ComboRegion->setEnabled(moves.choose);
     m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(m_game.jeu()));
 }
 
@@ -400,6 +407,9 @@ void TForm1::ComboBox1Change()
     const int left = m_game.jeu();
     if (!m_game.choose(game))
         return;
+    // The mistakes belong to the game they were made in.
+    if (game != left)
+        showListedEntry(false);
     refresh();
     emit gameChosen(game, left);
 }
@@ -421,10 +431,14 @@ void TForm1::showListedEntry(bool shown)
     QComboBox *regions = m_ui.ComboRegion;
     const bool there = m_setChoices.back().kind == PlaySets::Kind::Listed;
     if (there && !shown) {
-        const int entry = regions->currentIndex();
+        const bool current = regions->currentIndex() == regions->count() - 1;
         m_setChoices.pop_back();
         regions->removeItem(regions->count() - 1);
-        regions->setCurrentIndex(std::min(entry, regions->count() - 1));
+        // Left by another game: back to the set the mistakes were made in.
+        if (current) {
+            regions->setCurrentIndex(m_entryBeforeMistakes);
+            m_game.setChoice(m_setChoices[std::size_t(m_entryBeforeMistakes)]);
+        }
     } else if (!there && shown) {
         m_setChoices.push_back(PlaySets::listed({}));
         regions->addItem(PlaySets::name(m_setChoices.back()));
@@ -442,6 +456,9 @@ void TForm1::rejouerErreurs(int game, const std::vector<int> &departments)
         refresh();
         emit gameChosen(game, left);
     }
+    const int entry = m_ui.ComboRegion->currentIndex();
+    if (entry >= 0 && m_setChoices[std::size_t(entry)].kind != PlaySets::Kind::Listed)
+        m_entryBeforeMistakes = entry;
     showListedEntry(true);
     m_setChoices.back() = PlaySets::listed(departments);
     m_ui.ComboRegion->setCurrentIndex(m_ui.ComboRegion->count() - 1);
@@ -487,6 +504,12 @@ void TForm1::holdForList()
 {
     m_game.holdForList();
     refresh();
+}
+
+void TForm1::resumeFromList()
+{
+    if (m_game.isHeldForList() && m_game.resumeFromList())
+        refresh();
 }
 
 void TForm1::ShapeMouseUp(int index)

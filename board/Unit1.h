@@ -49,6 +49,7 @@ public:
     MapPoint *point(int index) const; // Shape<index>
     KeyboardMap *keyboardMap() const; // the map's stop in the tab chain
     Caption *caption(int index) const; // Label<index>
+    QPushButton *closeButton() const { return m_ui.BitBtn1; } // "&Fermer"
     // "Associer départements et numéros" is the current game.
     bool isNumbersGameSelected() const;
     QMenu *PopupMenu1 = nullptr; // also the quiz window's pop-up menu
@@ -79,6 +80,8 @@ public slots:
     void retour_du_quiz();
     // The list shown from the start button stops the board.
     void holdForList();
+    // Hidden again by F2, the list lets the board go on.
+    void resumeFromList();
     // A game of that kind over those departments, named "Mes erreurs" in the
     // region selector while it is the set played.
     void rejouerErreurs(int game, const std::vector<int> &departments);
@@ -102,8 +105,10 @@ public:
 signals:
     // The player chose a game in the selector; `left` is the game before.
     void gameChosen(int game, int left);
-    // A mouse button was released on the start button, after its click, or F2.
+    // A mouse button was released on the start button, after its click.
     void startReleased();
+    // F2, in the numbers game: the list shown or hidden.
+    void listKeyPressed();
     // A map game was dealt afresh, or reached its end.
     void gameStarted();
     void gameEnded();
@@ -155,6 +160,8 @@ private:
     BoardView *m_view = nullptr;
     // The region selector's entries, in its order; "Mes erreurs" last when shown.
     std::vector<PlaySets::Choice> m_setChoices;
+    // The entry chosen before "Mes erreurs", given back when another game is chosen.
+    int m_entryBeforeMistakes = 0;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QWidget>
 
@@ -288,6 +289,17 @@ void BoardView::refresh(const MapGame &rules)
     // The game's help on the points, written when the game changes.
     const bool newTexts = m_textsOf != rules.jeu();
     m_textsOf = rules.jeu();
+    // A change of layout moves nearly every point and caption: the board is
+    // then repainted once, whole, rather than its region of change added up
+    // move by move (the most of a change of game's cost).
+    const bool wholeBoard = row.layout != m_layoutShown && m_window->updatesEnabled();
+    m_layoutShown = row.layout;
+    if (wholeBoard)
+        m_window->setUpdatesEnabled(false);
+    const auto repaintWhole = qScopeGuard([this, wholeBoard] {
+        if (wholeBoard)
+            m_window->setUpdatesEnabled(true);
+    });
     for (int i = 1; i <= Departments; ++i) {
         const MapGame::Judgement judgement = rules.judgement(i);
         // In the numbers game a miss puts the point and its code back at

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/placements.h"
 
 #include <QObject>
 
@@ -72,4 +73,5 @@ private:
     DensityPicture *m_logo = nullptr;
     Lines m_lines;
     int m_textsOf = 0; // the game whose help the points show
+    Placements::Layout m_layoutShown = Placements::Layout::Design;
 };

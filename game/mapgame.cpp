@@ -305,10 +305,26 @@ bool MapGame::holdForList()
         refused();
         return false;
     }
+    if (!m_held) {
+        m_movesBeforeHold = m_moves;
+        m_startedBeforeHold = m_started;
+    }
     m_started = true;
     m_held = true;
     m_moves.answer = false;
     m_moves.skip = false;
     m_moves.reveal = false;
+    return true;
+}
+
+bool MapGame::resumeFromList()
+{
+    if (!m_held) {
+        refused();
+        return false;
+    }
+    m_held = false;
+    m_started = m_startedBeforeHold;
+    m_moves = m_movesBeforeHold;
     return true;
 }

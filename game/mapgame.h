@@ -104,6 +104,9 @@ public:
     // no start came before. Only the numbers game has the list: elsewhere it
     // is refused (false).
     bool holdForList();
+    // F2 hiding the list again: the board goes on as it was before the list
+    // held it, at the question it was on. Refused unless the board is held.
+    bool resumeFromList();
 
     const Moves &moves() const { return m_moves; }
     bool canAnswer() const { return m_moves.answer; }
@@ -180,6 +183,9 @@ private:
     std::vector<int> m_positionOf; // by department: its position in the draw, 0 if none
     std::vector<bool> m_asks; // by department: one of the set
     Moves m_moves;
+    // What the list's hold stopped, for F2 to give back.
+    Moves m_movesBeforeHold;
+    bool m_startedBeforeHold = false;
     int m_jeu = NoGame;
     bool m_started = false;
     bool m_dealt = false;

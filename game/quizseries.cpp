@@ -19,19 +19,26 @@ bool isSingleCharacter(const QString &text)
     return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
 }
 
-// A move that is not allowed stops the sanitizer build, which runs with
-// assertions; a player's build refuses it and changes nothing.
-bool refused()
-{
-    Q_ASSERT_X(false, "QuizSeries", "a move the rules do not allow now");
-    return true;
-}
-
 } // namespace
 
 QuizSeries::QuizSeries(RandomSource &random)
     : m_random(random)
 {
+}
+
+// A move that is not allowed stops the sanitizer build, which runs with
+// assertions; a player's build refuses it and changes nothing.
+bool QuizSeries::refused()
+{
+    Q_ASSERT_X(false, "QuizSeries", "a move the rules do not allow now");
+    return false;
+}
+
+void QuizSeries::open()
+{
+    m_shown.name = Shown::Name::Unknown;
+    writeBox(QStringLiteral("?"));
+    m_shown.focus = Shown::Focus::Start;
 }
 
 void QuizSeries::start()
@@ -46,88 +53,138 @@ void QuizSeries::start()
     // Any entry left on display by a return belongs to the old order and is
     // not judged against the new one.
     m_moves = { true, false, false, false, true };
+    m_shown.countsShown = true;
+    m_shown.focus = Shown::Focus::Draw;
 }
 
 void QuizSeries::reset()
 {
     m_started = false;
     m_moves = {};
+    // The box keeps its text's colour and whether it takes typing.
+    m_shown.questionShown = false;
+    m_shown.name = Shown::Name::Unknown;
+    m_shown.drawnAt = 0;
+    writeBox(QString());
+    m_shown.verdict = Verdict::NotJudged;
+    m_shown.countsShown = false;
+    m_shown.focus = Shown::Focus::Stay;
 }
 
-void QuizSeries::leave()
+bool QuizSeries::leave()
 {
-    if (!canLeave() && refused())
-        return;
+    if (!canLeave())
+        return refused();
     m_started = false;
+    m_shown.focus = Shown::Focus::Stay;
+    return true;
 }
 
-int QuizSeries::draw()
+bool QuizSeries::draw()
 {
-    if (!canDraw() && refused())
-        return 0;
+    if (!canDraw())
+        return refused();
     m_moves.draw = false;
-    if (isFinished())
-        return 0;
+    if (m_tir == 1)
+        m_shown.questionShown = true;
+    if (isFinished()) {
+        m_shown.name = Shown::Name::End;
+        m_shown.focus = Shown::Focus::Stay;
+        return true;
+    }
     const int entry = m_tirage_quiz[std::size_t(m_tir)];
     m_numero_attendu = Catalogue::quizCode(entry);
     m_moves.judge = true;
     m_moves.pass = true;
-    return entry;
+    m_shown.name = Shown::Name::Entry;
+    m_shown.entry = entry;
+    m_shown.drawnAt = m_tir;
+    m_shown.boxOpen = true;
+    writeBox(QString());
+    m_shown.verdict = Verdict::NotJudged;
+    m_shown.answerShown = false;
+    m_shown.focus = Shown::Focus::Box;
+    return true;
 }
 
-QuizSeries::Judgement QuizSeries::judge(const QString &typed)
+bool QuizSeries::type(const QString &text)
 {
-    Judgement judgement;
-    if (!canJudge() && refused())
-        return judgement;
-    if (typed.isEmpty())
-        return judgement;
-    judgement.beginsSeries = countSeriesBegun();
-    judgement.answer = normalisedAnswer(typed);
+    if (!m_shown.boxOpen)
+        return refused();
+    m_shown.box = text;
+    return true;
+}
+
+QuizSeries::Verdict QuizSeries::judge()
+{
+    if (!canJudge()) {
+        refused();
+        return Verdict::NotJudged;
+    }
+    if (m_shown.box.isEmpty()) {
+        m_shown.focus = Shown::Focus::Box;
+        return Verdict::NotJudged;
+    }
+    countSeriesBegun();
+    const QString answer = normalisedAnswer(m_shown.box);
     m_moves.judge = false;
     m_moves.pass = false;
-    if (judgement.answer == m_numero_attendu) {
-        judgement.verdict = Verdict::Right;
+    const Verdict verdict = answer == m_numero_attendu ? Verdict::Right : Verdict::Wrong;
+    if (verdict == Verdict::Right) {
         ++m_nb_reussites_quiz;
         m_moves.draw = true;
     } else {
-        judgement.verdict = Verdict::Wrong;
         ++m_nb_erreurs_quiz;
         m_moves.showAnswer = true;
     }
     ++m_tir;
-    return judgement;
+    writeBox(answer);
+    m_shown.boxOpen = false;
+    m_shown.verdict = verdict;
+    m_shown.focus = verdict == Verdict::Right ? Shown::Focus::Draw : Shown::Focus::ShowAnswer;
+    return verdict;
 }
 
 bool QuizSeries::pass()
 {
-    if (!canPass() && refused())
-        return false;
-    const bool begins = countSeriesBegun();
+    if (!canPass())
+        return refused();
+    countSeriesBegun();
     ++m_tir;
     m_moves.draw = true;
     m_moves.judge = false;
     m_moves.pass = false;
-    return begins;
+    m_shown.boxOpen = false;
+    m_shown.focus = Shown::Focus::Draw;
+    return true;
 }
 
-void QuizSeries::showAnswer()
+bool QuizSeries::showAnswer()
 {
-    if (!canShowAnswer() && refused())
-        return;
+    if (!canShowAnswer())
+        return refused();
     m_moves.draw = true;
     m_moves.showAnswer = false;
+    writeBox(m_numero_attendu);
+    m_shown.answerShown = true;
+    m_shown.focus = Shown::Focus::Draw;
+    return true;
+}
+
+void QuizSeries::writeBox(const QString &text)
+{
+    m_shown.box = text;
+    ++m_shown.boxWrites;
 }
 
 // The first entry judged or passed counts the series as begun; from then on a
 // return waits for a reset.
-bool QuizSeries::countSeriesBegun()
+void QuizSeries::countSeriesBegun()
 {
     if (m_tir != 1)
-        return false;
+        return;
     ++m_nb_essais_quiz;
     m_moves.leave = false;
-    return true;
 }
 
 QString QuizSeries::normalisedAnswer(const QString &typed)

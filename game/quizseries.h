@@ -27,18 +27,10 @@ public:
     enum class Question { Department, Collectivity };
     enum class Verdict { NotJudged, Right, Wrong };
 
-    struct Judgement
-    {
-        Verdict verdict = Verdict::NotJudged;
-        QString answer; // the typed text as it was judged, shown in the box
-        bool beginsSeries = false; // the first entry of the series: a series begun
-    };
-
     // What the player may do now; the quiz window enables exactly these
     // buttons, and each move below refuses to be played when it is not
-    // allowed: nothing changes, a draw gives 0, a judgement judges nothing,
-    // a pass begins nothing. The start button, which also resets, is always
-    // allowed.
+    // allowed: nothing changes and it returns false. The start button, which
+    // also resets, is always allowed.
     struct Moves
     {
         bool draw = false; // "&Tirer"
@@ -50,7 +42,40 @@ public:
         friend bool operator==(const Moves &, const Moves &) = default;
     };
 
+    // What the quiz window shows, as the moves left it: the window draws
+    // every control from this, and from the moves and counts.
+    struct Shown
+    {
+        // The line under the question: nothing yet, "?", the entry's name, "Fin".
+        enum class Name { Blank, Unknown, Entry, End };
+        // The control the last move hands the keys to; Stay leaves them where
+        // they are.
+        enum class Focus { Stay, Start, Draw, Box, ShowAnswer };
+
+        bool questionShown = false; // the band above the name, asking for `entry`
+        Name name = Name::Blank;
+        int entry = 0; // the entry drawn last, 0 before any
+        int drawnAt = 0; // its position ("Tir n°"), 0 after a reset
+        // The answer box: its text, typed or written by a move, and how many
+        // times a move wrote it. A window writes the box only when that count
+        // moves on, so that a draw's empty box keeps nothing to undo.
+        QString box;
+        int boxWrites = 0;
+        bool boxOpen = true; // takes typing
+        Verdict verdict = Verdict::NotJudged; // the box's colour, until a draw or a reset
+        bool answerShown = false; // the expected code in blue on white, until a draw
+        // The series' right and wrong answers, or 0 from a reset to the next start.
+        bool countsShown = true;
+        Focus focus = Focus::Stay;
+
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+
     explicit QuizSeries(RandomSource &random);
+
+    // The window is opened: the name and the box read "?", the start button
+    // takes the keys. Nothing of the series changes.
+    void open();
 
     // "&Commencer": a fresh order from a fresh seed, the first position, and
     // the series' right and wrong answers from 0. Series begun are not
@@ -65,31 +90,36 @@ public:
     // the start button begins a new series next time. Nothing else changes:
     // the series stands where it was, entry on display included, with the
     // same moves allowed.
-    void leave();
+    bool leave();
 
-    // "&Tirer": the entry at the current position, which becomes the one on
-    // display with its expected code; 0 once the series is finished (the
-    // entry last shown keeps its code).
-    int draw();
+    // "&Tirer": the entry at the current position becomes the one on display,
+    // with its expected code and an empty box; once the series is finished,
+    // "Fin" (the entry last shown keeps its code).
+    bool draw();
 
-    // "&Vérifier": an empty text judges nothing. Otherwise the text is
-    // upper-cased (a..z only), a single character gets a leading "0", and it
-    // is compared exactly with the expected code; the position moves on.
-    Judgement judge(const QString &typed);
+    // The player's text in the answer box, while it takes typing.
+    bool type(const QString &text);
 
-    // "Je &passe": the position moves on, counting neither right nor wrong.
-    // Returns true when this pass begins the series.
+    // "&Vérifier" the box: an empty box judges nothing and hands it the keys.
+    // Otherwise its text is upper-cased (a..z only), a single character gets
+    // a leading "0", and it is compared exactly with the expected code; the
+    // box shows the text as judged, and the position moves on.
+    Verdict judge();
+
+    // "Je &passe": the position moves on, counting neither right nor wrong;
+    // the box keeps what was typed, and takes no more.
     bool pass();
 
-    // "&Réponse", after a wrong answer: the expected code is shown, then the
-    // next entry may be drawn.
-    void showAnswer();
+    // "&Réponse", after a wrong answer: the box shows the expected code, then
+    // the next entry may be drawn.
+    bool showAnswer();
 
     // The typed text as it is judged.
     static QString normalisedAnswer(const QString &typed);
     static Question questionFor(int entry);
 
     const Moves &moves() const { return m_moves; }
+    const Shown &shown() const { return m_shown; }
     bool canDraw() const { return m_moves.draw; }
     bool canJudge() const { return m_moves.judge; }
     bool canShowAnswer() const { return m_moves.showAnswer; }
@@ -107,10 +137,13 @@ public:
     int nb_erreurs_quiz() const { return m_nb_erreurs_quiz; }
 
 private:
-    bool countSeriesBegun();
+    void countSeriesBegun();
+    void writeBox(const QString &text);
+    static bool refused();
 
     RandomSource &m_random;
     Moves m_moves;
+    Shown m_shown;
     bool m_started = false; // the start button reads "Ré&initialiser"
     std::array<int, Entries + 1> m_tirage_quiz {}; // entry drawn at each position
     int m_tir = 0; // position on display, then the next one

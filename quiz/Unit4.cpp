@@ -4,6 +4,7 @@
 #include "Unit4.h"
 
 #include "data/catalogue.h"
+#include "quizview.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
 #include "widgets/controltable.h"
@@ -27,12 +28,6 @@ namespace {
 const QColor Background(215, 215, 255);
 using namespace Toolkit;
 
-// The band shows the department question from the start.
-const char *const departmentQuestion
-    = QT_TRANSLATE_NOOP("TForm4", "Quel est le numéro de ce département ?");
-const char *const collectivityQuestion
-    = QT_TRANSLATE_NOOP("TForm4", "Quel est le numéro de cette collectivité territoriale ?");
-
 // The window's controls, each table in the order the controls are made: the
 // bevels first, so that the controls they frame lie above them.
 
@@ -48,23 +43,22 @@ const FrameItem frames[] = {
     { &TForm4::Bevel1, "Bevel1", { 451, 267, 167, 80 } },
 };
 
-// The question band and the name of the entry, both in Verdana and centred.
+// The question band and the name of the entry, both in Verdana and centred;
+// what they say, and whether the band is shown, is the view's.
 struct BannerItem
 {
     QLabel *TForm4::*control;
     const char *name;
     QRect geometry;
-    const char *text;
     int pixelSize;
     QRgb color;
     QRgb background; // fully transparent: the window's own colour shows through
-    bool visible;
 };
 
 // clang-format off
 const BannerItem banners[] = {
-    { &TForm4::Label2, "Label2", { 0, 0, 629, 23 }, departmentQuestion, 16, clLime, clPurple, false },
-    { &TForm4::Label3, "Label3", { 87, 27, 455, 32 }, "", 27, clBlue, qRgba(0, 0, 0, 0), true },
+    { &TForm4::Label2, "Label2", { 0, 0, 629, 23 }, 16, clLime, clPurple },
+    { &TForm4::Label3, "Label3", { 87, 27, 455, 32 }, 27, clBlue, qRgba(0, 0, 0, 0) },
 };
 // clang-format on
 
@@ -118,6 +112,10 @@ TForm4::TForm4(RandomSource &random, PrinterSource &printers)
     setFont(sansSerif());
 
     buildControls(printers);
+    m_view = std::make_unique<QuizView>(
+        QuizView::Controls { Label2, Label3, Memo1, Button1, Button2, Button3, Button4, Button5,
+                             Button6, Label7, Label8, Label9, Label10, RichEdit1 });
+    m_view->refresh(m_series);
     ImmediateClick::installOn(this);
 }
 
@@ -135,7 +133,7 @@ void TForm4::buildControls(PrinterSource &printers)
     }
 
     for (const BannerItem &item : banners) {
-        auto *label = new QLabel(tr(item.text), this);
+        auto *label = new QLabel(this);
         label->setObjectName(QLatin1String(item.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(item.geometry);
@@ -148,8 +146,6 @@ void TForm4::buildControls(PrinterSource &printers)
             label->setAutoFillBackground(true);
         }
         label->setPalette(lp);
-        if (!item.visible)
-            label->hide();
         this->*item.control = label;
     }
 
@@ -157,9 +153,8 @@ void TForm4::buildControls(PrinterSource &printers)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(260, 73, 108, 38);
     Memo1->setFont(Faces::font(Faces::Design::TimesNewRoman, 32, true));
-    Memo1->setTextColor(clBlack);
-    Memo1->setBackgroundColor(clWhite);
     connect(Memo1, &AnswerBox::characterTyped, this, &TForm4::Memo1KeyPress);
+    connect(Memo1, &QLineEdit::textChanged, this, &TForm4::Memo1Change);
     // A right click on the box offers the window's "Aide", as everywhere
     // outside the list.
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
@@ -234,137 +229,67 @@ void TForm4::shareHelpMenu(QMenu *menu, QAction *help)
 }
 
 // --- Handlers -------------------------------------------------------------------
+// Each plays its move on the series, then the view shows where it left it.
 
 void TForm4::FormShow()
 {
-    Button5->setFocus();
-    Label3->setText(QStringLiteral("?"));
-    Memo1->setText(QStringLiteral("?"));
+    m_series.open();
+    m_view->refresh(m_series);
 }
 
 void TForm4::Button5Click()
 {
-    if (!m_series.isStarted()) {
-        RichEdit1->hide();
+    if (m_series.isStarted())
+        m_series.reset();
+    else
         m_series.start();
-        showMoves();
-        // Usually "0" already; but an entry left on display by a return can
-        // still have been judged since, and its count belongs to the old series.
-        Label8->setText(QString::number(m_series.nb_reussites_quiz()));
-        Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
-        Button1->setFocus();
-        Button5->setText(tr("Ré&initialiser"));
-        return;
-    }
-
-    m_series.reset();
-    showMoves();
-    showNoSeries();
-    Label2->hide();
-    Label10->setText(QStringLiteral("0"));
-    Label3->setText(QStringLiteral("?"));
-    Memo1->setText(QString()); // no undo can bring back an earlier answer
-    Memo1->setBackgroundColor(clWhite);
-}
-
-// No series under way, after a reset or a return: the list is back, the start
-// button begins a new series, and the series' counts read 0.
-void TForm4::showNoSeries()
-{
-    RichEdit1->show();
-    Button5->setText(tr("&Commencer"));
-    Label8->setText(QStringLiteral("0"));
-    Label9->setText(QStringLiteral("0"));
+    m_view->refresh(m_series);
 }
 
 void TForm4::Button1Click()
 {
-    if (m_series.tir() == 1)
-        Label2->show();
-    const int e = m_series.draw();
-    if (m_series.isFinished()) {
-        Label3->setText(tr("Fin"));
-    } else if (e) {
-        Memo1->setReadOnly(false);
-        Memo1->setText(QString()); // no undo can bring back an earlier answer
-        Memo1->setBackgroundColor(clWhite);
-        Memo1->setTextColor(clBlack);
-        Label3->setText(Catalogue::quizText(e));
-        Label2->setText(QuizSeries::questionFor(e) == QuizSeries::Question::Collectivity
-                            ? tr(collectivityQuestion)
-                            : tr(departmentQuestion));
-        Memo1->setFocus();
-        Label10->setText(QString::number(m_series.tir()));
-    }
-    showMoves();
-}
-
-// The buttons of the moves the rules allow now, and only those.
-void TForm4::showMoves()
-{
-    const QuizSeries::Moves &moves = m_series.moves();
-    Button1->setEnabled(moves.draw);
-    Button2->setEnabled(moves.judge);
-    Button3->setEnabled(moves.showAnswer);
-    Button4->setEnabled(moves.leave);
-    Button6->setEnabled(moves.pass);
+    m_series.draw();
+    m_view->refresh(m_series);
 }
 
 void TForm4::Button2Click()
 {
-    const QuizSeries::Judgement judgement = m_series.judge(Memo1->text());
-    if (judgement.verdict == QuizSeries::Verdict::NotJudged) {
-        Memo1->setFocus();
-        return;
-    }
-    showMoves();
-    if (judgement.beginsSeries)
-        Label7->setText(QString::number(m_series.nb_essais_quiz()));
-    Memo1->setText(judgement.answer);
-    Memo1->setReadOnly(true);
-    if (judgement.verdict == QuizSeries::Verdict::Right) {
-        Memo1->setBackgroundColor(clLime);
-        Label8->setText(QString::number(m_series.nb_reussites_quiz()));
-        Button1->setFocus();
-    } else {
-        Memo1->setBackgroundColor(clRed);
-        Label9->setText(QString::number(m_series.nb_erreurs_quiz()));
-        Button3->setFocus();
-    }
+    m_series.judge();
+    m_view->refresh(m_series);
 }
 
 void TForm4::Button3Click()
 {
-    Memo1->setBackgroundColor(clWhite);
-    Memo1->setTextColor(clBlue);
-    Memo1->setText(m_series.numero_attendu());
     m_series.showAnswer();
-    showMoves();
-    Button1->setFocus();
+    m_view->refresh(m_series);
 }
 
 void TForm4::Button6Click()
 {
-    Memo1->setReadOnly(true);
-    const bool begins = m_series.pass();
-    showMoves();
-    if (begins)
-        Label7->setText(QString::number(m_series.nb_essais_quiz()));
-    Button1->setFocus();
+    m_series.pass();
+    m_view->refresh(m_series);
+}
+
+// The box's text, as the player types, pastes or undoes it; what a move
+// writes there is the series' already.
+void TForm4::Memo1Change(const QString &text)
+{
+    if (text != m_series.shown().box)
+        m_series.type(text);
 }
 
 void TForm4::Memo1KeyPress(QChar key)
 {
     if (key == u'+' && m_series.canPass())
         Button6Click();
-    if (key == QChar(13) && m_series.canJudge() && !Memo1->text().isEmpty())
+    if (key == QChar(13) && m_series.canJudge() && !m_series.shown().box.isEmpty())
         Button2Click();
 }
 
 void TForm4::Button4Click()
 {
     m_series.leave();
-    showNoSeries();
+    m_view->refresh(m_series);
     hide();
     emit quizLeft();
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The number quiz window: shows a series of the quiz (game/quizseries.h) and
-// turns the player's presses and keys into its calls. The rules and the
-// series' state live there; the window keeps what it shows and which buttons
-// are enabled.
+// The number quiz window: builds its controls, turns the player's presses and
+// keys into moves of a series of the quiz (game/quizseries.h), which holds the
+// rules, the series' state and what is on display, and has its view
+// (quizview.h) show where each move left it.
 #pragma once
 
 #include "game/quizseries.h"
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class AnswerBox;
 class Caption;
@@ -21,6 +22,7 @@ class QPushButton;
 class ReferenceListBox;
 class QAction;
 class QMenu;
+class QuizView;
 class PrinterSource;
 class RandomSource;
 
@@ -64,6 +66,7 @@ public:
     void Button3Click();
     void Button6Click();
     void Memo1KeyPress(QChar key);
+    void Memo1Change(const QString &text);
     void Button4Click();
 
     // The main window's pop-up menu ("Aide", F1), this window's too.
@@ -82,9 +85,8 @@ protected:
 
 private:
     void buildControls(PrinterSource &printers);
-    void showMoves();
-    void showNoSeries();
 
     QuizSeries m_series;
+    std::unique_ptr<QuizView> m_view;
     QMenu *m_helpMenu = nullptr; // the main window's, shared
 };

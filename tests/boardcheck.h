@@ -11,15 +11,20 @@
 #include "boardsupport.h"
 #include "data/catalogue.h"
 #include "data/placements.h"
+#include "game/playsets.h"
 #include "game/quizseries.h"
+#include "platform/random.h"
 #include "widgets/caption.h"
+#include "widgets/dimmedmap.h"
 #include "widgets/point.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QPoint>
 #include <QPushButton>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -84,6 +89,18 @@ struct GameTexts
     }
 };
 
+// The sets other than a short round are named, not drawn.
+struct NoDraw final : RandomSource
+{
+    void reseed() override { }
+    int uniform(int low, int) override { return low; }
+    static NoDraw &get()
+    {
+        static NoDraw none;
+        return none;
+    }
+};
+
 // --- What broke ---------------------------------------------------------------
 
 inline QString shown(const QString &v)
@@ -105,6 +122,15 @@ inline QString shown(bool v)
 inline QString shown(const QColor &v)
 {
     return v.name();
+}
+inline QString shown(const QSet<int> &v)
+{
+    QList<int> sorted(v.begin(), v.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList items;
+    for (int i : sorted)
+        items << QString::number(i);
+    return QLatin1Char('{') + items.join(QLatin1String(", ")) + QLatin1Char('}');
 }
 inline QString shown(const QPoint &v)
 {
@@ -231,6 +257,7 @@ struct BoardControls
         , always { start, child<QPushButton>(form, "BitBtn1"), child<QPushButton>(form, "Button1"),
                    child<QPushButton>(form, "boutonAide") }
         , selector(child<QComboBox>(form, "ComboBox1"))
+        , regions(child<QComboBox>(form, "ComboRegion"))
         , question(child<Caption>(form, "question"))
         , subject(child<Caption>(form, "deptmt_a_voir"))
         , tries(child<Caption>(form, "essai"))
@@ -240,7 +267,7 @@ struct BoardControls
     }
     QPushButton *start, *skip, *reveal;
     std::array<QPushButton *, 4> always; // start, close, About, help
-    QComboBox *selector;
+    QComboBox *selector, *regions;
     Caption *question, *subject, *tries, *errors, *found;
 };
 
@@ -304,6 +331,22 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
                    i);
         c.that(!ui.subject->isVisible(), "a board not yet dealt asks nothing");
     }
+
+    // A game dealt over part of the country dims the rest of the map; a board
+    // not yet dealt, or dealt over the whole country, dims nothing.
+    const QSet<int> &dimmedOutside = child<DimmedMapPicture>(form, "Image1")->played();
+    const std::vector<int> &set = g.departments();
+    c.same(dimmedOutside,
+           g.isDealt() && g.size() < Departments ? QSet<int>(set.begin(), set.end()) : QSet<int>(),
+           "the map is dimmed outside the set dealt, and only then");
+    // The region selector names the set the next start deals: the one dealt,
+    // until another is chosen.
+    c.same(ui.regions->currentText(), PlaySets::name(g.choice()),
+           "the region selector names the set chosen");
+    if (g.isDealt() && g.choice() == g.played())
+        c.that(g.choice().kind == PlaySets::Kind::Short
+                   || PlaySets::departments(g.choice(), NoDraw::get()) == set,
+               "the set dealt is the one the region selector names");
 
     // Where the player stands in the set played.
     auto *progression = child<Caption>(form, "progression");

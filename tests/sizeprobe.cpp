@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     std::printf("factor %g\n", scale.factor());
     std::printf("sizes %s%s\n", windows.Form1()->tailleNormale->isChecked() ? "normal" : "other",
                 scale.reduced() ? " reduced" : "");
-    std::printf("normal %s\n", qPrintable(windows.Form1()->tailleNormale->text()));
+    // UTF-8 whatever the system's code page: the test reads it so, on Windows too.
+    std::printf("normal %s\n", windows.Form1()->tailleNormale->text().toUtf8().constData());
     std::printf("screen %d %d %d %d\n", screen.x(), screen.y(), screen.width(), screen.height());
     windows.Form1()->show();
     report("main", windows.Form1());

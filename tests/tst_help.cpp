@@ -37,19 +37,39 @@ void TestHelp::initTestCase()
                     { QStringLiteral(TERVALIS_HELP_PDF), QStringLiteral("-") });
     QVERIFY(pdftotext.waitForFinished());
     QCOMPARE(pdftotext.exitCode(), 0);
-    // Lines broken by the page layout are joined again.
-    m_text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    // Lines broken by the page layout are joined again, over the page's
+    // number at its foot where a page ends mid-sentence.
+    m_text
+        = QString::fromUtf8(pdftotext.readAllStandardOutput())
+              .replace(QRegularExpression(QStringLiteral("\\n\\d+\\n\\s*\\f")), QStringLiteral(" "))
+              .simplified();
 }
 
 void TestHelp::speaksOf_data()
 {
     QTest::addColumn<QString>("words");
-    for (const char *words :
-         { "Localiser les départements", "Localiser les préfectures",
-           "Associer départements et numéros", "QUIZ", "Alt+C", "Alt+P", "Alt+V", "Alt+F", "F1",
-           "Sélectionner tout", "Copier", "Imprimer", "Entrée", "2A", "971", "Licence Ouverte", "F2",
-           "Bilan", "Rejouer mes erreurs", "Mes erreurs", "20 départements au hasard",
-           "Toute la France" })
+    for (const char *words : { "Localiser les départements",
+                               "Localiser les préfectures",
+                               "Associer départements et numéros",
+                               "QUIZ",
+                               "Alt+C",
+                               "Alt+P",
+                               "Alt+V",
+                               "Alt+F",
+                               "F1",
+                               "Sélectionner tout",
+                               "Copier",
+                               "Imprimer",
+                               "Entrée",
+                               "2A",
+                               "971",
+                               "Licence Ouverte",
+                               "F2",
+                               "Bilan",
+                               "Rejouer mes erreurs",
+                               "Mes erreurs",
+                               "20 départements au hasard",
+                               "Toute la France" })
         QTest::newRow(words) << QString::fromUtf8(words);
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/caption.h"
 #include "widgets/dimmedmap.h"
 #include "widgets/point.h"
+#include "widgets/releasebutton.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -89,6 +90,8 @@ private slots:
     void confusionNamesThePointClicked_data();
     void confusionNamesThePointClicked();
     void f2ShowsAndHidesTheListAsTheStartButtonsRelease();
+    void f2TwiceTheNumbersGameGoesOn_data();
+    void f2TwiceTheNumbersGameGoesOn();
     void wheelOverTheSelectorChoosesNothing();
     void pointTooltipsShowWhileAGameWindowIsActive_data();
     void pointTooltipsShowWhileAGameWindowIsActive();
@@ -342,8 +345,11 @@ void TestMainWindow::counterColours()
     Game game;
     TForm1 *form = game.windows.Form1();
     choose(form, entry);
-    for (const char *name : { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi" })
+    for (const char *name :
+         { "essai", "messageerreur", "Nbrerreur", "messagereussi", "Nbrreussi", "progression" })
         QCOMPARE(child<Caption>(form, name)->textColor(), colour);
+    // The line naming a wrong click, which is a plain label.
+    QCOMPARE(child<QLabel>(form, "confusion")->palette().color(QPalette::WindowText), colour);
 }
 
 void TestMainWindow::listWindowGoesWithTheNumbersGame()
@@ -632,6 +638,60 @@ void TestMainWindow::f2ShowsAndHidesTheListAsTheStartButtonsRelease()
     QVERIFY(showActive(list));
     pressKey(list, Qt::Key_F2);
     QVERIFY(!list->isVisible());
+}
+
+// F2 twice in the middle of a numbers game: the list shows and holds the
+// board, then hides, and the game goes on from the question it was on. The
+// start button's release hides it and leaves the board held, as it always did.
+void TestMainWindow::f2TwiceTheNumbersGameGoesOn_data()
+{
+    QTest::addColumn<bool>("hiddenByKey");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("F2 hides the list") << true << true;
+    QTest::newRow("the start button's release hides it") << false << false;
+}
+
+void TestMainWindow::f2TwiceTheNumbersGameGoesOn()
+{
+    QFETCH(bool, hiddenByKey);
+    QFETCH(bool, goesOn);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    TForm3 *list = game.windows.Form3();
+    QVERIFY(showActive(form));
+    choose(form, 2);
+    QVERIFY(showActive(form));
+    auto *start = child<QPushButton>(form, "re_commencer");
+    QTest::mouseClick(start, Qt::LeftButton);
+    const MapGame &g = form->game();
+    form->ShapeMouseUp(g.asked());
+    form->ShapeMouseUp(g.asked());
+    QCOMPARE(g.rang(), 3);
+    const int asked = g.asked();
+    QVERIFY(showActive(form));
+    pressKey(form, Qt::Key_F2);
+    QVERIFY(list->isVisible());
+    QVERIFY(!g.canAnswer());
+    if (hiddenByKey) {
+        QVERIFY(showActive(form));
+        pressKey(form, Qt::Key_F2);
+    } else {
+        emit static_cast<ReleaseButton *>(start)->mouseUp(Qt::LeftButton);
+    }
+    QVERIFY(!list->isVisible());
+    QCOMPARE(g.rang(), 3);
+    QCOMPARE(g.asked(), asked);
+    QCOMPARE(g.nb_reussites(MapGame::NumbersGame), 2);
+    QCOMPARE(g.canAnswer(), goesOn);
+    QCOMPARE(child<QPushButton>(form, "boutonPasse")->isEnabled(), goesOn);
+    QCOMPARE(form->point(asked)->isEnabled(), goesOn);
+    QCOMPARE(start->text(),
+             goesOn ? QStringLiteral("Revoir la &liste") : QStringLiteral("Re&commencer"));
+    if (!goesOn)
+        return;
+    QTest::mouseClick(form->point(asked), Qt::LeftButton, {}, form->point(asked)->rect().center());
+    QCOMPARE(g.nb_reussites(MapGame::NumbersGame), 3);
+    QCOMPARE(g.rang(), 4);
 }
 
 // Three notches down from the first game would open the quiz and hide the

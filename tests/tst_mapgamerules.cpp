@@ -21,7 +21,8 @@ namespace {
 // Plays a script of steps separated by blanks: "C2" chooses game 2, "S"
 // starts, "R" answers right, "W" clicks the first other point still to
 // judge, "P" skips, "V" reveals, "Z" resets, "L" holds the board for the
-// numbers game's list; "R*95" repeats a step.
+// numbers game's list, "G" lets it go on as F2 hiding the list does; "R*95"
+// repeats a step.
 MapGame::Outcome play(MapGame &game, const QString &script)
 {
     MapGame::Outcome last;
@@ -61,6 +62,9 @@ MapGame::Outcome play(MapGame &game, const QString &script)
                 break;
             case 'L':
                 game.holdForList();
+                break;
+            case 'G':
+                game.resumeFromList();
                 break;
             default:
                 qFatal("unknown step %s", qPrintable(step));
@@ -115,6 +119,7 @@ private slots:
     void theShortRoundIsDrawnAfreshAtEachStart();
     void aSkipOfTheOnlyQuestionCountsATry();
     void aPointOutsideTheSetChangesNothing();
+    void theListsHoldGoneTheGameGoesOnWhereItWas();
     void resultsAndReplaySet_data();
     void resultsAndReplaySet();
 };
@@ -347,6 +352,11 @@ void TestMapGameRules::movesFollowTheStates_data()
     QTest::newRow("list, from started")               << "C3 S L"        << false << false << false << true;
     QTest::newRow("list, while answering")            << "C3 S R L"      << false << false << false << false;
     QTest::newRow("restarted from the list")          << "C3 S R L S"    << true  << true  << true  << true;
+    QTest::newRow("list gone by F2, from started")    << "C3 S L G"      << true  << true  << true  << true;
+    QTest::newRow("list gone by F2, while answering") << "C3 S R L G"    << true  << true  << false << false;
+    QTest::newRow("list held twice, gone by F2")      << "C3 S R L L G"  << true  << true  << false << false;
+    QTest::newRow("list gone by F2, revealing")       << "C3 S V L G"    << false << true  << true  << false;
+    QTest::newRow("list gone by F2 before a start")   << "C3 L G"        << false << false << false << true;
     // clang-format on
 }
 
@@ -471,6 +481,10 @@ void TestMapGameRules::movesNotAllowedAreRefused_data()
                                                    << "L";
     QTest::newRow("answer under the list") << "C3 S L"
                                            << "R";
+    QTest::newRow("going on without the list's hold") << "C3 S R"
+                                                      << "G";
+    QTest::newRow("going on twice") << "C3 S R L G"
+                                    << "G";
 }
 
 void TestMapGameRules::movesNotAllowedAreRefused()
@@ -502,6 +516,8 @@ void TestMapGameRules::movesNotAllowedAreRefused()
     const MapGame::Outcome lastBefore = game.lastOutcome();
     if (move == QLatin1String("L")) {
         QVERIFY(!game.holdForList());
+    } else if (move == QLatin1String("G")) {
+        QVERIFY(!game.resumeFromList());
     } else if (move.startsWith(QLatin1Char('C'))) {
         QVERIFY(!game.choose(move.mid(1).toInt()));
     } else {
@@ -689,6 +705,32 @@ void TestMapGameRules::resultsAndReplaySet()
     else
         QCOMPARE(int(results.replay.size()), 95);
     QVERIFY(results.replay == game.replaySet());
+}
+
+// F2 hiding the list: the same question, the same counts, the restart still
+// a restart only if the game had started.
+void TestMapGameRules::theListsHoldGoneTheGameGoesOnWhereItWas()
+{
+    ScriptedRandom inOrder;
+    MapGame game(inOrder);
+    play(game, QStringLiteral("C3 S R W L"));
+    QVERIFY(game.isHeldForList());
+    const int asked = game.asked();
+    QCOMPARE(game.rang(), 3);
+    play(game, QStringLiteral("G"));
+    QVERIFY(!game.isHeldForList());
+    QVERIFY(game.isStarted());
+    QCOMPARE(game.rang(), 3);
+    QCOMPARE(game.asked(), asked);
+    QCOMPARE(game.nb_reussites(MapGame::NumbersGame), 1);
+    QCOMPARE(game.nb_erreurs(MapGame::NumbersGame), 1);
+    QCOMPARE(play(game, QStringLiteral("R")).kind, MapGame::Outcome::Kind::Found);
+    QCOMPARE(game.rang(), 4);
+
+    MapGame ready(inOrder);
+    play(ready, QStringLiteral("C3 L G"));
+    QVERIFY(!ready.isStarted());
+    QCOMPARE(ready.start(), MapGame::Start::First);
 }
 
 QTEST_GUILESS_MAIN(TestMapGameRules)

@@ -14,6 +14,17 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+// Qt's translators put a non-breaking space before "?" from one release to
+// the next: the words are what the player reads.
+QString spaced(QString text)
+{
+    return text.replace(QChar(0xa0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+}
+
+} // namespace
+
 class TestQtTexts : public QObject
 {
     Q_OBJECT
@@ -49,7 +60,7 @@ void TestQtTexts::messageBoxButtons()
     QFETCH(QString, text);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tervalis"), QStringLiteral("?"),
                     QMessageBox::StandardButton(button));
-    QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
+    QCOMPARE(spaced(box.button(QMessageBox::StandardButton(button))->text()), text);
 }
 
 void TestQtTexts::dialogTexts_data()
@@ -70,7 +81,7 @@ void TestQtTexts::dialogTexts()
     QFETCH(QString, context);
     QFETCH(QString, english);
     QFETCH(QString, french);
-    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(english)), french);
+    QCOMPARE(spaced(QCoreApplication::translate(qPrintable(context), qPrintable(english))), french);
 }
 
 // The dialog the print commands open, as the player sees it.
@@ -81,7 +92,7 @@ void TestQtTexts::printDialog()
 #endif
     QPrinter printer;
     QPrintDialog dialog(&printer);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Imprimer"));
+    QCOMPARE(spaced(dialog.windowTitle()), QStringLiteral("Imprimer"));
 }
 
 QTEST_MAIN(TestQtTexts)

@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/referencelist.h"
 #include "quiz/Unit4.h"
+#include "quizcheck.h"
 #include "testsupport.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
@@ -52,6 +53,13 @@ QString enabledButtons(const TForm4 &q)
     }
     return result.join(u' ');
 }
+
+// The window shows exactly what its series holds on display.
+#define QUIZ_SHOWN(q)                                                                              \
+    do {                                                                                           \
+        const QString mismatch = QuizCheck::quizMismatch(&(q));                                    \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                        \
+    } while (false)
 
 void click(QPushButton *button)
 {
@@ -786,6 +794,7 @@ void TestQuiz::wholeSeries()
         QCOMPARE(enabledButtons(q),
                  position == 1 ? QStringLiteral("1 4 5") : QStringLiteral("1 5"));
         click(q.Button1);
+        QUIZ_SHOWN(q);
         QCOMPARE(q.Label10->text(), QString::number(position));
         const int entry = q.series().tirage_quiz()[std::size_t(position)];
         QCOMPARE(q.Label3->text(), Catalogue::quizText(entry));
@@ -807,6 +816,7 @@ void TestQuiz::wholeSeries()
             QTest::keyClick(q.Memo1, Qt::Key_Plus);
             break;
         }
+        QUIZ_SHOWN(q);
         QCOMPARE(q.series().tir(), position + 1);
     }
     QCOMPARE(shown.size(), Catalogue::QuizEntryCount);
@@ -815,6 +825,7 @@ void TestQuiz::wholeSeries()
     QCOMPARE(q.Label7->text(), QStringLiteral("1"));
 
     click(q.Button1);
+    QUIZ_SHOWN(q);
     QCOMPARE(q.Label3->text(), QStringLiteral("Fin"));
     QCOMPARE(q.Label10->text(), QString::number(Catalogue::QuizEntryCount));
     QCOMPARE(enabledButtons(q), QStringLiteral("5"));
@@ -933,6 +944,7 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     QCOMPARE(q.series().nb_essais_quiz(), 0);
 
     open();
+    QUIZ_SHOWN(q);
     QCOMPARE(q.Label3->text(), QStringLiteral("?"));
     QCOMPARE(q.Memo1->text(), QStringLiteral("?"));
     QCOMPARE(q.focusWidget(), q.Button5);
@@ -941,6 +953,7 @@ void TestQuiz::returnBeforeTheFirstJudgementKeepsTheSeries()
     // entry waits for "&Tirer".
     start();
     pressEnter(q);
+    QUIZ_SHOWN(q);
     QCOMPARE(q.series().tir(), 1);
     QCOMPARE(q.series().nb_essais_quiz(), 0);
     QCOMPARE(q.series().nb_erreurs_quiz(), 0);
@@ -959,9 +972,11 @@ void TestQuiz::judgedAfterAReturnStaysWithTheOldSeries()
     open();
     QTest::keyClicks(q.Memo1, QStringLiteral("99"));
     pressEnter(q);
+    QUIZ_SHOWN(q);
     QCOMPARE(q.Label9->text(), QStringLiteral("1"));
 
     start();
+    QUIZ_SHOWN(q);
     QCOMPARE(q.series().nb_erreurs_quiz(), 0);
     QCOMPARE(q.Label8->text(), QStringLiteral("0"));
     QCOMPARE(q.Label9->text(), QStringLiteral("0"));
@@ -978,6 +993,7 @@ void TestQuiz::resetGoesBackToIdle()
     const QString tries = q.Label7->text();
 
     click(q.Button5);
+    QUIZ_SHOWN(q);
     QVERIFY(q.RichEdit1->isVisibleTo(&q));
     QVERIFY(!q.Label2->isVisibleTo(&q));
     QCOMPARE(q.Label3->text(), QStringLiteral("?"));

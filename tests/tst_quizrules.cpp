@@ -31,13 +31,21 @@ struct Fixture
             series.draw();
             series.pass();
         }
-        return series.draw();
+        series.draw();
+        return series.shown().entry;
     }
 };
 
-// Plays a script of moves separated by blanks: start, reset, leave, draw,
-// pass, next (a draw and a pass), right, wrong and empty (judgements),
-// answer; "next*101" repeats a move.
+// The player types into the box, then has it judged.
+QuizSeries::Verdict judge(QuizSeries &series, const QString &typed)
+{
+    series.type(typed);
+    return series.judge();
+}
+
+// Plays a script of moves separated by blanks: open, start, reset, leave,
+// draw, pass, next (a draw and a pass), right, wrong and empty (judgements),
+// type:TEXT and judge (what the box holds), answer; "next*101" repeats a move.
 void play(QuizSeries &series, const QString &script)
 {
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
@@ -45,8 +53,14 @@ void play(QuizSeries &series, const QString &script)
         const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
         const QString move = parts.at(0);
         for (int n = 0; n < times; ++n) {
-            if (move == QLatin1String("start"))
+            if (move == QLatin1String("open"))
+                series.open();
+            else if (move == QLatin1String("start"))
                 series.start();
+            else if (move.startsWith(QLatin1String("type:")))
+                series.type(move.sliced(5));
+            else if (move == QLatin1String("judge"))
+                series.judge();
             else if (move == QLatin1String("reset"))
                 series.reset();
             else if (move == QLatin1String("leave"))
@@ -59,11 +73,11 @@ void play(QuizSeries &series, const QString &script)
                 series.draw();
                 series.pass();
             } else if (move == QLatin1String("right"))
-                series.judge(series.numero_attendu());
+                judge(series, series.numero_attendu());
             else if (move == QLatin1String("wrong"))
-                series.judge(QStringLiteral("ZZ"));
+                judge(series, QStringLiteral("ZZ"));
             else if (move == QLatin1String("empty"))
-                series.judge(QString());
+                judge(series, QString());
             else if (move == QLatin1String("answer"))
                 series.showAnswer();
             else
@@ -91,6 +105,9 @@ private slots:
     void movesFollowTheStates_data();
     void movesFollowTheStates();
     void movesNotAllowedAreRefused_data();
+    void shownFollowsTheMoves_data();
+    void shownFollowsTheMoves();
+    void boxWrittenByMovesOnly();
     void movesNotAllowedAreRefused();
 };
 
@@ -187,9 +204,10 @@ void TestQuizRules::answers()
 
     Fixture f;
     QCOMPARE(f.showEntry(entry), entry);
-    const QuizSeries::Judgement judgement = f.series.judge(typed);
-    QCOMPARE(judgement.answer, judged);
-    QCOMPARE(judgement.verdict, right ? QuizSeries::Verdict::Right : QuizSeries::Verdict::Wrong);
+    const QuizSeries::Verdict verdict = judge(f.series, typed);
+    QCOMPARE(verdict, right ? QuizSeries::Verdict::Right : QuizSeries::Verdict::Wrong);
+    QCOMPARE(f.series.shown().box, judged);
+    QCOMPARE(f.series.shown().verdict, verdict);
     QCOMPARE(f.series.nb_reussites_quiz(), right ? 1 : 0);
     QCOMPARE(f.series.nb_erreurs_quiz(), right ? 0 : 1);
     QCOMPARE(f.series.tir(), entry + 1);
@@ -269,7 +287,7 @@ void TestQuizRules::counts()
         else if (move == QLatin1String("leave"))
             f.series.leave();
         else if (move.startsWith(QLatin1String("judge:")))
-            f.series.judge(move.sliced(6));
+            judge(f.series, move.sliced(6));
         else
             QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
     }
@@ -290,13 +308,15 @@ void TestQuizRules::aSeriesShowsEveryEntryOnceThenEnds()
     std::vector<int> shown;
     for (int position = 1; position <= 102; ++position) {
         QVERIFY(!series.isFinished());
-        shown.push_back(series.draw());
+        series.draw();
+        shown.push_back(series.shown().entry);
         series.pass();
     }
     QCOMPARE(series.tir(), 103);
     QVERIFY(series.isFinished());
     const QString lastCode = series.numero_attendu();
-    QCOMPARE(series.draw(), 0);
+    series.draw();
+    QCOMPARE(series.shown().name, QuizSeries::Shown::Name::End);
     QCOMPARE(series.tir(), 103);
     QCOMPARE(series.numero_attendu(), lastCode);
 
@@ -315,9 +335,9 @@ void TestQuizRules::everyStartTakesAFreshSeed()
     QCOMPARE(f.random.reseeds, 2);
     // Neither drawing, judging, showing the answer nor passing asks for one.
     f.series.draw();
-    f.series.judge(QStringLiteral("01"));
+    judge(f.series, QStringLiteral("01"));
     f.series.draw();
-    f.series.judge(QStringLiteral("ZZ"));
+    judge(f.series, QStringLiteral("ZZ"));
     f.series.showAnswer();
     f.series.draw();
     f.series.pass();
@@ -426,19 +446,149 @@ void TestQuizRules::movesNotAllowedAreRefused()
                              QString::number(series.canLeave()) };
     };
     const QStringList before = state();
+    const QuizSeries::Shown shownBefore = series.shown();
     if (move == QLatin1String("draw"))
-        QCOMPARE(series.draw(), 0);
+        QVERIFY(!series.draw());
     else if (move == QLatin1String("pass"))
         QVERIFY(!series.pass());
     else if (move == QLatin1String("right") || move == QLatin1String("wrong"))
-        QCOMPARE(series
-                     .judge(move == QLatin1String("right") ? series.numero_attendu()
-                                                           : QStringLiteral("ZZ"))
-                     .verdict,
-                 QuizSeries::Verdict::NotJudged);
+        QCOMPARE(
+            judge(series,
+                  move == QLatin1String("right") ? series.numero_attendu() : QStringLiteral("ZZ")),
+            QuizSeries::Verdict::NotJudged);
     else
         play(series, move);
     QCOMPARE(state(), before);
+    QVERIFY(series.shown() == shownBefore);
+}
+
+// What the window shows after each move, held by the series: the name line,
+// the box's text, colour and typing, the position and where the keys go.
+void TestQuizRules::shownFollowsTheMoves_data()
+{
+    using Name = QuizSeries::Shown::Name;
+    using Focus = QuizSeries::Shown::Focus;
+    using enum QuizSeries::Verdict;
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("drawnAt");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("answerShown");
+    QTest::addColumn<bool>("countsShown");
+    QTest::addColumn<int>("focus");
+
+    const struct
+    {
+        const char *row;
+        const char *script;
+        bool question;
+        Name name;
+        int entry;
+        int drawnAt;
+        const char *box;
+        bool open;
+        QuizSeries::Verdict verdict;
+        bool answerShown;
+        bool countsShown;
+        Focus focus;
+    } rows[] = {
+        { "made", "", false, Name::Blank, 0, 0, "", true, NotJudged, false, true, Focus::Stay },
+        { "opened", "open", false, Name::Unknown, 0, 0, "?", true, NotJudged, false, true,
+          Focus::Start },
+        { "started", "open start", false, Name::Unknown, 0, 0, "?", true, NotJudged, false, true,
+          Focus::Draw },
+        { "drawn", "open start draw", true, Name::Entry, 1, 1, "", true, NotJudged, false, true,
+          Focus::Box },
+        { "typed", "start draw type:5", true, Name::Entry, 1, 1, "5", true, NotJudged, false, true,
+          Focus::Box },
+        { "an empty box judges nothing", "start draw empty", true, Name::Entry, 1, 1, "", true,
+          NotJudged, false, true, Focus::Box },
+        { "right, as judged", "start draw type:1 judge", true, Name::Entry, 1, 1, "01", false,
+          Right, false, true, Focus::Draw },
+        { "wrong, as judged", "start draw type:z judge", true, Name::Entry, 1, 1, "0Z", false,
+          Wrong, false, true, Focus::ShowAnswer },
+        { "the answer shown", "start draw wrong answer", true, Name::Entry, 1, 1, "01", false,
+          Wrong, true, true, Focus::Draw },
+        { "a pass keeps what was typed", "start draw type:5 pass", true, Name::Entry, 1, 1, "5",
+          false, NotJudged, false, true, Focus::Draw },
+        { "the next entry", "start draw wrong answer draw", true, Name::Entry, 2, 2, "", true,
+          NotJudged, false, true, Focus::Box },
+        // A reset empties the box and clears its verdict, not its text's
+        // colour nor whether it takes typing.
+        { "reset after the answer", "start draw wrong answer reset", false, Name::Unknown, 1, 0, "",
+          false, NotJudged, true, false, Focus::Stay },
+        { "reset with an entry waiting", "start draw reset", false, Name::Unknown, 1, 0, "", true,
+          NotJudged, false, false, Focus::Stay },
+        { "opened again after a reset", "start draw wrong answer reset leave open", false,
+          Name::Unknown, 1, 0, "?", false, NotJudged, true, false, Focus::Start },
+        { "started after a reset", "start draw wrong reset start", false, Name::Unknown, 1, 0, "",
+          false, NotJudged, false, true, Focus::Draw },
+        { "left with an entry waiting", "start draw leave", true, Name::Entry, 1, 1, "", true,
+          NotJudged, false, true, Focus::Stay },
+        { "opened again with an entry waiting", "start draw leave open start", true, Name::Unknown,
+          1, 1, "?", true, NotJudged, false, true, Focus::Draw },
+        { "finished", "start next*102 draw", true, Name::End, 102, 102, "", false, NotJudged, false,
+          true, Focus::Stay },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << QString::fromUtf8(r.script) << r.question << int(r.name) << r.entry
+                             << r.drawnAt << QString::fromUtf8(r.box) << r.open << int(r.verdict)
+                             << r.answerShown << r.countsShown << int(r.focus);
+}
+
+void TestQuizRules::shownFollowsTheMoves()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, question);
+    QFETCH(int, name);
+    QFETCH(int, entry);
+    QFETCH(int, drawnAt);
+    QFETCH(QString, box);
+    QFETCH(bool, open);
+    QFETCH(int, verdict);
+    QFETCH(bool, answerShown);
+    QFETCH(bool, countsShown);
+    QFETCH(int, focus);
+
+    Fixture f;
+    play(f.series, script);
+    const QuizSeries::Shown &shown = f.series.shown();
+    QCOMPARE(shown.questionShown, question);
+    QCOMPARE(int(shown.name), name);
+    QCOMPARE(shown.entry, entry);
+    QCOMPARE(shown.drawnAt, drawnAt);
+    QCOMPARE(shown.box, box);
+    QCOMPARE(shown.boxOpen, open);
+    QCOMPARE(int(shown.verdict), verdict);
+    QCOMPARE(shown.answerShown, answerShown);
+    QCOMPARE(shown.countsShown, countsShown);
+    QCOMPARE(int(shown.focus), focus);
+}
+
+// The box is written by a move, and counted, or typed, and not counted: a
+// window writes it only when a move did.
+void TestQuizRules::boxWrittenByMovesOnly()
+{
+    Fixture f;
+    QuizSeries &series = f.series;
+    series.start();
+    series.draw();
+    const int drawn = series.shown().boxWrites;
+    series.type(QStringLiteral("5"));
+    series.type(QString());
+    QCOMPARE(series.shown().boxWrites, drawn);
+    series.pass();
+    QCOMPARE(series.shown().boxWrites, drawn);
+    // A draw writes the box even where it already reads empty.
+    series.draw();
+    QCOMPARE(series.shown().boxWrites, drawn + 1);
+    series.type(QStringLiteral("1"));
+    series.judge();
+    QCOMPARE(series.shown().boxWrites, drawn + 2);
 }
 
 QTEST_GUILESS_MAIN(TestQuizRules)

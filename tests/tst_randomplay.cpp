@@ -26,6 +26,7 @@
 #include "data/regions.h"
 #include "platform/desktop.h"
 #include "quiz/Unit4.h"
+#include "quizcheck.h"
 #include "testsupport.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
@@ -73,10 +74,6 @@ const QString Restart = QStringLiteral("Re&commencer");
 const QString ShowList = QStringLiteral("Revoir la &liste");
 const QString GameOver = QStringLiteral("Le jeu est terminé.");
 const QString End = QStringLiteral("Fin");
-const QString QuizReset = QStringLiteral("Ré&initialiser");
-const QString DepartmentQuestion = QStringLiteral("Quel est le numéro de ce département ?");
-const QString CollectivityQuestion
-    = QStringLiteral("Quel est le numéro de cette collectivité territoriale ?");
 
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
@@ -153,6 +150,26 @@ QString difference(const Series &was, const Series &now)
         .arg(now.erreurs);
 }
 
+QString difference(const QuizSeries::Shown &was, const QuizSeries::Shown &now)
+{
+    const auto line = [](const QuizSeries::Shown &s) {
+        return QStringLiteral("question %1, name %2 of %3 at %4, box \"%5\" written %6 open %7, "
+                              "verdict %8, answer %9, counts %10, focus %11")
+            .arg(s.questionShown)
+            .arg(int(s.name))
+            .arg(s.entry)
+            .arg(s.drawnAt)
+            .arg(s.box)
+            .arg(s.boxWrites)
+            .arg(s.boxOpen)
+            .arg(int(s.verdict))
+            .arg(s.answerShown)
+            .arg(s.countsShown)
+            .arg(int(s.focus));
+    };
+    return line(was) + QStringLiteral(" -> ") + line(now);
+}
+
 bool isPermutation(const int *first, int count)
 {
     std::vector<int> sorted(first, first + count);
@@ -201,7 +218,10 @@ struct Seen
 {
     Board board;
     Series series;
+    QuizSeries::Shown shown; // what the quiz holds on display
     bool list = false;
+    bool held = false; // the list holds the board
+    bool results = false; // shown
     bool listHiddenByAbout = false;
     int menus = 0;
     QString memo;
@@ -211,7 +231,10 @@ struct Seen
         Seen s;
         s.board = Board::of(p.board()->game());
         s.series = Series::of(p.quiz()->series());
+        s.shown = p.quiz()->series().shown();
         s.list = p.list()->isVisible();
+        s.held = p.board()->game().isHeldForList();
+        s.results = p.results()->isVisible();
         s.listHiddenByAbout = p.windows.isListHiddenByAbout();
         s.menus = p.menusOpened;
         s.memo = p.quiz()->Memo1->text();
@@ -251,60 +274,6 @@ QColor discColour(TForm1 *form, const MapPoint *point)
     const QPoint inDisc = MapPoint::discRect().topLeft() + QPoint(2, 4);
     const QImage image = form->grab(QRect(point->pos() + inDisc, QSize(1, 1))).toImage();
     return image.pixelColor(0, 0);
-}
-
-void checkQuiz(Checker &c, const Program &p)
-{
-    TForm4 *q = p.quiz();
-    const Series s = Series::of(q->series());
-    c.same(q->Button1->isEnabled(), s.moves.draw, "Tirer is enabled as the rules allow");
-    c.same(q->Button2->isEnabled(), s.moves.judge, "Vérifier is enabled as the rules allow");
-    c.same(q->Button3->isEnabled(), s.moves.showAnswer, "Réponse is enabled as the rules allow");
-    c.same(q->Button4->isEnabled(), s.moves.leave, "Retour is enabled as the rules allow");
-    c.same(q->Button6->isEnabled(), s.moves.pass, "Je passe is enabled as the rules allow");
-    c.that(q->Button5->isEnabled(), "Commencer is always enabled");
-    c.same(q->Button5->text(), s.started ? QuizReset : Start,
-           "the start button reads Réinitialiser while a series is started");
-    c.same(q->RichEdit1->isVisibleTo(q), !s.started,
-           "the quiz's list is shown while no series is started");
-
-    c.that(s.tir >= 0 && s.tir <= QuizSeries::Done, "the position is within the series");
-    c.that(s.reussites >= 0 && s.erreurs >= 0 && s.reussites + s.erreurs <= std::max(0, s.tir - 1),
-           "right and wrong answers are at most the entries dealt with");
-    c.same(q->series().isFinished(), s.tir == QuizSeries::Done,
-           "a series is finished past its last entry");
-    c.same(q->Label7->text(), QString::number(s.essais), "Essais shows the series begun");
-    // A reset leaves only a start or a return, and shows no counts.
-    const bool idle = !s.started && s.moves == QuizSeries::Moves {};
-    c.same(q->Label8->text(), QString::number(idle ? 0 : s.reussites),
-           "Bonnes réponses shows the series'");
-    c.same(q->Label9->text(), QString::number(idle ? 0 : s.erreurs), "Erreurs shows the series'");
-
-    const QString memo = q->Memo1->text();
-    c.that(std::none_of(memo.begin(), memo.end(), SingleLineFilter::isLineBreak),
-           "the answer box holds one line");
-    if (s.started && s.moves.judge) {
-        const int entry = s.entry();
-        c.that(entry >= 1 && entry <= Entries, "an entry is on display");
-        if (entry >= 1 && entry <= Entries) {
-            c.same(q->Label3->text(), Catalogue::quizText(entry),
-                   "the entry to judge is the one drawn");
-            c.same(q->Label2->text(),
-                   QuizSeries::questionFor(entry) == QuizSeries::Question::Collectivity
-                       ? CollectivityQuestion
-                       : DepartmentQuestion,
-                   "the question fits the entry");
-        }
-        c.that(q->Label2->isVisibleTo(q), "the question is shown while an entry waits");
-        c.same(q->Label10->text(), QString::number(s.tir), "Tir n° is the entry's position");
-        c.that(!q->Memo1->isReadOnly(), "an entry waiting for its answer takes typing");
-        c.same(q->Memo1->backgroundColor(), White, "the box is white until judged");
-    }
-    if (s.moves.showAnswer) {
-        c.that(q->Memo1->isReadOnly(), "a wrong answer stays as it was judged");
-        c.same(q->Memo1->backgroundColor(), Red, "a wrong answer is red");
-        c.that(memo != s.expected, "a wrong answer is not the expected code");
-    }
 }
 
 // Drops the offscreen platform's notes on what it cannot do.
@@ -413,7 +382,7 @@ private:
         m_expectedUrls.clear();
         m_urlsBefore = m_desktop.urls.size();
         m_menus = 0;
-        m_boardMay = m_seriesMay = m_ends = false;
+        m_boardMay = m_seriesMay = m_ends = m_quizOpens = false;
         m_grab.clear();
 
         act();
@@ -583,7 +552,7 @@ private:
         if (p().ended)
             return;
         checkBoard(m_checker, p().board(), p().controls);
-        checkQuiz(m_checker, p());
+        QuizCheck::checkQuiz(m_checker, p().quiz());
         for (int i : m_grab)
             m_checker.same(discColour(form(), form()->point(i)),
                            judgementColour(form()->game().judgement(i)),
@@ -603,6 +572,22 @@ private:
         if (!m_seriesMay && !(now.series == m_before.series))
             c.fail(QStringLiteral("the quiz series is unchanged by this event: ")
                    + difference(m_before.series, now.series));
+        if (!m_seriesMay) {
+            // What the quiz shows changes only by a move, by typing into an
+            // open box, and by the window's opening.
+            QuizSeries::Shown kept = m_before.shown;
+            if (m_quizOpens) {
+                kept.name = QuizSeries::Shown::Name::Unknown;
+                kept.box = QStringLiteral("?");
+                ++kept.boxWrites;
+                kept.focus = QuizSeries::Shown::Focus::Start;
+            } else if (kept.boxOpen) {
+                kept.box = now.shown.box;
+            }
+            if (!(now.shown == kept))
+                c.fail(QStringLiteral("what the quiz shows is unchanged by this event: ")
+                       + difference(kept, now.shown));
+        }
         QList<QUrl> opened = m_desktop.urls.mid(m_urlsBefore);
         c.same(opened.size(), m_expectedUrls.size(), "the desktop opens what was asked, once");
         for (qsizetype k = 0; k < std::min(opened.size(), m_expectedUrls.size()); ++k)
@@ -811,18 +796,28 @@ private:
             if (!held)
                 c.same(on<Caption>("question")->text(), questionFor(form()->libelle(now.asked())),
                        "a start asks the first department");
+            // Held at once, the board F2 gives back is the game just dealt.
+            if (held) {
+                m_beforeHold = now;
+                m_beforeHold.moves = { true, true, true, true };
+            }
         });
     }
 
     // The release of the right button on the start button, in the numbers
     // game: the list goes, or comes back and holds the board.
-    void expectStartRightClick()
+    // The start button's release, or F2 (byKey): the list turned over. Shown,
+    // it holds the board; hidden by F2, it lets the board go on as it was when
+    // first held.
+    void expectStartRightClick(bool byKey = false)
     {
         const Seen was = m_before;
         if (was.board.jeu != MapGame::NumbersGame)
             return;
+        if (!was.list && !was.held)
+            m_beforeHold = was.board;
         m_boardMay = true;
-        then([this, was] {
+        then([this, was, byKey] {
             Checker &c = m_checker;
             const Board now = Board::of(form()->game());
             c.same(p().list()->isVisible(), !was.list, "the release turns the list over");
@@ -832,6 +827,10 @@ private:
                 expected.moves.answer = expected.moves.skip = expected.moves.reveal = false;
                 c.same(on<QPushButton>("re_commencer")->text(), Restart,
                        "the list shown from the start button offers a restart");
+            } else if (byKey && was.held) {
+                expected.moves = m_beforeHold.moves;
+                expected.started = m_beforeHold.started;
+                c.that(!form()->game().isHeldForList(), "F2 hiding the list lets the game go on");
             }
             if (!(now == expected))
                 c.fail(QStringLiteral("the list stops the board and changes nothing else: ")
@@ -843,6 +842,7 @@ private:
     {
         const Seen was = m_before;
         m_boardMay = true;
+        m_quizOpens = entry == 3;
         then([this, was, entry] {
             Checker &c = m_checker;
             const Board now = Board::of(form()->game());
@@ -896,6 +896,11 @@ private:
     {
         ResultsWindow *results = p().results();
         if (!results->isVisible() || !results->rejouerErreurs->isEnabled())
+            return false;
+        // Pressed before the double-click interval has passed, it would be
+        // the rest of the click that ended the game: the player waits, now
+        // and then (each wait is the interval's length).
+        if (!chance(0.35) || !QTest::qWaitFor([results] { return results->takesPresses(); }, 5000))
             return false;
         const GameResults ended = results->results();
         QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
@@ -962,7 +967,19 @@ private:
         else if (name == QLatin1String("boutonAide"))
             expectHelp();
         else if (name == QLatin1String("BitBtn1"))
+            expectClose(byMouse);
+    }
+
+    // "&Fermer" ends the program; its Alt+F closes the results first.
+    void expectClose(bool byMouse)
+    {
+        if (byMouse || !m_before.results) {
             m_ends = true;
+            return;
+        }
+        then([this] {
+            m_checker.that(!p().results()->isVisible(), "Alt+F closes the results shown");
+        });
     }
 
     bool clickBoardButton()
@@ -1110,7 +1127,7 @@ private:
         if (k == Qt::Key_F1) {
             expectHelp();
         } else if (k == Qt::Key_F2) {
-            expectStartRightClick();
+            expectStartRightClick(true);
         } else if (onMap && activates) {
             if (ringedTakesAnswers) {
                 for (int i = 1; i <= Departments; ++i)
@@ -1305,6 +1322,7 @@ private:
             Checker &c = m_checker;
             TForm4 *q = quiz();
             const Series now = Series::of(q->series());
+            QuizCheck::checkFocus(c, q);
             c.same(now.tir, was.tir, "a draw stays at its position");
             if (was.tir == QuizSeries::Done) {
                 c.same(q->Label3->text(), End, "a draw past the last entry says Fin");
@@ -1322,13 +1340,23 @@ private:
     void expectJudgement(const QString &typed, std::optional<bool> right)
     {
         const Series was = m_before.series;
-        if (typed.isEmpty())
+        if (typed.isEmpty()) {
+            // Nothing judged: the box takes the keys.
+            m_seriesMay = true;
+            then([this, was] {
+                if (!(Series::of(quiz()->series()) == was))
+                    m_checker.fail(QStringLiteral("an empty box judges nothing: ")
+                                   + difference(was, Series::of(quiz()->series())));
+                QuizCheck::checkFocus(m_checker, quiz());
+            });
             return;
+        }
         m_seriesMay = true;
         then([this, was, right] {
             Checker &c = m_checker;
             TForm4 *q = quiz();
             const Series now = Series::of(q->series());
+            QuizCheck::checkFocus(c, q);
             c.same(now.tir, was.tir + 1, "a judgement moves on by one");
             const bool judgedRight = now.reussites == was.reussites + 1;
             if (right)
@@ -1355,6 +1383,7 @@ private:
         then([this, was] {
             Checker &c = m_checker;
             TForm4 *q = quiz();
+            QuizCheck::checkFocus(c, q);
             c.same(q->Memo1->text(), was.expected, "Réponse shows the expected code");
             c.same(q->Memo1->backgroundColor(), White, "Réponse shows it on white");
             c.same(q->Memo1->textColor(), Blue, "Réponse shows it in blue");
@@ -1369,6 +1398,7 @@ private:
         then([this, was] {
             Checker &c = m_checker;
             const Series now = Series::of(quiz()->series());
+            QuizCheck::checkFocus(c, quiz());
             c.same(now.tir, was.tir + 1, "a pass moves on by one");
             c.same(now.reussites, was.reussites, "a pass counts no right answer");
             c.same(now.erreurs, was.erreurs, "a pass counts no error");
@@ -1386,6 +1416,7 @@ private:
         then([this, was] {
             Checker &c = m_checker;
             const Series now = Series::of(quiz()->series());
+            QuizCheck::checkFocus(c, quiz());
             c.same(now.essais, was.essais, "a start or a reset counts no series");
             if (was.started) {
                 c.that(!now.started && now.moves == QuizSeries::Moves {},
@@ -1608,11 +1639,14 @@ private:
 
     // The event under way.
     Seen m_before;
+    // The board as the list first held it, for F2 to give back.
+    Board m_beforeHold;
     std::vector<std::function<void()>> m_expect;
     QList<QUrl> m_expectedUrls;
     qsizetype m_urlsBefore = 0;
     int m_menus = 0; // menus the event opens
     bool m_boardMay = false, m_seriesMay = false, m_ends = false;
+    bool m_quizOpens = false; // the event opens the quiz window
     std::vector<int> m_grab; // points whose colour is read from the screen
 
     int m_gamesFinished = 0, m_seriesBegun = 0, m_found = 0, m_missed = 0, m_runs = 0;

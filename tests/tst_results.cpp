@@ -21,8 +21,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,6 +70,15 @@ int anotherToJudge(const MapGame &g)
     return 0;
 }
 
+// Corse played with two skips: the results are shown, with mistakes to replay.
+void playCorseOut(TForm1 *form)
+{
+    chooseSet(form, QStringLiteral("Corse"));
+    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+    form->boutonPasseClick();
+    form->boutonPasseClick();
+}
+
 } // namespace
 
 class TestResults : public QObject
@@ -74,12 +86,26 @@ class TestResults : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { requireChosenFaces(); }
+    void initTestCase()
+    {
+        requireChosenFaces();
+        // Here presses come at machine speed; the guard against the rest of a
+        // double click has cases of its own, with the interval set.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    }
     void aRegionGameWithAMissAndASkip();
     void noMistakeNothingToReplay();
     void putAwayByAStartTheQuizFermerAndEscape();
     void aMistakesRoundOfTheNumbersGameLeavesTheMapUncovered();
     void standsBesideOrOnTheMainWindow();
+    void theRestOfADoubleClickOrAKeyPressesNothing_data();
+    void theRestOfADoubleClickOrAKeyPressesNothing();
+    void activeWhenItOpensAndAltFClosesItFirst_data();
+    void activeWhenItOpensAndAltFClosesItFirst();
+    void theSetSelectorFollowsTheGameSelector_data();
+    void theSetSelectorFollowsTheGameSelector();
+    void mistakesStayOfferedUntilAnotherSetOrGame_data();
+    void mistakesStayOfferedUntilAnotherSetOrGame();
     void printsOnAsManyPagesAsNeeded_data();
     void printsOnAsManyPagesAsNeeded();
 };
@@ -280,22 +306,236 @@ void TestResults::standsBesideOrOnTheMainWindow()
     Game game;
     TForm1 *form = game.windows.Form1();
     QVERIFY(showActive(form));
-    chooseSet(form, QStringLiteral("Corse"));
-    QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    form->boutonPasseClick();
-    form->boutonPasseClick();
+    playCorseOut(form);
     ResultsWindow *results = game.windows.results();
     QVERIFY(results->isVisible());
     const QRect main = form->frameGeometry();
     const QRect own = results->frameGeometry();
     const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(screen.contains(own));
     if (main.right() + own.width() < screen.right()) {
         QCOMPARE(own.left(), main.right() + 1);
         QCOMPARE(own.top(), main.top());
     } else {
-        QVERIFY(qAbs(own.center().x() - main.center().x()) <= 1);
-        QVERIFY(qAbs(own.center().y() - main.center().y()) <= 1);
+        // Over the board, the buttons on the left and the counters on the
+        // right stay in sight.
+        QVERIFY2(own.left() >= main.left() + 98, qPrintable(QString::number(own.left())));
+        QVERIFY2(own.right() < main.left() + 520, qPrintable(QString::number(own.right())));
     }
+}
+
+// The results appear under the hand that ended the game: the second press of
+// a double click, Enter pressed again or held from the board press none of
+// its buttons. Once the double-click
+// interval has passed, a fresh press does.
+void TestResults::theRestOfADoubleClickOrAKeyPressesNothing_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("settled"); // sent after the interval
+    QTest::newRow("second press on Rejouer mes erreurs") << "press replay" << false;
+    QTest::newRow("second press and double click on Imprimer") << "double print" << false;
+    QTest::newRow("Enter again on the focused button") << "enter" << false;
+    QTest::newRow("Alt+E at once") << "alt+e" << false;
+    QTest::newRow("Enter held from the board") << "enter repeated" << true;
+}
+
+void TestResults::theRestOfADoubleClickOrAKeyPressesNothing()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, settled);
+    QStyleHints *hints = QGuiApplication::styleHints();
+    hints->setMouseDoubleClickInterval(400);
+    const auto restore = qScopeGuard([hints] { hints->setMouseDoubleClickInterval(0); });
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    playCorseOut(form);
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), results);
+    QCOMPARE(results->focusWidget(), results->rejouerErreurs);
+    QSignalSpy replays(results, &ResultsWindow::replayAsked);
+    if (settled)
+        QTRY_VERIFY(results->takesPresses());
+    else
+        QVERIFY(!results->takesPresses());
+
+    QWidget *focus = results->rejouerErreurs;
+    if (press == QLatin1String("press replay")) {
+        QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
+    } else if (press == QLatin1String("double print")) {
+        QTest::mousePress(results->imprimerBilan, Qt::LeftButton);
+        QTest::mouseDClick(results->imprimerBilan, Qt::LeftButton);
+    } else if (press == QLatin1String("enter")) {
+        QTest::keyClick(focus, Qt::Key_Return);
+    } else if (press == QLatin1String("alt+e")) {
+        QTest::keyClick(results, Qt::Key_E, Qt::AltModifier);
+    } else {
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress }) {
+            QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(focus, &repeat);
+        }
+    }
+    QCOMPARE(replays.count(), 0);
+    QCOMPARE(game.printers.jobs, 0);
+    QVERIFY(results->isVisible());
+
+    // A fresh press, once the interval has passed, is the player's own.
+    QTRY_VERIFY(results->takesPresses());
+    QTest::keyClick(focus, Qt::Key_Space);
+    QCOMPARE(replays.count(), 1);
+}
+
+// The results take the keyboard as they open. Alt+F closes them, first, also
+// from the main window, which a desktop may have left active: only with no
+// results shown does it end the program.
+void TestResults::activeWhenItOpensAndAltFClosesItFirst_data()
+{
+    QTest::addColumn<bool>("fromMainWindow");
+    QTest::newRow("in the results") << false;
+    QTest::newRow("in the main window") << true;
+}
+
+void TestResults::activeWhenItOpensAndAltFClosesItFirst()
+{
+    QFETCH(bool, fromMainWindow);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    QSignalSpy ended(&game.windows, &WindowSet::programEnded);
+    playCorseOut(form);
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    QTRY_VERIFY(results->isActiveWindow());
+    QWidget *target = fromMainWindow ? static_cast<QWidget *>(form) : results;
+    // As a desktop may do, the keyboard given back to the main window. (Its
+    // window counts as active while one of its own windows is, so wait for
+    // the application's own view.)
+    if (fromMainWindow) {
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+    }
+    pressKey(target, Qt::Key_F, Qt::AltModifier);
+    // A button's accelerator clicks it after a short animation.
+    QTRY_VERIFY(!results->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(form->game().nb_essais(MapGame::DepartmentsGame), 1);
+
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form);
+    pressKey(form, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(ended.count(), 1);
+}
+
+// The set is chosen as the game is, before a start or once a game is over;
+// while a game is answered it waits, disabled.
+void TestResults::theSetSelectorFollowsTheGameSelector_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("moves"); // S start, R right, W wrong, P skip, V reveal, L list
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("ready") << 0 << "" << true;
+    QTest::newRow("started, nothing answered") << 0 << "S" << true;
+    QTest::newRow("answered once") << 0 << "S R" << false;
+    QTest::newRow("a miss") << 1 << "S W" << false;
+    QTest::newRow("a skip") << 2 << "S P" << false;
+    QTest::newRow("revealing") << 0 << "S V" << false;
+    QTest::newRow("the list holds the board") << 2 << "S R L" << false;
+    QTest::newRow("over") << 0 << "S P P" << true;
+    QTest::newRow("restarted after the end") << 1 << "S P P S" << true;
+}
+
+void TestResults::theSetSelectorFollowsTheGameSelector()
+{
+    QFETCH(int, game);
+    QFETCH(QString, moves);
+    QFETCH(bool, enabled);
+    Game g;
+    TForm1 *form = g.windows.Form1();
+    QVERIFY(showActive(form));
+    choose(form, game);
+    chooseSet(form, QStringLiteral("Corse"));
+    for (const QString &move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const MapGame &rules = form->game();
+        switch (move.at(0).toLatin1()) {
+        case 'S':
+            form->re_commencerClick();
+            break;
+        case 'R':
+            form->ShapeMouseUp(rules.asked());
+            break;
+        case 'W':
+            form->ShapeMouseUp(anotherToJudge(rules));
+            break;
+        case 'P':
+            form->boutonPasseClick();
+            break;
+        case 'V':
+            form->boutonVoirClick();
+            break;
+        case 'L':
+            form->holdForList();
+            break;
+        }
+    }
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    QCOMPARE(regions->isEnabled(), enabled);
+    QCOMPARE(regions->isEnabled(), child<QComboBox>(form, "ComboBox1")->isEnabled());
+}
+
+// "Mes erreurs" is the set until the player chooses another set or another
+// game: played out, restarted, it stays; another game gives back the set the
+// mistakes were made in.
+void TestResults::mistakesStayOfferedUntilAnotherSetOrGame_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("set"); // the selector's entry after it, and the next start's
+    QTest::addColumn<int>("size");
+    QTest::newRow("played out and restarted") << "restart"
+                                              << "Mes erreurs" << 2;
+    QTest::newRow("the same game chosen again") << "same game"
+                                                << "Mes erreurs" << 2;
+    QTest::newRow("another game") << "another game"
+                                  << "Corse" << 2;
+    QTest::newRow("another set") << "Bretagne"
+                                 << "Bretagne" << 4;
+}
+
+void TestResults::mistakesStayOfferedUntilAnotherSetOrGame()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, set);
+    QFETCH(int, size);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    playCorseOut(form);
+    ResultsWindow *results = game.windows.results();
+    QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
+    auto *regions = child<QComboBox>(form, "ComboRegion");
+    QCOMPARE(regions->currentText(), QStringLiteral("Mes erreurs"));
+    form->boutonPasseClick();
+    form->boutonPasseClick();
+    QVERIFY(results->isVisible());
+    QCOMPARE(regions->currentText(), QStringLiteral("Mes erreurs"));
+    QVERIFY(regions->isEnabled());
+
+    if (then == QLatin1String("restart"))
+        form->re_commencerClick();
+    else if (then == QLatin1String("same game"))
+        choose(form, 0);
+    else if (then == QLatin1String("another game"))
+        choose(form, 1);
+    else
+        chooseSet(form, then);
+    QCOMPARE(regions->currentText(), set);
+    QCOMPARE(regions->findText(QStringLiteral("Mes erreurs")) >= 0,
+             set == QLatin1String("Mes erreurs"));
+    form->re_commencerClick();
+    QCOMPARE(form->game().size(), size);
+    QCOMPARE(regions->currentText(), set);
+    QCOMPARE(BoardCheck::boardMismatch(form), QString());
 }
 
 // On paper: a title, the date, the game, the set and every line, on as many

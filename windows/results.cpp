@@ -4,7 +4,9 @@
 #include "results.h"
 
 #include "platform/printing.h"
+#include "widgets/immediateclick.h"
 #include "widgets/notice.h"
+#include "widgets/pressguard.h"
 #include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
@@ -76,6 +78,9 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     // Hiding is all a close request may do; the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Toolkit::sansSerif());
+    // It appears where the last point was clicked: the rest of a double click
+    // or of a key must not press one of its buttons.
+    m_guard = new PressGuard(this);
 
     auto *layout = new QVBoxLayout(this);
     m_game = new QLabel(this);
@@ -113,6 +118,8 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     fermerBilan = makeButton("fermerBilan", tr("&Fermer"));
     layout->addLayout(buttons);
 
+    // Its accelerators click at once, as the main window's do.
+    ImmediateClick::installOn(this);
     connect(rejouerErreurs, &QPushButton::clicked, this, &ResultsWindow::rejouerErreursClick);
     connect(imprimerBilan, &QPushButton::clicked, this, &ResultsWindow::imprimerBilanClick);
     connect(fermerBilan, &QPushButton::clicked, this, &QWidget::hide);
@@ -130,6 +137,11 @@ void ResultsWindow::keyPressEvent(QKeyEvent *event)
 }
 
 ResultsWindow::~ResultsWindow() = default;
+
+bool ResultsWindow::takesPresses() const
+{
+    return m_guard->isSettled();
+}
 
 void ResultsWindow::setResults(const GameResults &results)
 {

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class PressGuard;
 class PrinterSource;
 class QKeyEvent;
 class QLabel;
@@ -34,6 +35,10 @@ public:
     // What it prints: a title, the date, the game, the set, the counts and lines.
     std::unique_ptr<QTextDocument> printedDocument() const;
 
+    // The double-click interval since it appeared has passed: its buttons
+    // take presses again.
+    bool takesPresses() const;
+
     QPushButton *rejouerErreurs = nullptr;
     QPushButton *imprimerBilan = nullptr;
     QPushButton *fermerBilan = nullptr;
@@ -51,6 +56,7 @@ protected:
 
 private:
     PrinterSource &m_printers;
+    PressGuard *m_guard = nullptr;
     GameResults m_results;
     QLabel *m_game = nullptr;
     QLabel *m_set = nullptr;
