@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     // In the browser, the size from the page's address, the factor for the
     // page's room.
     Q_UNUSED(argc);
+    const QStringList given; // the page's address carries the size alone
     const WindowSize size =
         Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
     Scaling::ScaleChoice scale(size, Browser::viewport());
@@ -79,8 +80,11 @@ int main(int argc, char *argv[])
     CommandOpener opener;
     ProcessRestarter restarter;
 #endif
-    WindowSet windows(random, printers, opener);
-    windows.setSize(scale.size(), restarter, scale.reduced());
+    // Started again at another size, the game and set chosen before.
+    const KeptChoices kept = keptFrom(given);
+    WindowSet windows(random, printers, opener, kept.game);
+    windows.Form1()->setChosenSet(kept.set);
+    windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
 #ifdef Q_OS_WASM
     // A page's program does not end: its windows go, and the page says so.
     QObject::connect(&windows, &WindowSet::programEnded, app.get(), [] {

@@ -5,6 +5,9 @@
 // before this one ends. Tests record the request instead.
 #pragma once
 
+#include "game/mapgames.h"
+#include "game/playsets.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -34,3 +37,18 @@ public:
     bool restart(const QStringList &arguments) override;
 };
 #endif
+
+// What a restart keeps: the game and the set chosen, on the new program's
+// command line ("--jeu=2", "--ensemble=region:5"). The tries start again at 0.
+struct KeptChoices
+{
+    int game = MapGames::DepartmentsGame;
+    PlaySets::Choice set;
+
+    friend bool operator==(const KeptChoices &, const KeptChoices &) = default;
+};
+
+QStringList argumentsFor(const KeptChoices &kept);
+// What is not understood is left at its default: the whole country, the
+// departments game.
+KeptChoices keptFrom(const QStringList &arguments);

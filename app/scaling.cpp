@@ -50,6 +50,12 @@ double factorFor(WindowSize size, QSizeF available)
     return best;
 }
 
+bool listed(WindowSize size, QSizeF available)
+{
+    return size != WindowSize::Large
+        || factorFor(WindowSize::Large, available) != factorFor(WindowSize::Projector, available);
+}
+
 WindowSize sizeFromArguments(const QStringList &arguments)
 {
     if (arguments.contains(screenArgument))
@@ -103,6 +109,7 @@ ScaleChoice::ScaleChoice(WindowSize size, QSizeF room)
     : m_size(size)
     , m_room(room)
     , m_factor(factorFor(size, room))
+    , m_available(room)
 {
 }
 
@@ -112,7 +119,8 @@ std::unique_ptr<QApplication> ScaleChoice::makeApplication(int &argc, char **arg
     if (!m_room) {
         application = std::make_unique<QApplication>(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            m_factor = factorFor(m_size, screen->availableGeometry().size());
+            m_available = screen->availableGeometry().size();
+        m_factor = factorFor(m_size, m_available);
         if (m_factor == 1)
             return application; // the usual start: the screen measured, nothing made twice
         application.reset();

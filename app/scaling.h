@@ -37,6 +37,10 @@ inline constexpr double TitleBarRoom = 32;
 // everything up), a factor below 1, the largest that fits.
 double factorFor(WindowSize size, QSizeF available);
 
+// Whether the class's menu lists the size on that screen: not where a larger
+// size gives the same factor ("Grande taille" as large as "Grand écran").
+bool listed(WindowSize size, QSizeF available);
+
 // "--grand-ecran" at launch; "--grande-taille" is how a restart asks for the
 // other one. Anything else is left alone.
 WindowSize sizeFromArguments(const QStringList &arguments);
@@ -67,11 +71,14 @@ public:
     WindowSize size() const { return m_factor <= 1 ? WindowSize::Normal : m_size; }
     // Whether even the normal size was made smaller to fit the screen.
     bool reduced() const { return m_factor < 1; }
+    // "Grande taille" is listed on the screen measured.
+    bool largeListed() const { return listed(WindowSize::Large, m_available); }
 
 private:
     WindowSize m_size;
     std::optional<QSizeF> m_room;
     double m_factor = 1;
+    QSizeF m_available;
 };
 
 } // namespace Scaling

@@ -309,11 +309,12 @@ bool WindowSet::isBoardWindowActive() const
         && (active == m_form1.get() || active == m_form2.get() || active == m_form3.get());
 }
 
-void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced)
+void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced, bool largeListed)
 {
     m_size = current;
     m_restarter = &restarter;
-    m_form1->setSizes(m_size, maySizeChange());
+    m_largeListed = largeListed;
+    updateClassMenu();
     m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
@@ -337,7 +338,12 @@ bool WindowSet::maySizeChange() const
 
 void WindowSet::updateClassMenu()
 {
-    m_form1->setSizes(m_size, m_restarter && maySizeChange());
+    using Offered = TForm1::SizesOffered;
+    m_form1->setSizes(m_size,
+                      !m_restarter          ? Offered::Never
+                          : maySizeChange() ? Offered::Now
+                                            : Offered::AtTheGamesEnd,
+                      m_largeListed);
 }
 
 void WindowSet::changeSize(WindowSize size)
@@ -347,9 +353,16 @@ void WindowSet::changeSize(WindowSize size)
         updateClassMenu();
         return;
     }
+    const MapGame &game = m_form1->game();
+    KeptChoices kept;
+    if (game.isMapGame())
+        kept = { game.jeu(), game.choice() };
     QMessageBox box(QMessageBox::Question, tr("Pour la classe"),
-                    tr("Pour changer de taille, Tervalis se ferme et se relance aussitôt, "
-                       "comme à son premier lancement : les essais recommencent à 0."),
+                    tr("Pour changer de taille, Tervalis se ferme et se relance aussitôt. "
+                       "Il garde le jeu et les départements choisis («\u00a0%1\u00a0», "
+                       "%2)\u00a0; les essais recommencent à 0.")
+                        .arg(QCoreApplication::translate("MapGames", MapGames::of(kept.game).entry),
+                             PlaySets::name(kept.set)),
                     QMessageBox::NoButton, m_form1.get());
     box.setObjectName(QStringLiteral("sizeChange"));
     QPushButton *restart = box.addButton(tr("&Relancer"), QMessageBox::AcceptRole);
@@ -362,7 +375,7 @@ void WindowSet::changeSize(WindowSize size)
         updateClassMenu();
         return;
     }
-    if (!m_restarter->restart(Scaling::argumentsFor(size))) {
+    if (!m_restarter->restart(Scaling::argumentsFor(size) + argumentsFor(kept))) {
         Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),
                      tr("Tervalis n'a pas pu se relancer : il reste à sa taille."));
         updateClassMenu();

@@ -61,7 +61,9 @@ public:
     // The size the program runs at, and what starts it again at another;
     // `reduced` when the normal size was made smaller to fit the screen. The
     // main window stands centred on its screen when enlarged or reduced.
-    void setSize(WindowSize current, Restarter &restarter, bool reduced = false);
+    // `largeListed`: "Grande taille" is smaller than "Grand écran" there.
+    void setSize(WindowSize current, Restarter &restarter, bool reduced = false,
+                 bool largeListed = true);
     WindowSize size() const { return m_size; }
     // No map game under way and no quiz series begun: nothing is lost by
     // starting again.
@@ -120,6 +122,7 @@ private:
     PrinterSource &m_printers;
     Restarter *m_restarter = nullptr;
     WindowSize m_size = WindowSize::Normal;
+    bool m_largeListed = true;
     // Created in this order, destroyed in the reverse one.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

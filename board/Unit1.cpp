@@ -295,19 +295,57 @@ void TForm1::buildClassMenu()
     });
 }
 
-void TForm1::setSizes(WindowSize current, bool offered)
+void TForm1::setSizes(WindowSize current, SizesOffered offered, bool largeListed)
 {
-    for (const SizeItem &item : sizeItems) {
-        QAction *action = this->*item.action;
-        action->setChecked(item.size == current);
-        action->setEnabled(offered);
-    }
+    m_sizeShown = current == WindowSize::Large && !largeListed ? WindowSize::Projector : current;
+    m_sizesOffered = offered;
+    grandeTaille->setVisible(largeListed);
+    showSizes();
 }
 
 void TForm1::setNormalReduced(bool reduced)
 {
-    tailleNormale->setText(reduced ? tr("Taille normale (réduite pour tenir dans l'écran)")
-                                   : tr(sizeItems[0].text));
+    m_normalReduced = reduced;
+    showSizes();
+}
+
+// Each size's line: its name, the normal size's saying when it was made
+// smaller, and, while the sizes wait for the game's end, another size's saying so.
+void TForm1::showSizes()
+{
+    for (const SizeItem &item : sizeItems) {
+        QAction *action = this->*item.action;
+        const bool current = item.size == m_sizeShown;
+        QString text = item.size == WindowSize::Normal && m_normalReduced
+            ? tr("Taille normale (réduite pour tenir dans l'écran)")
+            : tr(item.text);
+        if (m_sizesOffered == SizesOffered::AtTheGamesEnd && !current)
+            text = tr("%1 (à la fin de la partie)").arg(text);
+        action->setText(text);
+        action->setChecked(current);
+        action->setEnabled(m_sizesOffered == SizesOffered::Now);
+    }
+}
+
+void TForm1::setChosenSet(const PlaySets::Choice &choice)
+{
+    if (choice.kind == PlaySets::Kind::Listed) {
+        if (choice.listed.empty())
+            return;
+        const int entry = m_ui.ComboRegion->currentIndex();
+        if (entry >= 0 && m_setChoices[std::size_t(entry)].kind != PlaySets::Kind::Listed)
+            m_entryBeforeMistakes = entry;
+        showListedEntry(true);
+        m_setChoices.back() = choice;
+        m_ui.ComboRegion->setCurrentIndex(m_ui.ComboRegion->count() - 1);
+        m_game.setChoice(choice);
+        return;
+    }
+    const auto found = std::find(m_setChoices.begin(), m_setChoices.end(), choice);
+    if (found == m_setChoices.end())
+        return;
+    m_ui.ComboRegion->setCurrentIndex(int(found - m_setChoices.begin()));
+    ComboRegionChange();
 }
 
 void TForm1::popupMenuAt(const QPoint &globalPos)
@@ -456,13 +494,7 @@ void TForm1::rejouerErreurs(int game, const std::vector<int> &departments)
         refresh();
         emit gameChosen(game, left);
     }
-    const int entry = m_ui.ComboRegion->currentIndex();
-    if (entry >= 0 && m_setChoices[std::size_t(entry)].kind != PlaySets::Kind::Listed)
-        m_entryBeforeMistakes = entry;
-    showListedEntry(true);
-    m_setChoices.back() = PlaySets::listed(departments);
-    m_ui.ComboRegion->setCurrentIndex(m_ui.ComboRegion->count() - 1);
-    m_game.setChoice(m_setChoices.back());
+    setChosenSet(PlaySets::listed(departments));
     re_commencerClick();
 }
 

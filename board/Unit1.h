@@ -62,8 +62,12 @@ public:
     QAction *imprimerCorrige = nullptr; // "Imprimer le corrigé"
 
     // The size the program runs at, checked in the menu, and whether another
-    // may be chosen now (the program starts again at it).
-    void setSizes(WindowSize current, bool offered);
+    // may be chosen now (the program starts again at it; until then each
+    // other size's line says it waits for the game's end). "Grande taille" is
+    // listed only where it is smaller than "Grand écran"; unlisted, its size
+    // is ticked as "Grand écran".
+    enum class SizesOffered { Now, AtTheGamesEnd, Never };
+    void setSizes(WindowSize current, SizesOffered offered, bool largeListed = true);
     // The normal size made smaller to fit the screen: its line says so.
     void setNormalReduced(bool reduced);
     // F2: in the numbers game, shows or hides the list as the start button's
@@ -85,6 +89,9 @@ public slots:
     // A game of that kind over those departments, named "Mes erreurs" in the
     // region selector while it is the set played.
     void rejouerErreurs(int game, const std::vector<int> &departments);
+    // The set the next start deals, chosen in the region selector; a list
+    // given is "Mes erreurs". A choice it does not offer is ignored.
+    void setChosenSet(const PlaySets::Choice &choice);
 
 public:
     // --- Handlers --------------------------------------------------------------
@@ -154,6 +161,7 @@ private:
     void buildRegionSelector(QWidget *after);
     void played(const MapGame::Outcome &outcome);
     void showListedEntry(bool shown);
+    void showSizes();
 
     MapGame m_game;
     Controls m_ui;
@@ -162,6 +170,9 @@ private:
     std::vector<PlaySets::Choice> m_setChoices;
     // The entry chosen before "Mes erreurs", given back when another game is chosen.
     int m_entryBeforeMistakes = 0;
+    WindowSize m_sizeShown = WindowSize::Normal;
+    SizesOffered m_sizesOffered = SizesOffered::Now;
+    bool m_normalReduced = false;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

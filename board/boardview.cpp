@@ -63,6 +63,12 @@ const OverlayItem overlay[] = {
     { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
       QT_TRANSLATE_NOOP("BoardView", "Point vert marqué d'une coche : bonne réponse"),
       MapPoint::Mark::Tick },
+    // Below the region selector, while a game over part of the country is on.
+    { OverlayKind::Legend, "Label100", 444, 147,
+      QT_TRANSLATE_NOOP("BoardView", " hors de la partie "), 11, clFuchsia, false,
+      &BoardView::Lines::Label100 },
+    { OverlayKind::Point, "Shape100", 633, 145, nullptr, 0, DimmedMap::Grey, false, nullptr,
+      QT_TRANSLATE_NOOP("BoardView", "Point gris : hors de la partie") },
     { OverlayKind::Label, "essai", 520, 264, QT_TRANSLATE_NOOP("BoardView", "essai n°"), 13, clRed,
       true, &BoardView::Lines::essai },
     { OverlayKind::Label, "messageerreur", 520, 291,
@@ -90,8 +96,8 @@ const OverlayItem overlay[] = {
 };
 
 // Where the line naming a wrong click stands, and how far it may reach down:
-// above the try line.
-constexpr QRect confusionBox(538, 148, 122, 258 - 148);
+// above the try line, below the legend's line for the points out of the game.
+constexpr QRect confusionBox(538, 164, 122, 258 - 164);
 
 // Captions whose lines stand flush left; all others are centred.
 bool isLeftAligned(int index)
@@ -260,6 +266,7 @@ void BoardView::buildLines()
     for (const auto &[number, title] : { std::pair { m_lines.Nbrerreur, m_lines.messageerreur },
                                          std::pair { m_lines.Nbrreussi, m_lines.messagereussi } })
         number->move(std::max(number->x(), title->x() + title->width()), number->y());
+    m_outsideKey = m_window->findChild<MapPoint *>(QStringLiteral("Shape100"));
     m_lines.deptmt_a_voir->setBackgroundColor(QColor(clYellow));
     m_lines.deptmt_a_voir->setAlignment(Qt::AlignHCenter);
 
@@ -300,21 +307,26 @@ void BoardView::refresh(const MapGame &rules)
         if (wholeBoard)
             m_window->setUpdatesEnabled(true);
     });
+    // A game over a part of the country dims the rest of the map, and its
+    // points, which take no answer, are grey and say nothing.
+    const bool part = dealt && rules.size() < Departments;
     for (int i = 1; i <= Departments; ++i) {
         const MapGame::Judgement judgement = rules.judgement(i);
+        const bool outside = part && !rules.asks(i);
         // In the numbers game a miss puts the point and its code back at
         // their design place.
         const bool back = row.missGoesBack && judgement == MapGame::Judgement::Missed;
         const Placements::Row &place
             = Placements::row(back ? Placements::Layout::Design : row.layout, i);
         MapPoint *shape = point(i);
-        shape->setBrushColor(colourOf(judgement));
-        shape->setMark(markOf(judgement));
+        shape->setBrushColor(outside ? QColor(DimmedMap::Grey) : colourOf(judgement));
+        shape->setMark(outside ? MapPoint::Mark::None : markOf(judgement));
         // A department the game does not ask takes no answer.
         shape->setEnabled(moves.answer && rules.asks(i));
         shape->move(place.pointLeft, place.pointTop);
-        if (newTexts)
-            shape->setToolTip(row.tooltip(i));
+        if (newTexts || outside != shape->isOutOfPlay())
+            shape->setToolTip(outside ? QString() : row.tooltip(i));
+        shape->setOutOfPlay(outside);
         Caption *label = caption(i);
         if (back)
             label->setText(Catalogue::code(i));
@@ -325,8 +337,8 @@ void BoardView::refresh(const MapGame &rules)
         label->setVisible(!dealt || rules.montre(i));
     }
 
-    // A game over a part of the country dims the rest of the map.
-    const bool part = dealt && rules.size() < Departments;
+    m_lines.Label100->setVisible(part);
+    m_outsideKey->setVisible(part);
     m_picture->setPlayed(part ? QSet<int>(rules.departments().begin(), rules.departments().end())
                               : QSet<int>());
 

@@ -53,6 +53,7 @@ public:
         Caption *Label99 = nullptr;
         Caption *deptmt_a_voir = nullptr;
         Caption *progression = nullptr;
+        Caption *Label100 = nullptr; // the legend's line for the points out of the game
     };
 
 signals:
@@ -71,6 +72,7 @@ private:
     std::array<Caption *, Catalogue::DepartmentCount + 1> m_captions {};
     KeyboardMap *m_map = nullptr;
     DensityPicture *m_logo = nullptr;
+    MapPoint *m_outsideKey = nullptr; // the legend's grey point
     Lines m_lines;
     int m_textsOf = 0; // the game whose help the points show
     Placements::Layout m_layoutShown = Placements::Layout::Design;

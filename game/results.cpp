@@ -34,6 +34,7 @@ GameResults GameResults::of(const MapGame &rules)
     r.gameName = QCoreApplication::translate("MapGames", rules.description().entry);
     r.setName = PlaySets::name(rules.played());
     r.setSize = rules.size();
+    r.setNamesItsSize = rules.played().kind == PlaySets::Kind::Short;
     r.replay = rules.replaySet();
     for (int position = 1; position <= rules.size() && rules.tirage(position); ++position) {
         const MapGame::Question &q = rules.question(position);
@@ -60,5 +61,6 @@ GameResults GameResults::of(const MapGame &rules)
             break;
         }
     }
+    r.errors = r.missed + r.shown;
     return r;
 }

@@ -19,7 +19,10 @@ struct GameResults
     QString gameName; // "Localiser les départements"
     QString setName; // "Bretagne", "Toute la France"...
     int setSize = 0;
+    bool setNamesItsSize = false; // "20 départements au hasard"
     int found = 0;
+    // As the main window counts them: the wrong clicks and the answers shown.
+    int errors = 0;
     int missed = 0; // wrong clicks
     int shown = 0;
     int skipped = 0;

@@ -215,12 +215,15 @@ struct Board
     std::array<int, 4> essais {}, reussites {}, erreurs {};
     PlaySets::Choice choice; // for the next start
     int size = 0;
+    bool dealt = false;
+    std::array<bool, Departments + 1> asks {};
 
     static Board of(const MapGame &g)
     {
         Board b;
         b.choice = g.choice();
         b.size = g.size();
+        b.dealt = g.isDealt();
         b.jeu = g.jeu();
         b.started = g.isStarted();
         b.rang = g.rang();
@@ -230,6 +233,7 @@ struct Board
         for (int i = 1; i <= Departments; ++i) {
             b.judged[std::size_t(i)] = g.judgement(i);
             b.montre[std::size_t(i)] = g.montre(i);
+            b.asks[std::size_t(i)] = g.asks(i);
         }
         for (int game = 1; game <= 3; ++game) {
             b.essais[std::size_t(game)] = g.nb_essais(game);
@@ -240,6 +244,8 @@ struct Board
     }
     int asked() const { return tirage[std::size_t(rang)]; }
     Judgement judgement(int i) const { return judged[std::size_t(i)]; }
+    // Out of a game over part of the country: grey, no tooltip.
+    bool outside(int i) const { return dealt && size < Departments && !asks[std::size_t(i)]; }
     int count(Judgement j) const { return int(std::count(judged.begin() + 1, judged.end(), j)); }
     int tries() const { return essais[std::size_t(jeu)]; }
     int found() const { return reussites[std::size_t(jeu)]; }
@@ -306,14 +312,18 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
     // one chosen and not yet dealt is clear and names every department.
     const bool dealt = ui.question->isVisible();
     for (int i = 1; i <= Departments; ++i)
-        c.same(form->point(i)->brushColor(), judgementColour(b.judgement(i)),
-               "a point's colour is its judgement", i);
+        c.same(form->point(i)->brushColor(),
+               b.outside(i) ? QColor(DimmedMap::Grey) : judgementColour(b.judgement(i)),
+               "a point's colour is its judgement, grey out of the game", i);
     for (int i = 1; i <= Departments; ++i)
         c.same(int(form->point(i)->mark()),
-               int(b.judgement(i) == Judgement::Found        ? MapPoint::Mark::Tick
+               int(b.outside(i)                              ? MapPoint::Mark::None
+                       : b.judgement(i) == Judgement::Found  ? MapPoint::Mark::Tick
                        : b.judgement(i) == Judgement::Missed ? MapPoint::Mark::Cross
                                                              : MapPoint::Mark::None),
                "a point's mark is its judgement", i);
+    for (int i = 1; i <= Departments; ++i)
+        c.same(form->point(i)->isOutOfPlay(), b.outside(i), "a point is out of the game", i);
     if (dealt) {
         c.same(b.count(Judgement::Found), b.found(), "the lime points are the right answers");
         c.same(b.count(Judgement::Missed), b.missed(), "the red points are the errors");
@@ -375,8 +385,9 @@ inline void checkBoard(Checker &c, TForm1 *form, const BoardControls &ui)
     for (int i = 1; i <= Departments; ++i) {
         c.same(form->libelle(i), texts.libelle[std::size_t(b.jeu)][std::size_t(i)],
                "the question texts are the game's", i);
-        c.same(form->point(i)->toolTip(), texts.tooltip[std::size_t(b.jeu)][std::size_t(i)],
-               "the tooltips are the game's", i);
+        c.same(form->point(i)->toolTip(),
+               b.outside(i) ? QString() : texts.tooltip[std::size_t(b.jeu)][std::size_t(i)],
+               "the tooltips are the game's, none out of the game", i);
         const bool moved
             = b.jeu == MapGame::NumbersGame && dealt && b.judgement(i) == Judgement::Missed;
         const Placements::Row &row

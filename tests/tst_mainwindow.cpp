@@ -14,6 +14,7 @@
 #include "widgets/dimmedmap.h"
 #include "widgets/point.h"
 #include "widgets/releasebutton.h"
+#include "widgets/selector.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
@@ -25,6 +26,7 @@
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -91,6 +93,8 @@ private slots:
     void confusionNamesThePointClicked();
     void f2ShowsAndHidesTheListAsTheStartButtonsRelease();
     void f2TwiceTheNumbersGameGoesOn_data();
+    void theClosedSelectorCutsWithAnEllipsisAndTellsTheWhole_data();
+    void theClosedSelectorCutsWithAnEllipsisAndTellsTheWhole();
     void f2TwiceTheNumbersGameGoesOn();
     void wheelOverTheSelectorChoosesNothing();
     void pointTooltipsShowWhileAGameWindowIsActive_data();
@@ -589,7 +593,9 @@ void TestMainWindow::confusionNamesThePointClicked()
     if (clicked == 86)
         QCOMPARE(confusion->text(), expected[entry]);
     QVERIFY(confusion->isVisible());
-    QCOMPARE(confusion->geometry().topLeft(), QPoint(538, 148));
+    // Below the region selector and the legend's line for the points out of
+    // the game.
+    QCOMPARE(confusion->geometry().topLeft(), QPoint(538, 164));
     QCOMPARE(confusion->width(), 122);
     QVERIFY(!confusion->font().bold());
     // The same point again is already judged: nothing changes.
@@ -643,6 +649,55 @@ void TestMainWindow::f2ShowsAndHidesTheListAsTheStartButtonsRelease()
 // F2 twice in the middle of a numbers game: the list shows and holds the
 // board, then hides, and the game goes on from the question it was on. The
 // start button's release hides it and leaves the board held, as it always did.
+// Closed, a selector shows its choice whole or cut with an ellipsis within
+// its field, never cut mid-letter; its tooltip gives it whole.
+void TestMainWindow::theClosedSelectorCutsWithAnEllipsisAndTellsTheWhole_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a long region") << "ComboRegion"
+                                   << "Auvergne-Rhône-Alpes" << true;
+    QTest::newRow("the longest region") << "ComboRegion"
+                                        << "Provence-Alpes-Côte d'Azur" << true;
+    QTest::newRow("a short region") << "ComboRegion"
+                                    << "Corse" << false;
+    QTest::newRow("the whole country") << "ComboRegion"
+                                       << "Toute la France" << false;
+    QTest::newRow("a game") << "ComboBox1"
+                            << "Localiser les préfectures" << false;
+}
+
+void TestMainWindow::theClosedSelectorCutsWithAnEllipsisAndTellsTheWhole()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, entry);
+    QFETCH(bool, cut);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    auto *box = form->findChild<Selector *>(selector);
+    QVERIFY(box);
+    const int index = box->findText(entry);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    const QString shown = box->shownText();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(shown) <= field.width(), qPrintable(shown));
+    QCOMPARE(shown != entry, cut);
+    if (cut) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(entry.startsWith(shown.chopped(1)));
+    }
+    QCOMPARE(box->toolTip(), entry);
+}
+
 void TestMainWindow::f2TwiceTheNumbersGameGoesOn_data()
 {
     QTest::addColumn<bool>("hiddenByKey");

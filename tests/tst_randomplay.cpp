@@ -553,9 +553,11 @@ private:
             return;
         checkBoard(m_checker, p().board(), p().controls);
         QuizCheck::checkQuiz(m_checker, p().quiz());
+        const Board shown = Board::of(form()->game());
         for (int i : m_grab)
             m_checker.same(discColour(form(), form()->point(i)),
-                           judgementColour(form()->game().judgement(i)),
+                           shown.outside(i) ? QColor(DimmedMap::Grey)
+                                            : judgementColour(form()->game().judgement(i)),
                            "the player sees the point's judgement", i);
     }
 

@@ -10,13 +10,16 @@
 #include "data/regions.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
+#include "widgets/caption.h"
 #include "widgets/dimmedmap.h"
+#include "widgets/keyboardmap.h"
 #include "widgets/point.h"
 #include "windows/Unit3.h"
 #include "windows/results.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -106,6 +109,13 @@ private slots:
     void theSetSelectorFollowsTheGameSelector();
     void mistakesStayOfferedUntilAnotherSetOrGame_data();
     void mistakesStayOfferedUntilAnotherSetOrGame();
+    void pointsOutOfThePartAreGreyQuietAndPassedBy_data();
+    void pointsOutOfThePartAreGreyQuietAndPassedBy();
+    void errorsCountedAsTheMainWindowDoes_data();
+    void errorsCountedAsTheMainWindowDoes();
+    void theSetLineSaysItsSizeOnce_data();
+    void theSetLineSaysItsSizeOnce();
+    void withoutMistakesItsLinesStayTogether();
     void printsOnAsManyPagesAsNeeded_data();
     void printsOnAsManyPagesAsNeeded();
 };
@@ -157,8 +167,7 @@ void TestResults::aRegionGameWithAMissAndASkip()
     QVERIFY2(text("bilanEnsemble").startsWith(QStringLiteral("Bretagne")),
              qPrintable(text("bilanEnsemble")));
     QCOMPARE(text("bilanComptes"),
-             QStringLiteral("Bonnes réponses : 2\nErreurs : 1\nRéponses montrées : 0\n"
-                            "Passées : 1"));
+             QStringLiteral("Bonnes réponses\u00a0: 2\nErreurs\u00a0: 1\nPassées\u00a0: 1"));
     auto *lines = child<QListWidget>(results, "bilanLignes");
     QCOMPARE(lines->count(), 2);
     QCOMPARE(lines->item(0)->text(),
@@ -219,7 +228,7 @@ void TestResults::noMistakeNothingToReplay()
     ResultsWindow *results = game.windows.results();
     QVERIFY(results->isVisible());
     QCOMPARE(child<QLabel>(results, "bilanBravo")->text(),
-             QStringLiteral("Aucune erreur : bravo !"));
+             QStringLiteral("Aucune erreur\u00a0: bravo\u00a0!"));
     QVERIFY(child<QLabel>(results, "bilanBravo")->isVisible());
     QVERIFY(!child<QListWidget>(results, "bilanLignes")->isVisible());
     QVERIFY(!results->rejouerErreurs->isEnabled());
@@ -227,7 +236,7 @@ void TestResults::noMistakeNothingToReplay()
              QStringLiteral("Localiser les préfectures"));
     QVERIFY(child<QLabel>(results, "bilanComptes")
                 ->text()
-                .startsWith(QStringLiteral("Bonnes réponses : 96\n")));
+                .startsWith(QStringLiteral("Bonnes réponses\u00a0: 96\n")));
 }
 
 // Gone with the next start or the quiz, and by "&Fermer" or Escape; neither
@@ -536,6 +545,178 @@ void TestResults::mistakesStayOfferedUntilAnotherSetOrGame()
     QCOMPARE(form->game().size(), size);
     QCOMPARE(regions->currentText(), set);
     QCOMPARE(BoardCheck::boardMismatch(form), QString());
+}
+
+// While a game over part of the country is on, the other points look as out
+// of it as the map beneath them: grey, no tooltip, passed by the keyboard's
+// ring; the legend says what grey means.
+void TestResults::pointsOutOfThePartAreGreyQuietAndPassedBy_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("playedOut");
+    QTest::addColumn<bool>("part");
+    QTest::newRow("Bretagne under way") << "Bretagne" << false << true;
+    QTest::newRow("Bretagne over") << "Bretagne" << true << true;
+    QTest::newRow("a short round") << "20 départements au hasard" << false << true;
+    QTest::newRow("the whole country") << "Toute la France" << false << false;
+}
+
+void TestResults::pointsOutOfThePartAreGreyQuietAndPassedBy()
+{
+    QFETCH(QString, set);
+    QFETCH(bool, playedOut);
+    QFETCH(bool, part);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, set);
+    form->re_commencerClick();
+    if (playedOut) {
+        while (form->game().moves().skip)
+            form->boutonPasseClick();
+        QVERIFY(showActive(form));
+    }
+    const MapGame &g = form->game();
+    int outside = 0;
+    for (int d = 1; d <= 96; ++d) {
+        MapPoint *point = form->point(d);
+        const bool out = part && !g.asks(d);
+        outside += out;
+        QCOMPARE(point->isOutOfPlay(), out);
+        QCOMPARE(point->brushColor() == QColor(DimmedMap::Grey), out);
+        QCOMPARE(point->toolTip().isEmpty(), out);
+    }
+    QCOMPARE(outside, part ? 96 - g.size() : 0);
+    auto *legend = child<Caption>(form, "Label100");
+    QCOMPARE(legend->isVisible(), part);
+    QCOMPARE(legend->text().trimmed(), QStringLiteral("hors de la partie"));
+    QCOMPARE(child<MapPoint>(form, "Shape100")->isVisible(), part);
+    QCOMPARE(child<MapPoint>(form, "Shape100")->brushColor(), QColor(DimmedMap::Grey));
+    QCOMPARE(BoardCheck::boardMismatch(form), QString());
+
+    // The ring, walked all over the map, stands only on the game's points.
+    KeyboardMap *map = form->keyboardMap();
+    map->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(map->hasFocus());
+    for (Qt::Key arrow : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down })
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(map, arrow);
+            QVERIFY(map->current());
+            QVERIFY2(!map->current()->isOutOfPlay(), qPrintable(map->current()->objectName()));
+        }
+}
+
+// The main window counts an answer shown as an error: so do the results,
+// and they say how many of their errors were answers shown.
+void TestResults::errorsCountedAsTheMainWindowDoes_data()
+{
+    // On Bretagne: R right, W wrong, V reveal, P skip. Answers are shown only
+    // from the start, before any click, so a game has wrong clicks or answers
+    // shown, never both.
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("all right") << "R R R R" << 0 << "Erreurs\u00a0: 0";
+    QTest::newRow("two wrong clicks") << "W R W R" << 2 << "Erreurs\u00a0: 2";
+    QTest::newRow("one answer shown")
+        << "V P P P" << 1 << "Erreurs\u00a0: 1, dont 1\u00a0réponse montrée";
+    QTest::newRow("every answer shown")
+        << "V V V V" << 4 << "Erreurs\u00a0: 4, dont 4\u00a0réponses montrées";
+    QTest::newRow("two shown, two skipped")
+        << "V V P P" << 2 << "Erreurs\u00a0: 2, dont 2\u00a0réponses montrées";
+}
+
+void TestResults::errorsCountedAsTheMainWindowDoes()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, errors);
+    QFETCH(QString, line);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, QStringLiteral("Bretagne"));
+    form->re_commencerClick();
+    const MapGame &g = form->game();
+    for (const QString &move : moves.split(QLatin1Char(' '))) {
+        if (move == QLatin1String("R"))
+            form->ShapeMouseUp(g.asked());
+        else if (move == QLatin1String("W"))
+            form->ShapeMouseUp(anotherToJudge(g));
+        else if (move == QLatin1String("V"))
+            form->boutonVoirClick();
+        else
+            form->boutonPasseClick();
+    }
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    QCOMPARE(g.nb_erreurs(MapGame::DepartmentsGame), errors);
+    QCOMPARE(child<Caption>(form, "Nbrerreur")->text(), QString::number(errors));
+    QCOMPARE(results->results().errors, errors);
+    const QStringList counts
+        = child<QLabel>(results, "bilanComptes")->text().split(QLatin1Char('\n'));
+    QCOMPARE(counts.value(1), line);
+    // As raw text: the plain text turns the non-breaking spaces into blanks.
+    QVERIFY(results->printedDocument()->toRawText().contains(line));
+}
+
+// The set's size in brackets, unless its name says it already.
+void TestResults::theSetLineSaysItsSizeOnce_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a short round") << "20 départements au hasard"
+                                   << "20 départements au hasard";
+    QTest::newRow("a region") << "Corse"
+                              << "Corse (2 départements)";
+    QTest::newRow("the whole country") << "Toute la France"
+                                       << "Toute la France (96 départements)";
+}
+
+void TestResults::theSetLineSaysItsSizeOnce()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, line);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, set);
+    form->re_commencerClick();
+    while (form->game().moves().skip)
+        form->boutonPasseClick();
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    QCOMPARE(child<QLabel>(results, "bilanEnsemble")->text(), line);
+    QVERIFY(results->printedDocument()->toPlainText().contains(line));
+}
+
+// No mistake: the game, the set, the counts and the praise one under the
+// other, the room left below them.
+void TestResults::withoutMistakesItsLinesStayTogether()
+{
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    chooseSet(form, QStringLiteral("Bretagne"));
+    form->re_commencerClick();
+    while (form->game().moves().answer)
+        form->ShapeMouseUp(form->game().asked());
+    ResultsWindow *results = game.windows.results();
+    QVERIFY(results->isVisible());
+    const int spacing = results->layout()->spacing();
+    QWidget *above = nullptr;
+    for (const char *name : { "bilanJeu", "bilanEnsemble", "bilanComptes", "bilanBravo" }) {
+        auto *label = child<QLabel>(results, name);
+        QVERIFY(label->isVisible());
+        if (above)
+            QVERIFY2(label->y() - (above->y() + above->height()) <= spacing + 2,
+                     qPrintable(QStringLiteral("%1 at %2, %3 ends at %4")
+                                    .arg(QLatin1String(name))
+                                    .arg(label->y())
+                                    .arg(above->objectName())
+                                    .arg(above->y() + above->height())));
+        above = label;
+    }
+    QVERIFY(results->rejouerErreurs->y() > above->y() + above->height());
 }
 
 // On paper: a title, the date, the game, the set and every line, on as many

@@ -8,11 +8,13 @@
 #include "app/restart.h"
 #include "app/scaling.h"
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "game/mapgame.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -77,6 +80,10 @@ private slots:
     void restartAfterSayingSo_data();
     void restartAfterSayingSo();
     void failedRestartKeepsTheGame();
+    void aSizeAsLargeAsALargerOneIsNotListed_data();
+    void aSizeAsLargeAsALargerOneIsNotListed();
+    void theRestartKeepsTheGameAndTheSet_data();
+    void theRestartKeepsTheGameAndTheSet();
 };
 
 void TestSizes::factorForTheScreen_data()
@@ -364,6 +371,11 @@ void TestSizes::sizesOfferedOnlyWhenNothingIsLost()
     QCOMPARE(game.windows.maySizeChange(), offered);
     for (QAction *size : { form->tailleNormale, form->grandeTaille, form->grandEcran })
         QCOMPARE(size->isEnabled(), offered);
+    // Not offered, each other size's line says when it will be.
+    const QString later = offered ? QString() : QStringLiteral(" (à la fin de la partie)");
+    QCOMPARE(form->tailleNormale->text(), QStringLiteral("Taille normale"));
+    QCOMPARE(form->grandeTaille->text(), QStringLiteral("Grande taille") + later);
+    QCOMPARE(form->grandEcran->text(), QStringLiteral("Grand écran") + later);
     // Not offered, a size asked all the same changes nothing.
     if (!offered) {
         form->grandEcran->trigger();
@@ -379,9 +391,11 @@ void TestSizes::restartAfterSayingSo_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("grand écran") << "relancer"
-                                 << "grandEcran" << QStringList { "--grand-ecran" };
-    QTest::newRow("grande taille") << "relancer"
-                                   << "grandeTaille" << QStringList { "--grande-taille" };
+                                 << "grandEcran"
+                                 << QStringList { "--grand-ecran", "--jeu=1", "--ensemble=tout" };
+    QTest::newRow("grande taille")
+        << "relancer"
+        << "grandeTaille" << QStringList { "--grande-taille", "--jeu=1", "--ensemble=tout" };
     QTest::newRow("cancelled") << "annuler"
                                << "grandEcran" << QStringList { "none" };
 }
@@ -402,7 +416,7 @@ void TestSizes::restartAfterSayingSo()
     answerNextBox(answer, &said);
     form->findChild<QAction *>(action)->trigger();
     QVERIFY(said.contains(QStringLiteral("se relance")));
-    QVERIFY(said.contains(QStringLiteral("recommencent à 0")));
+    QVERIFY(said.contains(QStringLiteral("les essais recommencent à 0")));
     if (arguments == QStringList { "none" }) {
         QVERIFY(restarter.asked.isEmpty());
         QCOMPARE(ended.size(), 0);
@@ -434,6 +448,113 @@ void TestSizes::failedRestartKeepsTheGame()
     QVERIFY(watcher.text.contains(QStringLiteral("n'a pas pu se relancer")));
     QCOMPARE(ended.size(), 0);
     QVERIFY(form->tailleNormale->isChecked());
+}
+
+// At 1366 x 768 "Grande taille" would be the 1.25 of "Grand écran": only
+// "Grand écran" is listed, and ticked when the program runs at that factor.
+void TestSizes::aSizeAsLargeAsALargerOneIsNotListed_data()
+{
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<bool>("largeListed");
+    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << true;
+    QTest::newRow("1280 x 1024") << QSizeF(1280, 1024) << true;
+    QTest::newRow("1366 x 768 under a panel") << QSizeF(1366, 741) << false;
+    QTest::newRow("too small for either") << QSizeF(800, 600) << false;
+}
+
+void TestSizes::aSizeAsLargeAsALargerOneIsNotListed()
+{
+    QFETCH(QSizeF, screen);
+    QFETCH(bool, largeListed);
+    QVERIFY(Scaling::listed(WindowSize::Normal, screen));
+    QVERIFY(Scaling::listed(WindowSize::Projector, screen));
+    QCOMPARE(Scaling::listed(WindowSize::Large, screen), largeListed);
+
+    Game game;
+    RecordingRestarter restarter;
+    game.windows.setSize(WindowSize::Large, restarter, false, largeListed);
+    TForm1 *form = game.windows.Form1();
+    emit form->findChild<QMenu *>(QStringLiteral("menuClasse"))->aboutToShow();
+    QCOMPARE(form->grandeTaille->isVisible(), largeListed);
+    QCOMPARE(form->grandeTaille->isChecked(), largeListed);
+    QCOMPARE(form->grandEcran->isChecked(), !largeListed);
+}
+
+// The restart asks for the same game and set, and the program started with
+// those arguments has them chosen; the question says what is kept.
+void TestSizes::theRestartKeepsTheGameAndTheSet_data()
+{
+    QTest::addColumn<int>("game"); // the selector's entry
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("departments, the whole country") << 0 << "Toute la France"
+                                                    << "--ensemble=tout";
+    QTest::newRow("prefectures, a short round") << 1 << "20 départements au hasard"
+                                                << "--ensemble=hasard";
+    QTest::newRow("numbers, Bretagne") << 2 << "Bretagne"
+                                       << "--ensemble=region:3";
+    QTest::newRow("departments, the mistakes") << 0 << "Mes erreurs"
+                                               << "--ensemble=liste:";
+}
+
+void TestSizes::theRestartKeepsTheGameAndTheSet()
+{
+    QFETCH(int, game);
+    QFETCH(QString, set);
+    QFETCH(QString, argument);
+    Game first;
+    RecordingRestarter restarter;
+    first.windows.setSize(WindowSize::Normal, restarter);
+    TForm1 *form = first.windows.Form1();
+    QVERIFY(showActive(form));
+    auto *regions = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    std::vector<int> mistakes;
+    if (set == QLatin1String("Mes erreurs")) {
+        mistakes = { 29, 22, 56 };
+        form->rejouerErreurs(MapGame::DepartmentsGame, mistakes);
+        form->boutonPasseClick();
+        form->boutonPasseClick();
+        form->boutonPasseClick();
+    } else {
+        choose(form, game);
+        const int entry = regions->findText(set);
+        QVERIFY(entry >= 0);
+        regions->setCurrentIndex(entry);
+        emit regions->activated(entry);
+    }
+    QString said;
+    answerNextBox(QStringLiteral("relancer"), &said);
+    form->grandEcran->trigger();
+    QVERIFY2(said.contains(QStringLiteral("Il garde le jeu et les départements choisis")),
+             qPrintable(said));
+    QVERIFY2(said.contains(set), qPrintable(said));
+    QVERIFY2(
+        said.contains(form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText()),
+        qPrintable(said));
+    QCOMPARE(restarter.asked.size(), 1);
+    const QStringList arguments = restarter.asked.first();
+    QCOMPARE(arguments.value(0), QStringLiteral("--grand-ecran"));
+    QCOMPARE(arguments.value(1), QStringLiteral("--jeu=%1").arg(game + 1));
+    QVERIFY2(arguments.value(2).startsWith(argument), qPrintable(arguments.value(2)));
+
+    // The program started again.
+    const KeptChoices kept = keptFrom(arguments);
+    Game again;
+    QCOMPARE(kept.game, game + 1);
+    WindowSet &windows = again.windows;
+    windows.Form1()->FormCreate(kept.game);
+    windows.Form1()->setChosenSet(kept.set);
+    TForm1 *restarted = windows.Form1();
+    QCOMPARE(restarted->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentIndex(), game);
+    QCOMPARE(restarted->findChild<QComboBox *>(QStringLiteral("ComboRegion"))->currentText(), set);
+    restarted->re_commencerClick();
+    if (!mistakes.empty()) {
+        const std::vector<int> &dealt = restarted->game().departments();
+        QCOMPARE(std::set<int>(dealt.begin(), dealt.end()),
+                 std::set<int>(mistakes.begin(), mistakes.end()));
+    }
+    QCOMPARE(restarted->game().nb_essais(kept.game), 0);
+    QCOMPARE(keptFrom(argumentsFor(kept)), kept);
 }
 
 QTEST_MAIN(TestSizes)

@@ -11,7 +11,7 @@ namespace DimmedMap {
 
 namespace {
 
-constexpr int grey = 110;
+constexpr int grey = GreyLevel;
 
 } // namespace
 

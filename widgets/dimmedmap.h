@@ -11,12 +11,18 @@
 
 #include "densitypicture.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
 
 namespace DimmedMap {
+
+// The dark grey a dimmed department is drawn over, also the colour of its
+// point while it is out of the game.
+inline constexpr int GreyLevel = 110;
+inline constexpr QRgb Grey = qRgb(GreyLevel, GreyLevel, GreyLevel);
 
 // What a dimmed pixel becomes: a fifth of its colour over a dark grey, which
 // no region's fill resembles, also as colour-blind pupils see them.

@@ -61,7 +61,8 @@ MapPoint *KeyboardMap::neighbour(const MapPoint *from, Qt::Key arrow) const
     MapPoint *best = nullptr;
     double bestScore = std::numeric_limits<double>::infinity();
     for (MapPoint *candidate : m_points) {
-        if (candidate == from || (enabledOnly && !candidate->isEnabled()))
+        if (candidate == from || candidate->isOutOfPlay()
+            || (enabledOnly && !candidate->isEnabled()))
             continue;
         const QPointF d = discCentre(candidate) - origin;
         double along = 0;
@@ -103,14 +104,14 @@ MapPoint *KeyboardMap::neighbour(const MapPoint *from, Qt::Key arrow) const
 MapPoint *KeyboardMap::startingPoint() const
 {
     const bool enabledOnly = anyEnabled();
-    if (m_current && (m_current->isEnabled() || !enabledOnly))
+    if (m_current && !m_current->isOutOfPlay() && (m_current->isEnabled() || !enabledOnly))
         return m_current; // the pupil finds the ring where it was left
     // Otherwise the point nearest the middle of the map.
     const QPointF middle = QRectF(m_area).center();
     MapPoint *best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (MapPoint *candidate : m_points) {
-        if (enabledOnly && !candidate->isEnabled())
+        if (candidate->isOutOfPlay() || (enabledOnly && !candidate->isEnabled()))
             continue;
         const QPointF d = discCentre(candidate) - middle;
         const double distance = std::hypot(d.x(), d.y());

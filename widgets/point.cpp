@@ -82,6 +82,8 @@ void MapPoint::setMark(Mark mark)
 
 QString MapPoint::stateText() const
 {
+    if (m_outOfPlay)
+        return tr("hors de la partie");
     switch (mark()) {
     case Mark::Tick:
         return tr("trouvé");

@@ -42,8 +42,13 @@ public:
     Mark mark() const { return m_mark; }
     void setMark(Mark mark);
     // The judgement in words: « pas encore trouvé », « trouvé » or « montré
-    // par l'ordinateur ».
+    // par l'ordinateur »; « hors de la partie » out of the game.
     QString stateText() const;
+
+    // A department the game under way does not ask: the keyboard's ring
+    // passes it by.
+    bool isOutOfPlay() const { return m_outOfPlay; }
+    void setOutOfPlay(bool out) { m_outOfPlay = out; }
 
     // The department's caption: while it is shown, its text names the point
     // for assistive technology; while hidden, nothing does.
@@ -83,6 +88,7 @@ private:
     const Caption *m_caption = nullptr;
     Use m_use;
     bool m_ring = false;
+    bool m_outOfPlay = false;
     bool m_doubleClicked = false; // the release to come ends a double click
     std::optional<quint64>
         m_releasedAt; // this point's last release, for a double click's first half

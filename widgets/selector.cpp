@@ -3,6 +3,8 @@
 
 #include "selector.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 Selector::Selector(QWidget *parent)
@@ -10,6 +12,37 @@ Selector::Selector(QWidget *parent)
 {
     // A click or Tab gives the focus, the wheel does not.
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this](const QString &text) { setToolTip(text); });
+}
+
+QRect Selector::textField(const QStyleOptionComboBox &option) const
+{
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+}
+
+QString Selector::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString text = currentIndex() < 0 ? placeholderText() : option.currentText;
+    // The label is drawn a pixel in from each side of the field.
+    return fontMetrics().elidedText(text, Qt::ElideRight, textField(option).width() - 2);
+}
+
+void Selector::paintEvent(QPaintEvent *)
+{
+    // As QComboBox draws itself, with the text cut to its field.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void Selector::wheelEvent(QWheelEvent *event)

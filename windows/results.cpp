@@ -25,17 +25,24 @@
 
 namespace {
 
-// "Bonnes réponses" and the three others, with their numbers.
-QList<std::pair<QString, int>> countLines(const GameResults &r)
+// "Bonnes réponses", the errors (of them, the answers shown) and the skips,
+// with their numbers.
+QStringList countLines(const GameResults &r)
 {
-    return { { ResultsWindow::tr("Bonnes réponses"), r.found },
-             { ResultsWindow::tr("Erreurs"), r.missed },
-             { ResultsWindow::tr("Réponses montrées"), r.shown },
-             { ResultsWindow::tr("Passées"), r.skipped } };
+    QString errors = ResultsWindow::tr("Erreurs\u00a0: %1").arg(r.errors);
+    if (r.shown == 1)
+        errors += ResultsWindow::tr(", dont 1\u00a0réponse montrée");
+    else if (r.shown > 1)
+        errors += ResultsWindow::tr(", dont %1\u00a0réponses montrées").arg(r.shown);
+    return { ResultsWindow::tr("Bonnes réponses\u00a0: %1").arg(r.found), errors,
+             ResultsWindow::tr("Passées\u00a0: %1").arg(r.skipped) };
 }
 
 QString setLine(const GameResults &r)
 {
+    // "20 départements au hasard" says its size already.
+    if (r.setNamesItsSize)
+        return r.setName;
     if (r.setSize == 1)
         return ResultsWindow::tr("%1 (1 département)").arg(r.setName);
     return ResultsWindow::tr("%1 (%2 départements)").arg(r.setName).arg(r.setSize);
@@ -92,7 +99,7 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     m_counts = new QLabel(this);
     m_counts->setObjectName(QStringLiteral("bilanComptes"));
     m_counts->setFont(Toolkit::sansSerif(13, false));
-    m_praise = new QLabel(tr("Aucune erreur : bravo !"), this);
+    m_praise = new QLabel(tr("Aucune erreur\u00a0: bravo\u00a0!"), this);
     m_praise->setObjectName(QStringLiteral("bilanBravo"));
     m_praise->setFont(Toolkit::sansSerif(13, true));
     m_lines = new QListWidget(this);
@@ -103,6 +110,8 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
                         static_cast<QWidget *>(m_counts), static_cast<QWidget *>(m_praise) })
         layout->addWidget(w);
     layout->addWidget(m_lines, 1);
+    // Without the list, the lines stay together and the room goes below them.
+    layout->addStretch();
 
     auto *buttons = new QHBoxLayout;
     auto makeButton = [this, buttons](const char *name, const QString &text) {
@@ -148,10 +157,7 @@ void ResultsWindow::setResults(const GameResults &results)
     m_results = results;
     m_game->setText(results.gameName);
     m_set->setText(setLine(results));
-    QStringList counts;
-    for (const auto &[name, count] : countLines(results))
-        counts << tr("%1 : %2").arg(name).arg(count);
-    m_counts->setText(counts.join(QLatin1Char('\n')));
+    m_counts->setText(countLines(results).join(QLatin1Char('\n')));
     const bool mistakes = !results.replay.empty();
     m_praise->setVisible(!mistakes);
     m_lines->clear();
@@ -159,8 +165,9 @@ void ResultsWindow::setResults(const GameResults &results)
     m_lines->setVisible(mistakes);
     rejouerErreurs->setEnabled(mistakes);
     (mistakes ? rejouerErreurs : fermerBilan)->setFocus();
-    // As large as its lines need, within a height that leaves the screen room.
-    resize(sizeHint().expandedTo(QSize(400, 360)).boundedTo(QSize(560, 480)));
+    // As large as its lines need, within a height that leaves the screen room;
+    // without lines, no taller than its counts.
+    resize(sizeHint().expandedTo(QSize(400, mistakes ? 360 : 0)).boundedTo(QSize(560, 480)));
 }
 
 void ResultsWindow::rejouerErreursClick()
@@ -177,11 +184,12 @@ std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
                             QLocale(QLocale::French)
                                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")),
                             r.gameName.toHtmlEscaped(), setLine(r).toHtmlEscaped());
-    for (const auto &[name, count] : countLines(r))
-        html += tr("%1 : %2").arg(name).arg(count).toHtmlEscaped() + QStringLiteral("<br>");
+    for (const QString &line : countLines(r))
+        html += line.toHtmlEscaped() + QStringLiteral("<br>");
     html += QStringLiteral("</p>");
     if (r.lines.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(tr("Aucune erreur : bravo !").toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(tr("Aucune erreur\u00a0: bravo\u00a0!").toHtmlEscaped());
     else
         for (const QString &line : r.lines)
             html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
