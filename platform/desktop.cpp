@@ -88,22 +88,42 @@ QString helpDocument(const QString &programDir)
     return {};
 }
 
-void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed)
+QString bundledHelpDocument(const QString &programDir)
+{
+    return QDir::cleanPath(
+        QDir(programDir).absoluteFilePath(QStringLiteral(TERVALIS_DATA_FROM_PROGRAM)) + u'/'
+        + HelpFile);
+}
+
+void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed,
+              const std::function<void(const QString &)> &missing)
 {
 #ifdef Q_OS_WASM
+    Q_UNUSED(missing); // the server holds it, or the browser's tab says it does not
     opener.open(Browser::pageUrl().resolved(QUrl(HelpFile)), [failed] {
         if (failed)
             failed(HelpFile);
     });
 #else
     const QString document = helpDocument(QCoreApplication::applicationDirPath());
-    if (document.isEmpty())
+    if (document.isEmpty()) {
+        if (missing)
+            missing(bundledHelpDocument(QCoreApplication::applicationDirPath()));
         return;
+    }
     opener.open(QUrl::fromLocalFile(document), [failed, document] {
         if (failed)
             failed(document);
     });
 #endif
+}
+
+QString displayPath(const QString &path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() >= 2 && shown.at(0).isLetter() && shown.at(1) == u':')
+        shown.insert(2, QChar(0x2060));
+    return shown;
 }
 
 void openLink(const QString &target)
