@@ -8,7 +8,7 @@
 // the program again.
 #pragma once
 
-#include "board/Unit1.h"
+#include "widgets/windowsize.h"
 
 #include <QApplication>
 #include <QSizeF>
@@ -19,8 +19,7 @@
 
 namespace Scaling {
 
-// The main window at normal size, the largest of the windows.
-inline constexpr QSizeF WindowAtNormalSize(665, 547);
+inline constexpr QSizeF WindowAtNormalSize(MainWindowSize);
 // "Grande taille", where it fits.
 inline constexpr double LargeFactor = 1.5;
 // What "Grand écran" chooses from: the largest that fits.

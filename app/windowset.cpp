@@ -12,6 +12,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/notice.h"
 #include "widgets/point.h"
+#include "widgets/wholepixelstyle.h"
 #include "windowplaces.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -34,6 +35,7 @@ WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpen
     , m_printers(printers)
 {
     Accessibility::install();
+    WholePixelStyle::install();
     // Each window builds itself and nothing else.
     m_form1 = std::make_unique<TForm1>(random);
     // A Wayland compositor places every window itself.
@@ -199,11 +201,6 @@ void WindowSet::endProgram()
     emit programEnded();
 }
 
-bool WindowSet::isListShown() const
-{
-    return m_form3->isVisible();
-}
-
 void WindowSet::showList()
 {
     m_form3->show();
@@ -293,13 +290,22 @@ void WindowSet::openHelp()
     // F1 also works in the quiz window, while the main window is hidden.
     const QPointer<QWidget> asking = m_form1->isVisible() ? static_cast<QWidget *>(m_form1.get())
                                                           : static_cast<QWidget *>(m_form4.get());
-    Desktop::openHelp(m_opener, [asking](const QString &document) {
-        if (asking)
-            Notice::warn(asking, QStringLiteral("helpNotOpened"), tr("Aide"),
-                         tr("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
-                            "n'a pu lire le fichier %1.")
-                             .arg(QDir::toNativeSeparators(document)));
-    });
+    Desktop::openHelp(
+        m_opener,
+        [asking](const QString &document) {
+            if (asking)
+                Notice::warn(asking, QStringLiteral("helpNotOpened"), tr("Aide"),
+                             tr("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
+                                "n'a pu lire le fichier %1.")
+                                 .arg(Desktop::displayPath(document)));
+        },
+        [asking](const QString &expected) {
+            if (asking)
+                Notice::warn(asking, QStringLiteral("helpMissing"), tr("Aide"),
+                             tr("L’aide n’a pas pu être ouverte\u00a0: le fichier %1, qui "
+                                "accompagne le programme, est introuvable.")
+                                 .arg(Desktop::displayPath(expected)));
+        });
 }
 
 bool WindowSet::isBoardWindowActive() const

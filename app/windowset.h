@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The four windows of the game, created once in a fixed order and afterwards
-// only shown and hidden. The set is the one place that knows them all: it
-// builds the four, then connects what each window says it wants to what the
+// The windows of the game (the main window, About, the list, the quiz and the
+// results), created once in a fixed order and afterwards only shown and
+// hidden. The set is the one place that knows them all: it builds them, then
+// connects what each window says it wants to what the
 // others do, and only then sets up the first game. The rules between two
 // windows (the list with the numbers game and out of the About window's way,
 // the quiz in place of the board, the shared help menu) live here.
@@ -52,7 +53,6 @@ public:
     // shows it again.
     bool isListHiddenByAbout() const { return liste_masquee; }
 
-    bool isListShown() const;
     void showList();
     void hideList();
     // The main window, or a window shown over it, is the active one.

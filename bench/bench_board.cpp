@@ -17,6 +17,7 @@
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "widgets/point.h"
+#include "widgets/windowsize.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
         return QApplication::exec();
     }
     QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    bare.setFixedSize(665, 547);
+    bare.setFixedSize(MainWindowSize);
     bare.move(99, 9);
     if (kind == Kind::Text) {
         // What any window with a line of text and a button pays on its first

@@ -114,7 +114,7 @@ TForm1::TForm1(RandomSource &random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tervalis (France métropolitaine)"));
-    setFixedSize(665, 547);
+    setFixedSize(MainWindowSize);
     setFont(sansSerif());
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(boardBackground));

@@ -11,6 +11,7 @@
 #include "data/catalogue.h"
 #include "data/placements.h"
 #include "game/mapgame.h"
+#include "widgets/windowsize.h"
 
 #include <QWidget>
 
@@ -27,10 +28,6 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class RandomSource;
-
-// The sizes the class's menu offers: today's window, larger where it fits, as
-// large as the screen allows.
-enum class WindowSize { Normal, Large, Projector };
 
 class TForm1 : public QWidget
 {

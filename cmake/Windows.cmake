@@ -69,9 +69,13 @@ set(TERVALIS_YEAR 2026)
 # A resource script's string doubles its quotes.
 string(REPLACE "\"" "\"\"" TERVALIS_AUTHOR_CREDIT_RC "${TERVALIS_AUTHOR_CREDIT}")
 set(TERVALIS_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0")
+set(TERVALIS_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+set(TERVALIS_MANIFEST ${CMAKE_BINARY_DIR}/Tervalis.exe.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/tervalis.exe.manifest.in ${TERVALIS_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tervalis.rc.in ${CMAKE_BINARY_DIR}/tervalis.rc @ONLY)
 target_sources(tervalis PRIVATE ${CMAKE_BINARY_DIR}/tervalis.rc)
-set_property(SOURCE ${CMAKE_BINARY_DIR}/tervalis.rc APPEND PROPERTY OBJECT_DEPENDS ${TERVALIS_ICON})
+set_property(SOURCE ${CMAKE_BINARY_DIR}/tervalis.rc APPEND PROPERTY OBJECT_DEPENDS ${TERVALIS_ICON}
+    ${TERVALIS_MANIFEST})
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 # The compiler's warnings are for the C++ sources, not for the resource compiler.
 get_target_property(_options tervalis COMPILE_OPTIONS)

@@ -3,7 +3,8 @@
 
 // How a map game went, once it is over: the game and the set played, the
 // counts of each kind of answer, one line per question not found, and the
-// departments a mistakes round asks again.
+// departments a mistakes round asks again. The rules' side, without widgets;
+// windows/results.h is the window that shows it.
 #pragma once
 
 #include <QString>

@@ -81,15 +81,34 @@ QString helpDocument(const QString &programDir)
     return {};
 }
 
-void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed)
+QString bundledHelpDocument(const QString &programDir)
+{
+    return QDir::cleanPath(
+        QDir(programDir).absoluteFilePath(QStringLiteral(TERVALIS_DATA_FROM_PROGRAM)) + u'/'
+        + HelpFile);
+}
+
+void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed,
+              const std::function<void(const QString &)> &missing)
 {
     const QString document = helpDocument(QCoreApplication::applicationDirPath());
-    if (document.isEmpty())
+    if (document.isEmpty()) {
+        if (missing)
+            missing(bundledHelpDocument(QCoreApplication::applicationDirPath()));
         return;
+    }
     opener.open(QUrl::fromLocalFile(document), [failed, document] {
         if (failed)
             failed(document);
     });
+}
+
+QString displayPath(const QString &path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() >= 2 && shown.at(0).isLetter() && shown.at(1) == u':')
+        shown.insert(2, QChar(0x2060));
+    return shown;
 }
 
 void openLink(const QString &target)

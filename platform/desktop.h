@@ -59,10 +59,21 @@ namespace Desktop {
 // Empty when there is none.
 QString helpDocument(const QString &programDir);
 
-// Asks the opener for the help document found from this program's own folder;
-// asks nothing when there is none. `failed` receives the document's path if
-// the desktop could not open it.
-void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed);
+// Where the copy of the help that comes with a program in programDir stands:
+// beside it on Windows, in its data folder once installed on Linux.
+QString bundledHelpDocument(const QString &programDir);
+
+// Asks the opener for the help document found from this program's own folder.
+// `failed` receives the document's path if the desktop could not open it;
+// `missing`, when there is no document at all, the path where the program's own
+// copy should be.
+void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed,
+              const std::function<void(const QString &)> &missing = {});
+
+// A path as a player reads it in a message: native separators, and a word
+// joiner after a drive's colon, where line breaking would otherwise cut
+// "C:" from the rest of the path.
+QString displayPath(const QString &path);
 void openLink(const QString &target);
 
 // Qt's desktop services, shared: they keep no state of their own.

@@ -59,14 +59,12 @@ case "${1:-}" in
     ;;
 esac
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
+# shellcheck source=scripts/apt.sh
+. "$(dirname "$0")/apt.sh"
 updated=
 update() {
     [ -n "$updated" ] && return 0
-    "${sudo_cmd[@]}" apt-get update -q
+    apt_get update -q
     updated=1
 }
 
@@ -109,5 +107,4 @@ done
 
 echo "Installation de : ${missing[*]}"
 update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+apt_get install -y -q --no-install-recommends "${missing[@]}"

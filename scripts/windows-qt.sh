@@ -14,10 +14,9 @@ prefix=${1:?usage: scripts/windows-qt.sh PREFIX}
 work=${TERVALIS_QT_WORK:-$repo/build-windows/qt-source}
 jobs=${TERVALIS_JOBS:-$(nproc)}
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
+# shellcheck source=scripts/apt.sh
+. "$repo/scripts/apt.sh"
+apt_get install -y -q --no-install-recommends \
     dpkg-dev xz-utils g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools ninja-build cmake
 
 mkdir -p "$work"

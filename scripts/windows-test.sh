@@ -6,12 +6,17 @@
 #
 #     scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR USER_MSI ALL_USERS_MSI
 #
-# In a Wine prefix of its own (BUILD_WINDOWS_DIR/wine, made afresh) and a desktop of 1366 x 768
-# at 100 % drawn in Xvfb: the test programs under ctest (offscreen, and the window tests again on
-# the windows platform); then each MSI installed silently, for the current user and for all
-# users, the installed game started, its window shot and closed, and the MSI removed to nothing;
-# the portable zip unpacked and started. Screenshots in BUILD_WINDOWS_DIR/screenshots. One summary
-# line of the test run at the end; exits non-zero on any failure.
+# First, on the host: the signatures of Tervalis.exe and of both MSIs (osslsigncode verify, with
+# TERVALIS_SIGN_CA, the test's own certificate, when it made one) and the program's manifest.
+# Then in a Wine prefix of its own (BUILD_WINDOWS_DIR/wine, made afresh) and a desktop of
+# 1366 x 768 at 100 % drawn in Xvfb: the test programs under ctest (offscreen, and the window
+# tests again on the windows platform); then each MSI installed silently, for the current user and
+# for all users, its entry among the installed programs read, the installed game started, its
+# window shot and closed, and the MSI removed to nothing; then the upgrades, downgrades and mixed
+# scopes, with the packages of BUILD_WINDOWS_DIR/upgrades (TERVALIS_VERSIONS: "older this newer"),
+# as a table in BUILD_WINDOWS_DIR/upgrades.txt; the portable zip unpacked and started.
+# Screenshots in BUILD_WINDOWS_DIR/screenshots. One summary line of the test run at the end;
+# exits non-zero on any failure.
 set -euo pipefail
 out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
@@ -86,6 +91,43 @@ stop_game() {
     wine taskkill /f /im Tervalis.exe >/dev/null 2>&1 || true
 }
 
+stage=$out/Tervalis
+read -r older version newer <<<"${TERVALIS_VERSIONS:?}"
+step "Signatures"
+signatures=$out/signatures.txt
+: >"$signatures"
+if [ -z "${TERVALIS_SIGNED:-}" ]; then
+    echo "unsigned: no certificate given" | tee "$signatures"
+else
+    # The test's own certificate is its own authority; a real one chains to the system's.
+    ca=${TERVALIS_SIGN_CA:-/etc/ssl/certs/ca-certificates.crt}
+    for file in "$stage/Tervalis.exe" "$msi" "$msi_all"; do
+        if verified=$(osslsigncode verify -CAfile "$ca" -in "$file" 2>&1); then
+            printf '%s: %s\n' "$(basename "$file")" \
+                "$(grep -E '^(Signature verification|Number of verified signatures|[[:space:]]*Subject)' <<<"$verified" |
+                    sed 's/^[[:space:]]*//' | paste -sd ';' -)" >>"$signatures"
+        else
+            fail "the signature of $(basename "$file") does not verify: $(tail -n 3 <<<"$verified" | paste -sd ' ' -)"
+        fi
+    done
+    # A signature that still verified once the file is changed would prove nothing.
+    changed=$(mktemp "$out/changed.XXXXXX.exe")
+    cp "$stage/Tervalis.exe" "$changed"
+    printf 'X' | dd of="$changed" bs=1 seek=4096 conv=notrunc status=none
+    ! osslsigncode verify -CAfile "$ca" -in "$changed" >/dev/null 2>&1 ||
+        fail "a changed Tervalis.exe still verifies"
+    rm -f "$changed"
+    cat "$signatures"
+fi
+
+step "Manifeste de Tervalis.exe"
+manifest=$(python3 -c 'import sys; d = open(sys.argv[1], "rb").read(); i = d.find(b"<assembly")
+print(d[i:d.find(b"</assembly>", i) + 11].decode() if i >= 0 else "")' "$stage/Tervalis.exe")
+for want in 'level="asInvoker"' '>PerMonitorV2<' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+    'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"'; do
+    tr -s ' \n' ' ' <<<"$manifest" | grep -qF "$want" || fail "the manifest of Tervalis.exe lacks $want"
+done
+
 step "Préfixe Wine $WINEPREFIX"
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
@@ -111,12 +153,64 @@ skips=$(sed -n 's/^SKIP   : \([A-Za-z]*::[A-Za-z_]*\)\(([^)]*)\)\{0,1\} \(.*\)$/
     fail "ctest under Wine"
 }
 
+# The windows as Windows draws them at 125 % and 175 % (the density Windows sets, on its own
+# platform): every button's four borders in each window's screenshot, kept in $shots.
+for dpi in 120 168; do
+    step "Fenêtres à $((dpi * 100 / 96)) % : chaque bouton entier"
+    desktop 1920x1080 "$dpi"
+    whole_log=$out/wholecontrols-$dpi.log
+    if ! (cd "$build" && WINEQT_QPA_PLATFORM=windows TERVALIS_SHOTS="$(winpath "$shots")" \
+        timeout 600 wine tests/tst_wholecontrols.exe -o "$(winpath "$whole_log"),txt" \
+        >/dev/null 2>&1 </dev/null); then
+        grep -E 'FAIL|Loc|^[a-zA-Z]+ "' "$whole_log" >&2 || true
+        fail "buttons not drawn whole at $((dpi * 100 / 96)) %"
+    fi
+    grep -E '^Totals' "$whole_log" || true
+done
+desktop 1366x768 96
+
 user=${USER:-$(id -un)}
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
 menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
 menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 # The game, and the game as large as the screen allows.
 menu_entries=("Tervalis.lnk" "Tervalis – grand écran.lnk")
+# Every installed Tervalis, one line each: "product-code scope version", scope from its folder.
+installed() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+        awk '
+            function out() { if (name == "Tervalis") print code, (loc ~ /AppData/ ? "user" : "all-users"), version }
+            /^HKEY/ { out(); n = split($0, parts, "\\"); code = parts[n]; name = version = loc = "" }
+            $1 == "DisplayName" { name = $3 }
+            $1 == "DisplayVersion" { version = $3 }
+            $1 == "InstallLocation" { loc = $0 }
+            END { out() }' | sort
+}
+# The installed programs' entry: folder, version, publisher, icon, no modify or repair.
+programs_entry() { # scope, Windows folder
+    local key entry icon
+    key=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY/ { key = $0 } $1 == "DisplayName" && $3 == "Tervalis" { print key; exit }')
+    entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r' | iconv -f latin1 -t utf-8)
+    value() { awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }' <<<"$entry"; }
+    [ "$(value InstallLocation)" = "$2\\" ] ||
+        fail "installed programs ($1): InstallLocation is '$(value InstallLocation)', not '$2\\'"
+    [ "$(value DisplayVersion)" = "$version" ] ||
+        fail "installed programs ($1): DisplayVersion is '$(value DisplayVersion)', not $version"
+    [ -n "$(value Publisher)" ] || fail "installed programs ($1): no Publisher"
+    if [ "$(value NoModify)" != 0x1 ] || [ "$(value NoRepair)" != 0x1 ]; then
+        fail "installed programs ($1): modify or repair offered"
+    fi
+    # The icon, as Windows Installer keeps it for the installed programs' list.
+    local products='HKCU\Software\Microsoft\Installer\Products'
+    [ "$1" = user ] || products='HKLM\Software\Classes\Installer\Products'
+    icon=$(wine reg query "$products" /s 2>/dev/null |
+        tr -d '\r' | awk '$1 == "ProductIcon" { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }')
+    if [ -z "$icon" ] || [ ! -f "$(winepath -u "$icon" 2>/dev/null)" ]; then
+        fail "installed programs ($1): no product icon ($icon)"
+    fi
+    echo "installed programs ($1): $(value DisplayName) $(value DisplayVersion), $(value Publisher), $(value InstallLocation), icon $(basename "${icon//\\//}")"
+}
 install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder, msiexec options...
     local scope=$1 msi_win folder=$3 windows_folder=$4 menu=$5
     msi_win=$(winpath "$2")
@@ -134,12 +228,24 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     done
     wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is not in the list of installed programs ($scope)"
+    programs_entry "$scope" "$windows_folder"
     start_game "$windows_folder\\Tervalis.exe"
     shot "installed-$scope"
     stop_game
+    # What the game keeps for its players (their files, its settings) is theirs: the removal
+    # takes what the package installed and nothing else.
+    local pupils="$appdata/Roaming/Tervalis/Élève à l’essai"
+    mkdir -p "$pupils"
+    echo carnet >"$pupils/carnet.txt"
+    wine reg add 'HKCU\Software\Tervalis\Tervalis' /v taille /d normale /f >/dev/null 2>&1
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
+    [ -f "$pupils/carnet.txt" ] || fail "the uninstall took a player's file ($scope)"
+    wine reg query 'HKCU\Software\Tervalis\Tervalis' /v taille >/dev/null 2>&1 ||
+        fail "the uninstall took the game's settings ($scope)"
+    rm -rf "$appdata/Roaming/Tervalis"
+    wine reg delete 'HKCU\Software\Tervalis\Tervalis' /f >/dev/null 2>&1
     for entry in "${menu_entries[@]}"; do
         if [ -e "$menu/$entry" ] || [ -e "$menu_user/$entry" ]; then
             fail "the Start menu entry $entry is still there after the uninstall ($scope)"
@@ -153,6 +259,71 @@ install_cycle user "$msi" "$appdata/Local/Programs/Tervalis" \
 install_cycle all-users "$msi_all" "$WINEPREFIX/drive_c/Program Files/Tervalis" \
     "C:\\Program Files\\Tervalis" "$menu_all" ALLUSERS=1
 
+step "Mises à jour, retours en arrière et portées mêlées"
+upgrades=$out/upgrades
+table=$out/upgrades.txt
+printf '%-34s | %-42s | %-14s | %s\n' "installé avant" "paquet installé (msiexec /i … /qn)" "attendu" "après" >"$table"
+# One row: what is installed, the package and its options, refused or replaced, and what is
+# installed after, which must be the expected state.
+row() { # expected ("ok" or "refused"), expected state after, package, msiexec options...
+    local want=$1 after=$2 package=$3 before status got
+    shift 3
+    before=$(installed | awk '{ print $2, $3 }' | paste -sd '+' -)
+    local codes_before
+    codes_before=$(installed | awk '{ print $1 }')
+    status=0
+    wine msiexec /i "$(winpath "$package")" "$@" /qn >/dev/null 2>&1 </dev/null || status=$?
+    got=$(installed | awk '{ print $2, $3 }' | paste -sd '+' -)
+    local how=installed
+    [ "$status" -eq 0 ] || how="refused ($status)"
+    # A rebuild of the installed version replaces it: a new product code, one entry.
+    if [ "$status" -eq 0 ] && [ "$(installed | awk '{ print $1 }')" != "$codes_before" ] &&
+        [ -n "$codes_before" ]; then how=replaced; fi
+    printf '%-34s | %-42s | %-14s | %s\n' "${before:-nothing}" "$(basename "$package") $*" \
+        "$want" "$how: ${got:-nothing}" >>"$table"
+    case "$want" in
+    refused) [ "$status" -ne 0 ] || fail "msiexec /i $(basename "$package") $* over '${before:-nothing}' was not refused" ;;
+    *) [ "$status" -eq 0 ] || fail "msiexec /i $(basename "$package") $* over '${before:-nothing}' failed ($status)" ;;
+    esac
+    [ "${got:-nothing}" = "$after" ] || fail "after $(basename "$package") $*: '${got:-nothing}', not '$after'"
+}
+remove_all() {
+    local code
+    for code in $(installed | awk '{ print $1 }'); do
+        wine msiexec /x "$code" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x $code"
+    done
+    [ -z "$(installed)" ] || fail "Tervalis is still installed after its removal: $(installed)"
+}
+for scope in user all-users; do
+    if [ "$scope" = user ]; then kind=perUser rebuilt=$msi; else kind=perMachine rebuilt=$msi_all; fi
+    row ok "$scope $version" "$upgrades/$kind-$version.msi"
+    row ok "$scope $version" "$rebuilt"
+    row ok "$scope $newer" "$upgrades/$kind-$newer.msi"
+    row refused "$scope $newer" "$upgrades/$kind-$older.msi"
+    row refused "$scope $newer" "$rebuilt"
+    remove_all
+    row ok "$scope $older" "$upgrades/$kind-$older.msi"
+    row ok "$scope $version" "$rebuilt"
+    remove_all
+done
+# all-users is installed: the per-user package is refused, and the other way round.
+row ok "all-users $version" "$msi_all"
+row refused "all-users $version" "$msi"
+remove_all
+row ok "user $version" "$msi"
+row refused "user $version" "$msi_all"
+row refused "user $version" "$msi_all" ALLUSERS=1
+remove_all
+# Neither package turns into the other's scope.
+row refused nothing "$msi" ALLUSERS=1
+row refused nothing "$msi" ALLUSERS=2
+row refused nothing "$msi" ALLUSERS=2 MSIINSTALLPERUSER=1
+row refused nothing "$msi_all" 'ALLUSERS=""'
+row refused nothing "$msi_all" ALLUSERS=2 MSIINSTALLPERUSER=1
+row ok "all-users $version" "$msi_all" ALLUSERS=2
+remove_all
+cat "$table"
+
 step "Zip portable, depuis un dossier quelconque"
 portable=$WINEPREFIX/drive_c/portable
 rm -rf "$portable"
@@ -163,8 +334,9 @@ shot portable
 stop_game
 
 wineserver -k 2>/dev/null || true
-echo "Windows tests under Wine: $results; skipped: ${skips:-none}; installer, menu entry and" \
-    "uninstall for the current user and for all users, portable zip: $([ ${#failures[@]} -eq 0 ] &&
+echo "Windows tests under Wine: $results; skipped: ${skips:-none}; signatures, manifest," \
+    "installer, installed programs' entry, menu entry and uninstall for the current user and for" \
+    "all users, upgrades and scopes ($table), portable zip: $([ ${#failures[@]} -eq 0 ] &&
         echo ok || echo "${#failures[@]} failure(s)")"
 echo "Screenshots: $shots"
 [ ${#failures[@]} -eq 0 ]

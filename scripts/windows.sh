@@ -16,7 +16,16 @@
 #
 # --test also builds the test programs and runs them under Wine (ctest), installs the MSI
 # silently under Wine for the current user and then for all users, starts the installed game,
-# takes a screenshot of its window and uninstalls it to nothing. Exits non-zero on any failure.
+# takes a screenshot of its window and uninstalls it to nothing; it also makes the packages that
+# the upgrades are tried with (the same version rebuilt, one older, one newer). Exits non-zero on
+# any failure.
+#
+# Signing (Authenticode, with osslsigncode): Tervalis.exe and both MSIs are signed when
+# TERVALIS_SIGN_PFX names a PKCS#12 certificate with its private key and TERVALIS_SIGN_PASS_FILE
+# a file holding its password (never given on a command line, never written to the log);
+# TERVALIS_SIGN_TIMESTAMP, an RFC 3161 time-stamp address, has the signatures time-stamped so that
+# they stay valid after the certificate expires. Without a certificate the packages are unsigned,
+# and one line says so; --test then signs with a self-signed certificate made for the test.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -61,6 +70,8 @@ packages=(
     qt6-base-dev-tools          # moc, rcc, uic of the same Qt, for the host
     ninja-build xz-utils zip unzip
     wixl                        # the MSI
+    msitools                    # msibuild: the Upgrade rows wixl cannot write
+    osslsigncode openssl        # Authenticode signatures
 )
 [ -n "$test" ] && packages+=(
     wine wine64 fonts-wine      # runs the tests and the installer
@@ -73,12 +84,11 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    # shellcheck source=scripts/apt.sh
+    . scripts/apt.sh
     echo "Installation de : ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
+    apt_get update -q
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # Qt's French texts, compiled into the program, must be those of the same Qt.
@@ -114,6 +124,47 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x8
     >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
+sign_pfx=${TERVALIS_SIGN_PFX:-}
+sign_pass=${TERVALIS_SIGN_PASS_FILE:-}
+sign_ca=
+if [ -z "$sign_pfx" ] && [ -n "$test" ]; then
+    # A certificate of the test's own, so that signing and its check run at every test.
+    sign_dir=$out/test-signing
+    rm -rf "$sign_dir"
+    mkdir -p "$sign_dir"
+    (
+        umask 077
+        openssl rand -hex 24 >"$sign_dir/password"
+    )
+    openssl req -x509 -newkey rsa:3072 -sha256 -days 7 -nodes -keyout "$sign_dir/key.pem" \
+        -out "$sign_dir/certificate.pem" -subj "/CN=Tervalis (certificat de test)" \
+        -addext keyUsage=critical,digitalSignature -addext extendedKeyUsage=codeSigning 2>/dev/null
+    openssl pkcs12 -export -inkey "$sign_dir/key.pem" -in "$sign_dir/certificate.pem" \
+        -out "$sign_dir/test.pfx" -passout "file:$sign_dir/password"
+    sign_pfx=$sign_dir/test.pfx sign_pass=$sign_dir/password sign_ca=$sign_dir/certificate.pem
+fi
+if [ -n "$sign_pfx" ]; then
+    [ -r "$sign_pfx" ] || { echo "TERVALIS_SIGN_PFX: $sign_pfx cannot be read" >&2; exit 2; }
+    if [ -z "$sign_pass" ] || [ ! -r "$sign_pass" ]; then
+        echo "TERVALIS_SIGN_PASS_FILE: the file holding the certificate's password is needed" \
+            "beside TERVALIS_SIGN_PFX" >&2
+        exit 2
+    fi
+fi
+# Signs each file in place (Authenticode, SHA-256), time-stamped when an address is given.
+sign() { # file...
+    [ -n "$sign_pfx" ] || return 0
+    local file more=()
+    [ -z "$homepage" ] || more+=(-i "$homepage")
+    [ -z "${TERVALIS_SIGN_TIMESTAMP:-}" ] || more+=(-ts "$TERVALIS_SIGN_TIMESTAMP")
+    for file in "$@"; do
+        osslsigncode sign -pkcs12 "$sign_pfx" -readpass "$sign_pass" -h sha256 -n Tervalis "${more[@]}" \
+            -in "$file" -out "$file.signed" >/dev/null
+        mv "$file.signed" "$file"
+        echo "signé : $(basename "$file")"
+    done
+}
+
 step "Le dossier du programme : $stage"
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
@@ -131,6 +182,9 @@ cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/libstdc++-libgcc
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/libwinpthread.txt"
 find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 x86_64-w64-mingw32-strip --strip-unneeded "$stage/Tervalis.exe"
+homepage=$(sed -n 's/^TERVALIS_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+# The program is ours to sign; every DLL beside it is Qt's or the compiler's.
+sign "$stage/Tervalis.exe"
 
 version=$(sed -n 's/^project(Tervalis VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 msi=$out/Tervalis-$version.msi
@@ -139,7 +193,6 @@ zip=$out/Tervalis-$version-portable.zip
 
 step "MSI : $msi, $msi_all"
 manufacturer=$(sed -n 's/^inline constexpr char authorCredit\[\] = "\(.*\)";/\1/p' "$build/aboutsettings.h")
-homepage=$(sed -n 's/^TERVALIS_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
 cp assets/icons/tervalis.ico "$out/"
 # A component per folder, its GUID drawn from the package's scope and the folder's name, so that
 # it stays the same from one build to the next and differs between the two packages.
@@ -148,8 +201,8 @@ guid() {
     h=$(printf 'tervalis-component:%s' "$1" | md5sum)
     echo "${h:0:8}-${h:8:4}-${h:12:4}-${h:16:4}-${h:20:12}" | tr a-f A-F
 }
-package() { # scope (perUser, perMachine), MSI
-    local scope=$1 target=$2 files_xml='' refs_xml='' folder line
+package() { # scope (perUser, perMachine), MSI [, version]
+    local scope=$1 target=$2 version=${3:-$version} files_xml='' refs_xml='' folder line code
     component() { # folder (relative to the stage, "." for the top), id, key file
         local folder=$1 id=$2 key=$3 file name keyattr
         files_xml+="<Component Id=\"$id\" Guid=\"$(guid "$scope:$folder")\" Win64=\"yes\">"
@@ -184,9 +237,25 @@ package() { # scope (perUser, perMachine), MSI
         esac
     done <dist/windows/tervalis.wxs.in >"$out/tervalis-$scope.wxs"
     (cd "$out" && wixl -a x64 -D Scope="$scope" -o "$target" "tervalis-$scope.wxs")
+    # The Upgrade rows by hand: every version up to this one included (0x100 | 0x200), its
+    # features carried over (0x1), so that a rebuild of the same version replaces the installed
+    # one; a newer one only found (0x2), which the launch condition refuses.
+    code=$(msiinfo export "$target" Upgrade | awk -F '\t' 'NR > 3 { print $1; exit }')
+    local t=$'\t'
+    printf '%s\r\n' "UpgradeCode${t}VersionMin${t}VersionMax${t}Language${t}Attributes${t}Remove${t}ActionProperty" \
+        "s38${t}S20${t}S20${t}S255${t}i4${t}S255${t}s72" \
+        "Upgrade${t}UpgradeCode${t}VersionMin${t}VersionMax${t}Language${t}Attributes" \
+        "$code${t}0.0.0${t}$version${t}${t}769${t}${t}TERVALIS_OLDER" \
+        "$code${t}$version${t}${t}${t}2${t}${t}TERVALIS_NEWER" >"$out/Upgrade.idt"
+    (cd "$out" && msibuild "$target" -i Upgrade.idt)
+    rm "$out/Upgrade.idt"
+    sign "$target"
 }
 package perUser "$msi"
 package perMachine "$msi_all"
+[ -z "$sign_ca" ] || echo "Signés avec un certificat de test, fait pour cet essai : $sign_ca"
+[ -n "$sign_pfx" ] || echo "Paquets non signés (ni Tervalis.exe ni les MSI) : aucun certificat" \
+    "donné (TERVALIS_SIGN_PFX et TERVALIS_SIGN_PASS_FILE)."
 
 step "Zip portable : $zip"
 rm -f "$zip"
@@ -194,4 +263,21 @@ rm -f "$zip"
 ls -l "$msi" "$msi_all" "$zip"
 
 [ -n "$test" ] || exit 0
-exec "$repo/scripts/windows-test.sh" "$out" "$qt" "$msi" "$msi_all"
+
+step "Paquets pour essayer les mises à jour : $out/upgrades"
+# Each differs from the real one by its version alone (and its package code, as every build).
+major=${version%%.*} minor=${version#*.}
+minor=${minor%%.*}
+newer=$major.$((minor + 1))
+if [ "$minor" -gt 0 ]; then older=$major.$((minor - 1)); else older=$((major - 1)).9; fi
+upgrades=$out/upgrades
+rm -rf "$upgrades"
+mkdir -p "$upgrades"
+for scope in perUser perMachine; do
+    for v in "$version" "$older" "$newer"; do
+        package "$scope" "$upgrades/$scope-$v.msi" "$v"
+    done
+done >/dev/null
+TERVALIS_SIGN_CA=$sign_ca TERVALIS_SIGNED=$([ -n "$sign_pfx" ] && echo 1) \
+    TERVALIS_VERSIONS="$older $version $newer" \
+    exec "$repo/scripts/windows-test.sh" "$out" "$qt" "$msi" "$msi_all"

@@ -27,6 +27,11 @@
 
 #include <memory>
 
+// How long a test waits for something to come on screen (a window shown or active, a tooltip, a
+// menu, a message): long, since a loaded machine or Wine can be slow, and spent only when the thing
+// never comes.
+inline constexpr int onScreenTimeout = 30000;
+
 // Runs a poppler tool (pdftotext, pdfinfo) on a printed file; empty when it fails.
 inline QByteArray poppler(const QString &tool, const QStringList &arguments)
 {
@@ -146,5 +151,5 @@ inline bool showActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, onScreenTimeout);
 }

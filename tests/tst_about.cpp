@@ -373,7 +373,7 @@ void TestAbout::hoverColours()
     Game game;
     TForm2 &about = *game.windows.Form2();
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, onScreenTimeout));
 
     for (QChar step : path) {
         QWidget *over = step == u'2' ? static_cast<QWidget *>(about.Label2)
@@ -401,12 +401,12 @@ void TestAbout::hoverColoursLastWhileHidden()
     TForm2 &about = *game.windows.Form2();
     main.show();
     clickAbout(main);
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, onScreenTimeout));
     moveTo(about, about.Label8->geometry().center());
     clickRetour(about);
 
     clickLogo(main);
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, onScreenTimeout));
     QCOMPARE(about.Label8->textColor(), Red);
     moveTo(about, Surface);
     QCOMPARE(about.Label8->textColor(), Lime);
@@ -436,7 +436,7 @@ void TestAbout::links()
     Game game;
     TForm2 &about = *game.windows.Form2();
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, onScreenTimeout));
     auto *label = about.findChild<Caption *>(link);
     const QPoint at = label->geometry().center();
     moveTo(about, at);

@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 namespace {
 
@@ -45,6 +47,31 @@ private:
 
 const QString NotOpened = QStringLiteral(
     "L'aide n'a pas pu être ouverte : aucun lecteur de PDF n'a pu lire le fichier %1.");
+const QString Missing = QStringLiteral("L’aide n’a pas pu être ouverte\u00a0: le fichier %1, qui "
+                                       "accompagne le programme, est introuvable.");
+
+// Whether some line of `text`, wrapped as a message box wraps it at any width, ends just
+// after a drive's "C:".
+bool cutAfterDrive(const QString &text)
+{
+    const QFont font(QStringLiteral("FreeSans"), 9);
+    for (int width = 20; width <= 800; ++width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+            shown.remove(QChar(0x2060));
+            if (shown.endsWith(QLatin1String("C:")))
+                return true;
+        }
+        layout.endLayout();
+    }
+    return false;
+}
 
 } // namespace
 
@@ -55,6 +82,9 @@ class TestHelpOpening : public QObject
 private slots:
     void failureIsToldByTheWindowThatAsked_data();
     void failureIsToldByTheWindowThatAsked();
+    void missingHelpIsToldWithItsPath_data();
+    void missingHelpIsToldWithItsPath();
+    void pathInAMessageIsNeverCutAfterItsDrive();
     void commandOpenerReportsItsProgramsVerdict_data();
     void commandOpenerReportsItsProgramsVerdict();
 };
@@ -113,7 +143,8 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked()
     const QString document = opener.asked.first().toLocalFile();
     QCOMPARE(document, QDir::current().filePath(QStringLiteral("Tervalis.pdf")));
     if (told) {
-        QTRY_COMPARE(watcher.text, NotOpened.arg(QDir::toNativeSeparators(document)));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.text, NotOpened.arg(Desktop::displayPath(document)),
+                                  onScreenTimeout);
         QCOMPARE(watcher.owner, asking);
     } else {
         QTest::qWait(100);
@@ -124,6 +155,62 @@ void TestHelpOpening::failureIsToldByTheWindowThatAsked()
     QCOMPARE(asking->isVisible(), true);
     QVERIFY(!game.windows.Form2()->isVisible());
     QVERIFY(!game.windows.Form3()->isVisible());
+}
+
+void TestHelpOpening::missingHelpIsToldWithItsPath_data()
+{
+    QTest::addColumn<bool>("inQuiz");
+    QTest::newRow("F1 in the main window") << false;
+    QTest::newRow("F1 in the quiz") << true;
+}
+
+// With no help document anywhere, F1 says so and names where the program's own
+// copy should be; the desktop is asked nothing.
+void TestHelpOpening::missingHelpIsToldWithItsPath()
+{
+    QFETCH(bool, inQuiz);
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QVERIFY2(Desktop::helpDocument(programDir).isEmpty(),
+             "a help document beside the test program: the test needs none there");
+
+    ScriptedOpener opener { ScriptedOpener::Answer::Opens };
+    Game game(20261216, opener);
+    TForm1 *main = game.windows.Form1();
+    QWidget *asking = main;
+    QVERIFY(showActive(main));
+    MessageWatcher watcher;
+    if (inQuiz) {
+        main->hide();
+        QVERIFY(showActive(game.windows.Form4()));
+        asking = game.windows.Form4();
+        QTest::keyClick(game.windows.Form4()->Button5, Qt::Key_F1);
+    } else {
+        QTest::keyClick(main, Qt::Key_F1);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(
+        watcher.text, Missing.arg(Desktop::displayPath(Desktop::bundledHelpDocument(programDir))),
+        onScreenTimeout);
+    QCOMPARE(watcher.owner, asking);
+    QVERIFY(opener.asked.isEmpty());
+    QVERIFY(watcher.text.contains(QDir::toNativeSeparators(QStringLiteral("/Tervalis.pdf"))));
+}
+
+// A Windows path in the help's messages wraps anywhere but between its drive
+// and the rest; the plain path shows that a message box would cut it there.
+void TestHelpOpening::pathInAMessageIsNeverCutAfterItsDrive()
+{
+    const QString path = QStringLiteral("C:/Program Files/Tervalis/Tervalis.pdf");
+    const QString plain = Missing.arg(QStringLiteral("C:\\Program Files\\Tervalis\\Tervalis.pdf"));
+    QVERIFY2(cutAfterDrive(plain), "the plain path is never cut: the check sees nothing");
+    QVERIFY(!cutAfterDrive(Missing.arg(Desktop::displayPath(path))));
+    QVERIFY(!cutAfterDrive(NotOpened.arg(Desktop::displayPath(path))));
+    // Only the drive is joined: a path without one is left as it is.
+    QCOMPARE(Desktop::displayPath(QStringLiteral("/usr/share/tervalis/Tervalis.pdf")),
+             QDir::toNativeSeparators(QStringLiteral("/usr/share/tervalis/Tervalis.pdf")));
 }
 
 void TestHelpOpening::commandOpenerReportsItsProgramsVerdict_data()
@@ -166,7 +253,7 @@ void TestHelpOpening::commandOpenerReportsItsProgramsVerdict()
     command.open(QUrl::fromLocalFile(document), [&failures] { ++failures; });
     QCOMPARE(failures, 0); // not yet: the program has only started
 
-    QTRY_VERIFY(command.findChildren<QProcess *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(command.findChildren<QProcess *>().isEmpty(), onScreenTimeout);
     QTest::qWait(20); // a second answer would come now
     QCOMPARE(failures, failed ? 1 : 0);
     if (!opener.isEmpty()) {

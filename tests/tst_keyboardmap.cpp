@@ -521,7 +521,7 @@ void TestKeyboardMap::ringShowsThePointsTooltip()
     for (Qt::Key key : { Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left }) {
         press(key);
         const MapPoint *ringed = map->current();
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), onScreenTimeout);
         QCOMPARE(QToolTip::text(), ringed->toolTip());
         const QRect ring(form->mapToGlobal(map->ringRect(ringed).topLeft()),
                          map->ringRect(ringed).size());
@@ -534,14 +534,14 @@ void TestKeyboardMap::ringShowsThePointsTooltip()
     QVERIFY2(seen.size() > 1, "the tooltip follows the ring");
 
     press(Qt::Key_Tab);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), onScreenTimeout);
     press(Qt::Key_Backtab);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), onScreenTimeout);
     QCOMPARE(QToolTip::text(), map->current()->toolTip());
     // A start puts the ring away, and its tooltip with it.
     form->re_commencerClick();
     QVERIFY(!map->isRingShown());
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), onScreenTimeout);
 }
 
 QTEST_MAIN(TestKeyboardMap)

@@ -109,11 +109,11 @@ void TestListWindow::popupMenu()
     // A right click on the box opens this menu, not QTextEdit's own.
     box->window()->show();
     box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(box->window(), onScreenTimeout));
     const QPoint at(20, 20);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(box->viewport(), &rightClick);
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), onScreenTimeout);
     menu->hide();
 }
 
@@ -146,7 +146,7 @@ void TestListWindow::quizCopyBreaksWhereItsBoxWould()
     Game game;
     TForm4 &quiz = *game.windows.Form4();
     quiz.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+    QVERIFY(QTest::qWaitForWindowExposed(&quiz, onScreenTimeout));
     ReferenceListBox *box = quiz.RichEdit1;
     QVERIFY(box->isVisible());
     QTextDocument *shown = box->document();
@@ -389,7 +389,7 @@ void TestListWindow::centredOnTheMainWindow()
     TForm1 &main = *game.windows.Form1();
     TForm3 &list = *game.windows.Form3();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, onScreenTimeout));
 
     list.show();
     QCOMPARE(list.frameGeometry(), QRect(210, 108, 442, 348));

@@ -101,7 +101,7 @@ private slots:
     void pointTooltipsShowWhileAGameWindowIsActive();
     void help_data();
     void help();
-    void helpFoundNowhereOpensNothing();
+    void helpFoundNowhereIsToldAndOpensNothing();
     void rightClickOnAPointJudgesThenOpensTheMenu();
     void rightClickOnTheMapOpensTheMenu();
     void leftClickRunsClickThenMouseUp();
@@ -502,7 +502,7 @@ void TestMainWindow::selectorListShowsTheGameNamesWhole()
     auto *selector = child<QComboBox>(form, qPrintable(name));
     selector->showPopup();
     QAbstractItemView *list = selector->view();
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), onScreenTimeout);
     for (int row = 0; row < selector->count(); ++row) {
         const QModelIndex item = list->model()->index(row, 0);
         QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(item).width(),
@@ -777,10 +777,10 @@ void TestMainWindow::wheelOverTheSelectorChoosesNothing()
     QCOMPARE(form->game().jeu(), 2);
     selector->showPopup();
     QAbstractItemView *list = selector->view();
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), onScreenTimeout);
     const QRect numbers = list->visualRect(list->model()->index(2, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, numbers.center());
-    QTRY_VERIFY(!list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), onScreenTimeout);
     QCOMPARE(form->game().jeu(), 3);
     QCOMPARE(chosen.count(), 2);
 }
@@ -822,7 +822,7 @@ void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
     QTest::mouseMove(form, QPoint(600, 500)); // the pointer comes from elsewhere
     QTest::mouseMove(finistere, QPoint(4, 8));
     if (shown) {
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), onScreenTimeout);
         QCOMPARE(QToolTip::text(), QStringLiteral("le Finistère (préf. : Quimper)"));
     } else {
         QTest::qWait(1500);
@@ -864,8 +864,9 @@ void TestMainWindow::help()
 }
 
 // Started from a folder without the help, with no copy beside this program
-// nor installed with it: nothing is asked of the desktop, nothing changes.
-void TestMainWindow::helpFoundNowhereOpensNothing()
+// nor installed with it: nothing is asked of the desktop, the window says the
+// help is missing, and nothing else changes.
+void TestMainWindow::helpFoundNowhereIsToldAndOpensNothing()
 {
     UrlRecorder desktop;
     Game game;
@@ -874,8 +875,17 @@ void TestMainWindow::helpFoundNowhereOpensNothing()
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    form->boutonAideClick();
-    QTest::keyClick(form, Qt::Key_F1);
+    for (const bool byKey : { false, true }) {
+        QVERIFY(showActive(form)); // again, once the message before it is closed
+        MessageWatcher watcher;
+        if (byKey)
+            QTest::keyClick(form, Qt::Key_F1);
+        else
+            form->boutonAideClick();
+        QTRY_VERIFY2_WITH_TIMEOUT(watcher.text.contains(QStringLiteral("est introuvable")),
+                                  qPrintable(watcher.text), onScreenTimeout);
+        QCOMPARE(watcher.owner, form);
+    }
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(desktop.urls, QList<QUrl>());
     QCOMPARE(form->game().jeu(), 1);

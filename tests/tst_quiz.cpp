@@ -1023,7 +1023,7 @@ void TestQuiz::f1OpensHelp()
     open();
     TForm4 &q = quiz();
     q.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&q));
+    QVERIFY(QTest::qWaitForWindowActive(&q, onScreenTimeout));
     QWidget *target = q.Button5;
     if (inTheBox) {
         start();
@@ -1047,7 +1047,7 @@ void TestQuiz::rightClickOutsideTheListOffersHelp()
     const QPoint at(20, 150);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at - q.Bevel2->pos(), q.mapToGlobal(at));
     QApplication::sendEvent(q.Bevel2, &event);
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), onScreenTimeout);
     QCOMPARE(menu->actions(), QList<QAction *>({ main().Aide1 }));
     QCOMPARE(main().Aide1->text(), QStringLiteral("Aide"));
     menu->hide();
@@ -1056,7 +1056,7 @@ void TestQuiz::rightClickOutsideTheListOffersHelp()
     QContextMenuEvent onBox(QContextMenuEvent::Mouse, QPoint(5, 5),
                             q.Memo1->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(q.Memo1, &onBox);
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), onScreenTimeout);
     menu->hide();
 }
 

@@ -408,7 +408,7 @@ void TestSizes::failedRestartKeepsTheGame()
     answerNextBox(QStringLiteral("relancer"));
     MessageWatcher watcher;
     form->grandEcran->trigger();
-    QTRY_VERIFY(!watcher.text.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!watcher.text.isEmpty(), onScreenTimeout);
     QVERIFY(watcher.text.contains(QStringLiteral("n'a pas pu se relancer")));
     QCOMPARE(ended.size(), 0);
     QVERIFY(form->tailleNormale->isChecked());

@@ -98,7 +98,7 @@ void TestWindowSet::onlyTheMainWindowIsShown()
 {
     Game game;
     game.windows.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(game.windows.Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(game.windows.Form1(), onScreenTimeout));
     QCOMPARE(game.windows.Form1()->pos(), QPoint(99, 9));
     for (int number = 2; number <= 4; ++number)
         QVERIFY2(!window(game.windows, number)->isVisible(), qPrintable(QString::number(number)));
@@ -120,7 +120,7 @@ void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows_data()
                              << "l'Ain (préf. : Bourg-en-Bresse)" << QColor(0, 0, 255) << false;
 }
 
-// The window set builds the four windows, wires them and only then sets up
+// The window set builds the windows, wires them and only then sets up
 // the first game: whichever it is, the others exist by then, only the main
 // window comes up, and the board is that game's, ready to start.
 void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows()
@@ -136,7 +136,7 @@ void TestWindowSet::anyFirstGameIsSetUpBeforeTheWindowShows()
     WindowSet windows(random, printers, Desktop::servicesOpener(), first);
     TForm1 *form = windows.Form1();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, onScreenTimeout));
     for (int number = 2; number <= 4; ++number)
         QVERIFY2(!window(windows, number)->isVisible(), qPrintable(QString::number(number)));
 
@@ -263,7 +263,7 @@ void TestWindowSet::placesFollowTheMainWindow()
     Game game;
     TForm1 &form = *game.windows.Form1();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, onScreenTimeout));
     QCOMPARE(form.pos(), QPoint(99, 9)); // what the game asks for
     form.move(main); // what the window manager makes of it
     switch (number) {

@@ -55,7 +55,8 @@ test_command() {
 # What the check itself needs to see and drive a display; installed after the
 # test command so that it cannot hide a package the project forgets.
 display_tools() {
-    in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool imagemagick
+    in_root apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends \
+        xvfb xauth xdotool imagemagick
     echo "xvfb xauth xdotool imagemagick" >"$detail"
 }
 
@@ -123,7 +124,7 @@ package_build() {
 }
 
 package_install() {
-    in_root bash -c 'cd /root/tervalis && apt install -y ./build-package/tervalis_*.deb'
+    in_root bash -c 'cd /root/tervalis && apt-get -o DPkg::Lock::Timeout=900 install -y ./build-package/tervalis_*.deb'
     in_root dpkg-query -L tervalis >"$logs/package-files.txt"
     # shellcheck disable=SC2016 # dpkg's own format
     echo "$(wc -l <"$logs/package-files.txt") paths;" \
@@ -166,7 +167,7 @@ EOF
 }
 
 package_remove() {
-    in_root apt remove -y tervalis
+    in_root apt-get -o DPkg::Lock::Timeout=900 remove -y tervalis
     local status left=()
     # shellcheck disable=SC2016 # dpkg's own format
     status=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' tervalis 2>/dev/null || true)

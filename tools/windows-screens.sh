@@ -22,8 +22,10 @@ shots=$out/screenshots
 mkdir -p "$shots"
 
 if [ -z "${TERVALIS_IN_XVFB:-}" ]; then
+    # shellcheck source=scripts/apt.sh
+    . "$repo/scripts/apt.sh"
     for need in xdotool:xdotool import:imagemagick xvfb-run:xvfb wine:wine; do
-        command -v "${need%%:*}" >/dev/null || apt-get install -y -q --no-install-recommends "${need#*:}"
+        command -v "${need%%:*}" >/dev/null || apt_get install -y -q --no-install-recommends "${need#*:}"
     done
     TERVALIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 3840x2160x24 -nolisten tcp" "$0" "$@"
 fi

@@ -4,7 +4,8 @@
 // The results of a map game just ended ("Bilan"): the game and the set
 // played, the counts, one line per department missed, shown or skipped, and
 // the way to play those again or to print them. It does not block the main
-// window; the window set shows and hides it.
+// window; the window set shows and hides it. The window only: what it shows
+// is game/results.h's.
 #pragma once
 
 #include "game/results.h"

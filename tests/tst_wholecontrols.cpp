@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every button of every window drawn whole on screen: its four borders found in
+// a screenshot of the window. Run at the fractional scalings of many laptops
+// (QT_SCALE_FACTOR 1.25 and 1.75 under ctest; Windows's own 125 % and 175 %
+// under Wine), where a control's edge falls between two pixels.
+// TERVALIS_SHOTS: a folder where the screenshots are kept, to look at.
+#include "board/Unit1.h"
+#include "boardsupport.h"
+#include "quiz/Unit4.h"
+#include "testsupport.h"
+#include "windows/Unit2.h"
+#include "windows/results.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+int luma(QRgb pixel)
+{
+    return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
+}
+
+// The sides of `button` whose border is not in `shot`, a picture of its window.
+// A border is a line darker than the face beside it, within the button's own
+// outermost pixels (the one it covers in part included), and not merely what
+// stands outside the button showing through.
+QStringList lostBorders(const QImage &shot, const QWidget *window, const QPushButton *button)
+{
+    const qreal ratio = qreal(shot.width()) / window->width();
+    const QRectF area(QPointF(button->mapTo(window, QPoint(0, 0))) * ratio,
+                      QSizeF(button->size()) * ratio);
+    const int left = int(std::floor(area.left()));
+    const int right = int(std::ceil(area.right())) - 1;
+    const int top = int(std::floor(area.top()));
+    const int bottom = int(std::ceil(area.bottom())) - 1;
+    const int middleX = int(area.center().x());
+    const int middleY = int(area.center().y());
+    const int band = 3; // the border and what rounding may put beside it
+    const QRect image = shot.rect();
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+            + std::abs(qBlue(a) - qBlue(b));
+    };
+    // From the edge (x, y) inward, one step (dx, dy) at a time.
+    auto found = [&](int x, int y, int dx, int dy) {
+        int face = 0;
+        for (int i = band; i < band + 2; ++i)
+            face = std::max(face, luma(shot.pixel(x + i * dx, y + i * dy)));
+        const bool hasOutside = image.contains(x - dx, y - dy);
+        const QRgb outside = hasOutside ? shot.pixel(x - dx, y - dy) : 0;
+        for (int i = 0; i < band; ++i) {
+            const QRgb pixel = shot.pixel(x + i * dx, y + i * dy);
+            if (luma(pixel) < face - 25 && (!hasOutside || distance(pixel, outside) > 30))
+                return true;
+        }
+        return false;
+    };
+    QStringList lost;
+    if (!found(left, middleY, 1, 0))
+        lost << QStringLiteral("left");
+    if (!found(right, middleY, -1, 0))
+        lost << QStringLiteral("right");
+    if (!found(middleX, top, 0, 1))
+        lost << QStringLiteral("top");
+    if (!found(middleX, bottom, 0, -1))
+        lost << QStringLiteral("bottom");
+    return lost;
+}
+
+// A picture of `window` as it stands on screen.
+QImage screenshot(QWidget *window)
+{
+    // The screen's own pixels where there is a screen; offscreen, whose grab of a
+    // window misses its scaling, the window drawn as the screen would show it.
+    const QImage shot = QGuiApplication::platformName() == QLatin1String("offscreen")
+        ? window->grab().toImage()
+        : window->screen()->grabWindow(window->winId()).toImage();
+    return shot;
+}
+
+// What is wrong with `window` in `shot`: one line per button with a border lost.
+QString wrongButtons(QWidget *window, const QImage &shot)
+{
+    if (shot.isNull() || shot.width() < window->width())
+        return QStringLiteral("no screenshot");
+    QStringList wrong;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window) || button->width() < 12 || button->height() < 12)
+            continue;
+        const QStringList lost = lostBorders(shot, window, button);
+        if (!lost.isEmpty())
+            wrong << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6: %7")
+                         .arg(button->objectName(), button->text())
+                         .arg(button->x())
+                         .arg(button->y())
+                         .arg(button->width())
+                         .arg(button->height())
+                         .arg(lost.join(u' '));
+    }
+    return wrong.join(u'\n');
+}
+
+} // namespace
+
+class TestWholeControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyButtonHasItsFourBorders_data();
+    void everyButtonHasItsFourBorders();
+};
+
+void TestWholeControls::everyButtonHasItsFourBorders_data()
+{
+    QTest::addColumn<QString>("window");
+    // The list window has no button.
+    for (const char *window : { "main", "about", "quiz", "results" })
+        QTest::newRow(window) << window;
+}
+
+void TestWholeControls::everyButtonHasItsFourBorders()
+{
+    QFETCH(QString, window);
+    Game game;
+    TForm1 *form = game.windows.Form1();
+    QVERIFY(showActive(form));
+    QWidget *shown = form;
+    if (window == QLatin1String("about")) {
+        form->Button1Click();
+        shown = game.windows.Form2();
+    } else if (window == QLatin1String("quiz")) {
+        choose(form, 3);
+        shown = game.windows.Form4();
+    } else if (window == QLatin1String("results")) {
+        choose(form, 1);
+        QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
+        for (int n = 0; n < 96; ++n)
+            form->ShapeMouseUp(form->game().asked());
+        shown = game.windows.results();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown, onScreenTimeout));
+    QVERIFY(!shown->findChildren<QPushButton *>().isEmpty());
+    // Until the window is painted, or with the borders still lost at the bound.
+    QImage shot;
+    const auto keep = qScopeGuard([&shot, &window, shown] {
+        const QString folder = qEnvironmentVariable("TERVALIS_SHOTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            shot.save(QDir(folder).filePath(QStringLiteral("%1-%2.png")
+                                                .arg(qRound(shown->devicePixelRatio() * 100))
+                                                .arg(window)));
+    });
+    QString wrong;
+    QTRY_VERIFY2_WITH_TIMEOUT((wrong = wrongButtons(shown, shot = screenshot(shown))).isEmpty(),
+                              qPrintable(wrong), onScreenTimeout);
+}
+
+QTEST_MAIN(TestWholeControls)
+#include "tst_wholecontrols.moc"
