@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
+#include "app/remembered.h"
 #include "app/restart.h"
 #include "app/scaling.h"
 #include "app/windowset.h"
@@ -9,7 +10,10 @@
 #ifdef Q_OS_WIN
 #include "platform/bundledfaces.h"
 #endif
+#include "platform/calendar.h"
+#include "platform/classfolder.h"
 #include "platform/desktop.h"
+#include "platform/preferences.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "text/faces.h"
@@ -20,12 +24,14 @@
 
 int main(int argc, char *argv[])
 {
-    // The game reads its size from its command line, and nothing else, not
-    // even Qt's own options.
+    // The game reads its size from its command line, or the size kept from
+    // the last choice, and nothing else, not even Qt's own options.
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
-    const WindowSize size = Scaling::sizeFromArguments(given);
+    // The size last chosen in the class's menu, unless the command line names one.
+    AccountPreferences preferences;
+    const WindowSize size = Remembered::startSize(given, preferences);
     Application::PlatformChoice platform;
     Scaling::ScaleChoice scale(size);
     int arguments = 1;
@@ -55,6 +61,10 @@ int main(int argc, char *argv[])
     const KeptChoices kept = keptFrom(given);
     WindowSet windows(random, printers, opener, kept.game);
     windows.Form1()->setChosenSet(kept.set);
+    SystemCalendar clock;
+    // The pupils' progress: read once the main window is on the screen.
+    windows.setClass(std::make_unique<DiskFolder>(Remembered::classFolder(preferences)), clock);
+    windows.setPreferences(preferences);
     ProcessRestarter restarter;
     windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
     QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,

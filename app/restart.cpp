@@ -18,6 +18,7 @@ QString setText(const PlaySets::Choice &set)
 {
     switch (set.kind) {
     case PlaySets::Kind::Whole:
+    case PlaySets::Kind::Review: // dealt afresh once a pupil is chosen again
         break;
     case PlaySets::Kind::Short:
         return QStringLiteral("hasard");

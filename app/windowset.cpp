@@ -5,8 +5,13 @@
 
 #include "board/Unit1.h"
 #include "data/catalogue.h"
+#include "game/classbook.h"
+#include "platform/calendar.h"
+#include "platform/classfolder.h"
+#include "platform/preferences.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
+#include "remembered.h"
 #include "restart.h"
 #include "scaling.h"
 #include "widgets/accessibility.h"
@@ -17,21 +22,28 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/blankmap.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
+#include "windows/newpupil.h"
 #include "windows/results.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
                      int firstGame)
-    : m_opener(opener)
+    : m_random(random)
+    , m_opener(opener)
     , m_printers(printers)
 {
     Accessibility::install();
@@ -45,6 +57,11 @@ WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpen
     m_form3 = std::make_unique<TForm3>(printers);
     m_form4 = std::make_unique<TForm4>(random, printers);
     m_results = std::make_unique<ResultsWindow>(printers);
+    m_carnet = std::make_unique<CarnetWindow>(printers);
+    m_summary = std::make_unique<ClassSummaryWindow>(printers);
+    askClassFolder = [](QWidget *parent, const QString &current) {
+        return QFileDialog::getExistingDirectory(parent, tr("Dossier de la classe"), current);
+    };
 
     // The About, list and results windows belong to the main window: no
     // taskbar entry of their own, through which the list could be closed, and
@@ -84,6 +101,20 @@ void WindowSet::connectWindows()
     connect(m_form2.get(), &TForm2::closed, this, &WindowSet::aboutClosed);
     connect(m_form4.get(), &TForm4::quizLeft, this, &WindowSet::returnFromQuiz);
     connect(m_form4.get(), &TForm4::closeRequested, this, &WindowSet::endProgram);
+    connect(board, &TForm1::pupilChosen, this, &WindowSet::choosePupil);
+    connect(board, &TForm1::newPupilAsked, this, &WindowSet::newPupil);
+    connect(board, &TForm1::answerSettled, this, &WindowSet::recordAnswer);
+    connect(board, &TForm1::carnetAsked, this, &WindowSet::showCarnet);
+    connect(board, &TForm1::classSummaryAsked, this, &WindowSet::showClassSummary);
+    connect(board, &TForm1::classFolderAsked, this, &WindowSet::chooseClassFolder);
+    connect(m_summary.get(), &ClassSummaryWindow::gameChosen, this, [this](int game) {
+        if (m_book)
+            m_summary->setClass(*m_book, game);
+    });
+    connect(m_summary.get(), &ClassSummaryWindow::removeAsked, this, &WindowSet::removePupil);
+    connect(m_summary.get(), &ClassSummaryWindow::eraseAllAsked, this, &WindowSet::eraseAllPupils);
+    connect(m_form4.get(), &TForm4::entrySettled, this,
+            [this](int entry, bool right) { recordAnswer(MapGames::QuizGame, entry, right); });
     // The main window's "Aide" (F1) is the quiz window's pop-up menu too.
     m_form4->shareHelpMenu(board->PopupMenu1, board->Aide1);
     // The points' tooltips are this program's: none while another program
@@ -95,14 +126,17 @@ void WindowSet::connectWindows()
     m_closeButton->installEventFilter(this);
 }
 
-std::array<QWidget *, 4> WindowSet::sideWindows() const
+std::array<QWidget *, 6> WindowSet::sideWindows() const
 {
-    return { m_form2.get(), m_form3.get(), m_form4.get(), m_results.get() };
+    return { m_form2.get(),   m_form3.get(),  m_form4.get(),
+             m_results.get(), m_carnet.get(), m_summary.get() };
 }
 
 WindowSet::~WindowSet()
 {
     // Side windows first: none of them outlives the main window.
+    m_summary.reset();
+    m_carnet.reset();
     m_results.reset();
     m_form4.reset();
     m_form3.reset();
@@ -112,6 +146,11 @@ WindowSet::~WindowSet()
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form1.get()) {
+        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false))
+            QTimer::singleShot(0, this, &WindowSet::readClass);
+        return QObject::eventFilter(watched, event);
+    }
     // Alt+F meant for the results, when the desktop left the keyboard with the
     // main window: it closes them, not the program. A click still closes it.
     if (event->type() == QEvent::Shortcut && watched == m_closeButton && m_results
@@ -162,12 +201,17 @@ void WindowSet::place(QWidget *side) const
         side->move(WindowPlaces::about(main));
     else if (side == m_results.get())
         side->move(WindowPlaces::results(main, own, screenArea()));
+    else if (side == m_carnet.get())
+        side->move(WindowPlaces::asResultsClearOf(
+            main, own, screenArea(),
+            m_results->isVisible() ? m_results->frameGeometry() : QRect()));
     else
         side->move(WindowPlaces::centredOnMain(main, own));
 }
 
 void WindowSet::showResults()
 {
+    updateReview();
     m_results->setResults(GameResults::of(m_form1->game()));
     m_results->show();
     m_results->raise();
@@ -193,6 +237,8 @@ void WindowSet::replayMistakes()
 
 void WindowSet::endProgram()
 {
+    m_summary->hide();
+    m_carnet->hide();
     m_results->hide();
     m_form2->hide();
     m_form3->hide();
@@ -262,6 +308,7 @@ void WindowSet::gameChosen(int game, int left)
     } else if (MapGames::isMapGame(game) && MapGames::of(game).withList) {
         m_form3->show();
     }
+    updateReview();
 }
 
 void WindowSet::toggleList()
@@ -379,7 +426,12 @@ void WindowSet::changeSize(WindowSize size)
         updateClassMenu();
         return;
     }
+    // Kept for the next starts too, before this one starts the next.
+    if (m_preferences)
+        Remembered::keepSize(*m_preferences, size);
     if (!m_restarter->restart(Scaling::argumentsFor(size) + argumentsFor(kept))) {
+        if (m_preferences)
+            Remembered::keepSize(*m_preferences, m_size);
         Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),
                      tr("Tervalis n'a pas pu se relancer : il reste à sa taille."));
         updateClassMenu();
@@ -396,4 +448,177 @@ void WindowSet::printBlankMap(const std::vector<int> &departments)
 void WindowSet::printAnswerKey(const std::vector<int> &departments)
 {
     BlankMap::printFor(m_form1.get(), m_printers, departments, BlankMap::Sheet::Key);
+}
+
+// --- The pupils ------------------------------------------------------------------
+
+void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock)
+{
+    m_clock = &clock;
+    m_folder = std::move(folder);
+    m_book = std::make_unique<ClassBook>(m_folder.get(), clock);
+    m_form1->offerClassCommands(ClassFolders::choiceOffered());
+    m_classPending = true;
+    m_form1->installEventFilter(this);
+}
+
+void WindowSet::readClass()
+{
+    m_classPending = false;
+    if (!m_book)
+        return;
+    m_book->load();
+    tellNotices();
+    showPupils(m_form1->joueur());
+}
+
+void WindowSet::showPupils(const QString &current)
+{
+    // A folder that takes no file: only the guest plays.
+    const bool writable = m_book && m_book->isWritable();
+    m_form1->setPupils(writable ? m_book->names() : QStringList(), writable ? current : QString(),
+                       writable);
+    updateReview();
+}
+
+void WindowSet::choosePupil(const QString &)
+{
+    // The carnet open is the pupil's who played before.
+    m_carnet->hide();
+    updateReview();
+}
+
+void WindowSet::newPupil()
+{
+    if (!m_book)
+        return;
+    QString added;
+    NewPupilDialog dialog(m_form1.get(), [this, &added](const QString &typed) {
+        const PupilNames::Verdict verdict = m_book->add(typed);
+        if (verdict == PupilNames::Verdict::Accepted)
+            added = PupilNames::cleaned(typed);
+        return PupilNames::refusal(verdict);
+    });
+    dialog.exec();
+    tellNotices();
+    showPupils(added.isEmpty() ? m_form1->joueur() : added);
+}
+
+void WindowSet::recordAnswer(int game, int item, bool right)
+{
+    const QString pupil = m_form1->joueur();
+    if (!m_book || pupil.isEmpty())
+        return;
+    const bool kept = m_book->record(pupil, game, item, right);
+    tellNotices();
+    updateProgressWindows();
+    if (!kept && !m_book->isWritable())
+        showPupils(QString()); // play goes on as the guest
+}
+
+void WindowSet::updateReview()
+{
+    const MapGame &game = m_form1->game();
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    if (!pupil || !game.isMapGame() || (game.isStarted() && !game.lastOutcome().over)) {
+        if (!pupil)
+            m_form1->setReview(0, {});
+        return;
+    }
+    const Progress::Day today = m_book->today();
+    m_form1->setReview(int(pupil->due(game.jeu(), today).size()),
+                       Progress::reviewDeal(*pupil, game.jeu(), today, m_random));
+}
+
+void WindowSet::tellNotices()
+{
+    if (!m_book)
+        return;
+    for (const ClassBook::Notice &notice : m_book->takeNotices())
+        Notice::warn(m_form4->isVisible() ? static_cast<QWidget *>(m_form4.get())
+                                          : static_cast<QWidget *>(m_form1.get()),
+                     QStringLiteral("progressNotice"), tr("Progrès des élèves"), notice.text());
+}
+
+void WindowSet::showCarnet()
+{
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    if (!pupil)
+        return;
+    m_carnet->setCarnet(*pupil, m_form1->game().jeu(), m_book->today());
+    // Placed as it is shown, where the results are and clear of them.
+    m_carnet->adjustSize();
+    m_carnet->show();
+    m_carnet->raise();
+    m_carnet->activateWindow();
+}
+
+void WindowSet::updateProgressWindows()
+{
+    if (!m_book)
+        return;
+    const PupilProgress *pupil = m_book->pupil(m_form1->joueur());
+    if (m_carnet->isVisible()) {
+        if (pupil)
+            m_carnet->setCarnet(*pupil, m_carnet->game(), m_book->today());
+        else
+            m_carnet->hide();
+    }
+    if (m_summary->isVisible())
+        m_summary->setClass(*m_book, m_summary->game());
+}
+
+void WindowSet::showClassSummary()
+{
+    if (!m_book)
+        return;
+    m_summary->setClass(*m_book, m_form1->game().jeu());
+    m_summary->show();
+    m_summary->raise();
+    m_summary->activateWindow();
+}
+
+void WindowSet::removePupil(const QString &name)
+{
+    if (!m_book)
+        return;
+    if (!m_book->remove(name))
+        Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
+                     tr("Les progrès de %1 n’ont pas pu être effacés du dossier %2.")
+                         .arg(name, m_book->location()));
+    showPupils(m_form1->joueur());
+    updateProgressWindows();
+}
+
+void WindowSet::eraseAllPupils()
+{
+    if (!m_book)
+        return;
+    if (!m_book->eraseAll())
+        Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
+                     tr("Certains progrès n’ont pas pu être effacés du dossier %1.")
+                         .arg(m_book->location()));
+    showPupils(m_form1->joueur());
+    updateProgressWindows();
+}
+
+void WindowSet::chooseClassFolder()
+{
+    if (!m_book || !m_clock)
+        return;
+    const QString path = askClassFolder(m_form1.get(), m_book->location());
+    if (path.isEmpty())
+        return;
+    m_carnet->hide();
+    m_summary->hide();
+    m_folder = std::make_unique<DiskFolder>(path);
+    m_book = std::make_unique<ClassBook>(m_folder.get(), *m_clock);
+    readClass();
+    if (m_preferences)
+        Remembered::keepClassFolder(*m_preferences, path);
+}
+
+void WindowSet::setPreferences(Preferences &preferences)
+{
+    m_preferences = &preferences;
 }

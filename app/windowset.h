@@ -17,8 +17,15 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class CarnetWindow;
+class ClassBook;
+class ClassSummaryWindow;
+class ClassFolder;
+class Calendar;
+class Preferences;
 class PrinterSource;
 class QRect;
 class QWidget;
@@ -48,6 +55,16 @@ public:
     TForm4 *Form4() const { return m_form4.get(); }
     // "Bilan", the results of the map game last ended.
     ResultsWindow *results() const { return m_results.get(); }
+    // "Carnet de ...", the pupil's own.
+    CarnetWindow *carnet() const { return m_carnet.get(); }
+    // "Suivi de la classe", the teacher's.
+    ClassSummaryWindow *classSummary() const { return m_summary.get(); }
+    // The folder "Dossier de la classe..." chose: a folder dialog unless a
+    // test says otherwise; empty for none.
+    std::function<QString(QWidget *parent, const QString &current)> askClassFolder;
+    // Where the size chosen and the class folder chosen are kept for the next
+    // starts; without it, nothing is kept.
+    void setPreferences(Preferences &preferences);
 
     // The current opening of "À propos..." hid the list window, and "&Retour"
     // shows it again.
@@ -68,6 +85,15 @@ public:
     // No map game under way and no quiz series begun: nothing is lost by
     // starting again.
     bool maySizeChange() const;
+
+    // The class folder: its pupils may then be chosen, and their answers are
+    // kept there. It is read once the main window has been painted, so that
+    // the game comes up as fast with a folder on a slow network.
+    void setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock);
+    // Without waiting for the paint.
+    void readClass();
+    // None until a class folder is set: only the guest plays.
+    ClassBook *classBook() const { return m_book.get(); }
 
 public slots:
     // "À propos..." and the logo: the About window, with the list out of its
@@ -102,6 +128,18 @@ public slots:
     // Its "Imprimer une carte muette" and "Imprimer le corrigé".
     void printBlankMap(const std::vector<int> &departments);
     void printAnswerKey(const std::vector<int> &departments);
+    // Who plays: a pupil (or the guest, empty), and "Nouveau joueur...".
+    void choosePupil(const QString &name);
+    void newPupil();
+    // "Mon carnet...": the pupil's progress in the game chosen.
+    void showCarnet();
+    // The class's menu: "Suivi de la classe..." and "Dossier de la classe...".
+    void showClassSummary();
+    void chooseClassFolder();
+    void removePupil(const QString &name);
+    void eraseAllPupils();
+    // An answer settled in a map game or the quiz, kept for the pupil.
+    void recordAnswer(int game, int item, bool right);
 
 signals:
     void programEnded();
@@ -113,11 +151,18 @@ private:
     void connectWindows();
     void openQuiz();
     // The About, list, quiz and results windows, each placed by its rule.
-    std::array<QWidget *, 4> sideWindows() const;
+    std::array<QWidget *, 6> sideWindows() const;
     void place(QWidget *side) const;
     // Where the main window's screen has room for windows.
     QRect screenArea() const;
+    void showPupils(const QString &current);
+    // "À revoir aujourd'hui" for the pupil and the game chosen.
+    void updateReview();
+    void tellNotices();
+    // The carnet and the class's summary, when open, show the progress now.
+    void updateProgressWindows();
 
+    RandomSource &m_random;
     DocumentOpener &m_opener;
     PrinterSource &m_printers;
     Restarter *m_restarter = nullptr;
@@ -129,7 +174,14 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<CarnetWindow> m_carnet;
+    std::unique_ptr<ClassSummaryWindow> m_summary;
     bool liste_masquee = false;
     QObject *m_closeButton = nullptr; // the main window's "&Fermer"
     bool m_activateResults = false; // once they are on the screen
+    Calendar *m_clock = nullptr;
+    Preferences *m_preferences = nullptr;
+    std::unique_ptr<ClassFolder> m_folder;
+    std::unique_ptr<ClassBook> m_book;
+    bool m_classPending = false; // read at the main window's first paint
 };

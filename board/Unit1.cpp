@@ -12,6 +12,7 @@
 #include "widgets/densitypicture.h"
 #include "widgets/immediateclick.h"
 #include "widgets/keyboardmap.h"
+#include "widgets/playerselector.h"
 #include "widgets/point.h"
 #include "widgets/releasebutton.h"
 #include "widgets/selector.h"
@@ -87,6 +88,9 @@ const ButtonItem helpButton
 // "&Commencer" and "Revoir la &liste" hold the c and the l.
 const ButtonItem classButton
     = { &TForm1::Controls::boutonClasse, "boutonClasse", QT_TRANSLATE_NOOP("TForm1", "Pour la cl&asse..."), { 538, 350, 122, 25 }, true, nullptr };
+// Whose progress the games record, below the logo: the pupil's own carnet.
+const ButtonItem carnetButton
+    = { &TForm1::Controls::boutonCarnet, "boutonCarnet", QT_TRANSLATE_NOOP("TForm1", "Mon car&net..."), { 538, 456, 122, 25 }, false, &TForm1::boutonCarnetClick };
 // clang-format on
 
 struct SizeItem
@@ -194,8 +198,9 @@ void TForm1::buildControls()
     buildRegionSelector(selector);
     QPushButton *forClass = makeButton(classButton);
     setTabOrder(m_ui.ComboRegion, forClass);
+    QWidget *players = buildPlayerControls(forClass);
     QPushButton *help = makeButton(helpButton);
-    setTabOrder(forClass, help);
+    setTabOrder(players, help);
     // The map comes last, after every button; the window opens with the
     // focus on the start button, first in the chain.
     setTabOrder(help, m_view->keyboardMap());
@@ -239,6 +244,92 @@ void TForm1::buildRegionSelector(QWidget *after)
     connect(regions, &QComboBox::activated, this, [this] { ComboRegionChange(); });
 }
 
+// Who plays, and their carnet. Returns the last of them in the tab chain.
+QWidget *TForm1::buildPlayerControls(QWidget *after)
+{
+    auto *players = new PlayerSelector(this);
+    m_ui.ComboJoueur = players;
+    players->setObjectName(QStringLiteral("ComboJoueur"));
+    players->setGeometry(538, 430, 122, 21);
+    players->setCursor(Qt::PointingHandCursor);
+    players->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    players->setAccessibleName(tr("Joueur"));
+    players->setAccessibleDescription(tr("Qui joue : ses progrès sont gardés d’un jour à l’autre"));
+    setTabOrder(after, players);
+    connect(players, &PlayerSelector::playerChosen, this, [this](const QString &name) {
+        refresh();
+        emit pupilChosen(name);
+    });
+    connect(players, &PlayerSelector::newPlayerAsked, this, &TForm1::newPupilAsked);
+    QPushButton *carnet = ControlTable::make<ReleaseButton>(this, m_ui, carnetButton);
+    setTabOrder(players, carnet);
+    return carnet;
+}
+
+void TForm1::setPupils(const QStringList &names, const QString &current, bool newOffered)
+{
+    m_ui.ComboJoueur->setPlayers(names, current, newOffered);
+    refresh();
+}
+
+QString TForm1::joueur() const
+{
+    return m_ui.ComboJoueur->player();
+}
+
+int TForm1::reviewEntry() const
+{
+    const bool there = m_setChoices.size() > 1 && m_setChoices[1].kind == PlaySets::Kind::Review;
+    return there ? 1 : -1;
+}
+
+void TForm1::setReview(int due, const std::vector<int> &departments)
+{
+    QComboBox *regions = m_ui.ComboRegion;
+    const int entry = reviewEntry();
+    const bool chosen = entry >= 0 && regions->currentIndex() == entry;
+    const PlaySets::Choice review = PlaySets::review(due, departments);
+    if (due > 0 && entry >= 0) {
+        m_setChoices[1] = review;
+        regions->setItemText(1, PlaySets::name(review));
+    } else if (due > 0) {
+        m_setChoices.insert(m_setChoices.begin() + 1, review);
+        regions->insertItem(1, PlaySets::name(review));
+    } else if (entry >= 0) {
+        m_setChoices.erase(m_setChoices.begin() + 1);
+        regions->removeItem(1);
+        if (chosen)
+            regions->setCurrentIndex(0);
+    }
+    regions->setMaxVisibleItems(int(m_setChoices.size()) + 1);
+    // The review chosen follows today's; gone, the whole country is played.
+    if (chosen)
+        m_game.setChoice(m_setChoices[std::size_t(regions->currentIndex())]);
+}
+
+void TForm1::offerClassCommands(bool folderChoice)
+{
+    if (suiviClasse)
+        return;
+    m_classMenu->addSeparator();
+    suiviClasse = new QAction(tr("Suivi de la classe..."), this);
+    suiviClasse->setObjectName(QStringLiteral("suiviClasse"));
+    m_classMenu->addAction(suiviClasse);
+    connect(suiviClasse, &QAction::triggered, this, &TForm1::classSummaryAsked);
+    if (folderChoice) {
+        dossierClasse = new QAction(tr("Dossier de la classe..."), this);
+        dossierClasse->setObjectName(QStringLiteral("dossierClasse"));
+        m_classMenu->addAction(dossierClasse);
+        connect(dossierClasse, &QAction::triggered, this, &TForm1::classFolderAsked);
+    }
+}
+
+void TForm1::boutonCarnetClick()
+{
+    if (!joueur().isEmpty())
+        emit carnetAsked();
+}
+
 void TForm1::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
@@ -264,6 +355,7 @@ void TForm1::buildPopupMenu()
 void TForm1::buildClassMenu()
 {
     auto *menu = new QMenu(this);
+    m_classMenu = menu;
     menu->setObjectName(QStringLiteral("menuClasse"));
     auto *sizes = new QActionGroup(this);
     for (const SizeItem &item : sizeItems) {
@@ -424,6 +516,9 @@ void TForm1::refresh()
     // The set goes with the game: chosen for the next start, never under way.
     m_ui.ComboRegion->setEnabled(moves.choose);
     m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(m_game.jeu()));
+    // Who plays changes only between games, as the game does.
+    m_ui.ComboJoueur->setEnabled(moves.choose);
+    m_ui.boutonCarnet->setEnabled(moves.choose && !joueur().isEmpty());
 }
 
 // --- Creation and choice of game -------------------------------------------------
@@ -546,24 +641,31 @@ void TForm1::resumeFromList()
 
 void TForm1::ShapeMouseUp(int index)
 {
+    const int asked = m_game.asked();
     const MapGame::Outcome outcome = m_game.answer(index);
     // A point already found or missed changes nothing.
     if (outcome.kind != Outcome::Kind::Nothing && outcome.kind != Outcome::Kind::Refused)
-        played(outcome);
+        played(outcome, asked);
 }
 
 void TForm1::boutonPasseClick()
 {
-    played(m_game.skip());
+    const int asked = m_game.asked();
+    played(m_game.skip(), asked);
 }
 
 void TForm1::boutonVoirClick()
 {
-    played(m_game.reveal());
+    const int asked = m_game.asked();
+    played(m_game.reveal(), asked);
 }
 
-void TForm1::played(const MapGame::Outcome &outcome)
+void TForm1::played(const MapGame::Outcome &outcome, int asked)
 {
+    // Recorded at once, so that a game left half-way keeps what was played.
+    if (outcome.kind != Outcome::Kind::Refused && outcome.kind != Outcome::Kind::Nothing
+        && asked > 0)
+        emit answerSettled(m_game.jeu(), asked, outcome.kind == Outcome::Kind::Found);
     refresh();
     if (outcome.over && outcome.kind != Outcome::Kind::Refused)
         emit gameEnded();

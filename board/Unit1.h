@@ -23,6 +23,7 @@ class Caption;
 class DensityPicture;
 class KeyboardMap;
 class MapPoint;
+class PlayerSelector;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -57,6 +58,20 @@ public:
     QAction *grandEcran = nullptr;
     QAction *imprimerCarte = nullptr; // "Imprimer une carte muette"
     QAction *imprimerCorrige = nullptr; // "Imprimer le corrigé"
+    // The class's progress, offered once the class folder is there.
+    QAction *suiviClasse = nullptr; // "Suivi de la classe..."
+    QAction *dossierClasse = nullptr; // "Dossier de la classe..."
+    void offerClassCommands(bool folderChoice);
+
+    // --- Who plays -------------------------------------------------------------
+    // The pupils of the class, `current` chosen (empty: "Invité"); "Nouveau
+    // joueur..." is offered with `newOffered`.
+    void setPupils(const QStringList &names, const QString &current, bool newOffered);
+    // The pupil whose progress the games record; empty for the guest.
+    QString joueur() const;
+    // "À revoir aujourd'hui (N)" in the region selector, right after the
+    // whole country, while `due` is above 0: the departments it deals.
+    void setReview(int due, const std::vector<int> &departments);
 
     // The size the program runs at, checked in the menu, and whether another
     // may be chosen now (the program starts again at it; until then each
@@ -105,6 +120,7 @@ public:
     void LogoClick();
     void imprimerCarteClick();
     void imprimerCorrigeClick();
+    void boutonCarnetClick();
 
 signals:
     // The player chose a game in the selector; `left` is the game before.
@@ -127,6 +143,15 @@ signals:
     // Its key apart, printed in as many copies as the teacher needs.
     void blankMapAsked(const std::vector<int> &departments);
     void answerKeyAsked(const std::vector<int> &departments);
+    // Who plays, as the player chose it (empty: the guest), or a new pupil.
+    void pupilChosen(const QString &name);
+    void newPupilAsked();
+    void carnetAsked();
+    void classSummaryAsked();
+    void classFolderAsked();
+    // A question of a map game was settled: found at the first try, or not
+    // (missed, shown, skipped).
+    void answerSettled(int game, int department, bool right);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,8 +171,10 @@ public:
         QPushButton *boutonVoir = nullptr;
         QPushButton *boutonAide = nullptr;
         QPushButton *boutonClasse = nullptr;
+        QPushButton *boutonCarnet = nullptr;
         QComboBox *ComboBox1 = nullptr;
         QComboBox *ComboRegion = nullptr;
+        PlayerSelector *ComboJoueur = nullptr;
     };
 
 private:
@@ -156,7 +183,9 @@ private:
     void buildClassMenu();
     void popupMenuAt(const QPoint &globalPos);
     void buildRegionSelector(QWidget *after);
-    void played(const MapGame::Outcome &outcome);
+    QWidget *buildPlayerControls(QWidget *after);
+    int reviewEntry() const; // its index in the region selector, or -1
+    void played(const MapGame::Outcome &outcome, int asked);
     void showListedEntry(bool shown);
     void showSizes();
 
@@ -170,6 +199,7 @@ private:
     WindowSize m_sizeShown = WindowSize::Normal;
     SizesOffered m_sizesOffered = SizesOffered::Now;
     bool m_normalReduced = false;
+    QMenu *m_classMenu = nullptr;
     bool m_logoPressed = false; // a left press began on the logo
     bool m_logoDoubleClick = false; // the release that ends it opens nothing
 };

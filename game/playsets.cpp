@@ -43,6 +43,11 @@ Choice listed(std::vector<int> departments)
     return { Kind::Listed, 0, std::move(departments) };
 }
 
+Choice review(int due, std::vector<int> departments)
+{
+    return { Kind::Review, 0, std::move(departments), due };
+}
+
 std::vector<Choice> offered()
 {
     std::vector<Choice> choices { whole(), shortRound() };
@@ -63,6 +68,8 @@ QString name(const Choice &choice)
         return Regions::name(choice.region).toString();
     case Kind::Listed:
         return QCoreApplication::translate("PlaySets", "Mes erreurs");
+    case Kind::Review:
+        return QCoreApplication::translate("PlaySets", "À revoir aujourd’hui (%1)").arg(choice.due);
     }
     return QCoreApplication::translate("PlaySets", "Toute la France");
 }
@@ -84,6 +91,7 @@ std::vector<int> departments(const Choice &choice, RandomSource &random)
         return { members.begin(), members.end() };
     }
     case Kind::Listed:
+    case Kind::Review:
         if (!choice.listed.empty())
             return choice.listed;
         break;

@@ -15,7 +15,7 @@ class RandomSource;
 
 namespace PlaySets {
 
-enum class Kind { Whole, Short, Region, Listed };
+enum class Kind { Whole, Short, Region, Listed, Review };
 
 inline constexpr int ShortRoundSize = 20;
 
@@ -23,7 +23,8 @@ struct Choice
 {
     Kind kind = Kind::Whole;
     int region = 0; // 1..13, for a region
-    std::vector<int> listed; // department indexes, for a list given
+    std::vector<int> listed; // department indexes, for a list given or a review
+    int due = 0; // for a review: how many are due today
 
     friend bool operator==(const Choice &, const Choice &) = default;
 };
@@ -34,12 +35,15 @@ std::vector<int> wholeCountry();
 Choice shortRound();
 Choice region(int region);
 Choice listed(std::vector<int> departments);
+// A pupil's review of the day: `due` departments due, dealt with others.
+Choice review(int due, std::vector<int> departments);
 
 // What the region selector offers, in its order: the whole country, the short
 // round, then the 13 regions as their names sort. A list given is not one.
 std::vector<Choice> offered();
 
-// As the selector and the results name it: "Toute la France", "Bretagne"...
+// As the selector and the results name it: "Toute la France", "Bretagne",
+// "À revoir aujourd’hui (7)"...
 QString name(const Choice &choice);
 
 // The departments to deal: a region's and the short round's ascending, a

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -249,13 +250,17 @@ void TForm4::Button5Click()
 void TForm4::Button1Click()
 {
     m_series.draw();
+    m_shown = m_series.isFinished() ? 0 : m_series.shown().entry;
     m_view->refresh(m_series);
 }
 
 void TForm4::Button2Click()
 {
-    m_series.judge();
+    const QuizSeries::Verdict verdict = m_series.judge();
     m_view->refresh(m_series);
+    if (verdict != QuizSeries::Verdict::NotJudged)
+        if (const int entry = std::exchange(m_shown, 0))
+            emit entrySettled(entry, verdict == QuizSeries::Verdict::Right);
 }
 
 void TForm4::Button3Click()
@@ -266,8 +271,11 @@ void TForm4::Button3Click()
 
 void TForm4::Button6Click()
 {
-    m_series.pass();
+    const bool passed = m_series.pass();
     m_view->refresh(m_series);
+    if (passed)
+        if (const int entry = std::exchange(m_shown, 0))
+            emit entrySettled(entry, false);
 }
 
 // The box's text, as the player types, pastes or undoes it; what a move

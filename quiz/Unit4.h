@@ -77,6 +77,8 @@ signals:
     void quizLeft();
     // The desktop asked to close the window, the only one shown.
     void closeRequested();
+    // The entry on display was judged (right or wrong) or passed.
+    void entrySettled(int entry, bool right);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,5 +90,6 @@ private:
 
     QuizSeries m_series;
     std::unique_ptr<QuizView> m_view;
+    int m_shown = 0; // the entry drawn last, until it is judged or passed
     QMenu *m_helpMenu = nullptr; // the main window's, shared
 };

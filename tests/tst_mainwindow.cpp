@@ -156,6 +156,9 @@ void TestMainWindow::controlsStandWhereTheyBelong_data()
     QTest::newRow("reveal") << "boutonVoir" << QRect(10, 512, 88, 25) << "&Voir ----->" << false;
     QTest::newRow("class") << "boutonClasse" << QRect(538, 350, 122, 25) << "Pour la cl&asse..."
                            << true;
+    // Disabled for the guest, who has no carnet.
+    QTest::newRow("carnet") << "boutonCarnet" << QRect(538, 456, 122, 25) << "Mon car&net..."
+                            << false;
 }
 
 void TestMainWindow::controlsStandWhereTheyBelong()
@@ -178,9 +181,9 @@ void TestMainWindow::tabOrder()
 {
     Game game;
     TForm1 *form = game.windows.Form1();
-    const char *order[]
-        = { "re_commencer", "BitBtn1",     "Button1",      "boutonPasse", "boutonVoir",
-            "ComboBox1",    "ComboRegion", "boutonClasse", "boutonAide" };
+    const char *order[] = { "re_commencer", "BitBtn1",      "Button1",     "boutonPasse",
+                            "boutonVoir",   "ComboBox1",    "ComboRegion", "boutonClasse",
+                            "ComboJoueur",  "boutonCarnet", "boutonAide" };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QCOMPARE(child<QWidget>(form, order[i])->nextInFocusChain()->objectName(),
                  QLatin1String(order[i + 1]));
@@ -490,6 +493,7 @@ void TestMainWindow::selectorListShowsTheGameNamesWhole_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("games") << QStringLiteral("ComboBox1") << QRect(423, 7, 220, 21);
     QTest::newRow("regions") << QStringLiteral("ComboRegion") << QRect(538, 120, 122, 21);
+    QTest::newRow("players") << QStringLiteral("ComboJoueur") << QRect(538, 430, 122, 21);
 }
 
 void TestMainWindow::selectorListShowsTheGameNamesWhole()
@@ -1002,6 +1006,7 @@ void TestMainWindow::accelerators_data()
     QTest::newRow("help") << "boutonAide" << QKeySequence();
     QTest::newRow("about") << "Button1" << QKeySequence();
     QTest::newRow("class") << "boutonClasse" << QKeySequence(Qt::ALT | Qt::Key_A);
+    QTest::newRow("carnet") << "boutonCarnet" << QKeySequence(Qt::ALT | Qt::Key_N);
 }
 
 void TestMainWindow::accelerators()

@@ -776,6 +776,7 @@ private:
                 break;
             }
             case PlaySets::Kind::Listed:
+            case PlaySets::Kind::Review:
                 c.that(set == was.board.choice.listed, "the mistakes round asks its list");
                 break;
             }

@@ -13,7 +13,7 @@
 
 class QStyleOptionComboBox;
 
-class Selector final : public QComboBox
+class Selector : public QComboBox
 {
     Q_OBJECT
 

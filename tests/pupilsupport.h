@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the pupils' window tests share: a window set with a class folder in
+// memory and a clock moved by hand, and the pupil's question answered.
+#pragma once
+
+#include "board/Unit1.h"
+#include "game/classbook.h"
+#include "platform/calendar.h"
+#include "platform/classfolder.h"
+#include "testsupport.h"
+#include "widgets/playerselector.h"
+#include "windows/newpupil.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+inline const QDate FirstDay(2026, 12, 14); // a Monday
+
+struct Classroom
+{
+    explicit Classroom(const std::function<void(MemoryFolder &)> &prepare = {})
+        : random([] { return 20261216; })
+        , windows(random, printers)
+    {
+        auto own = std::make_unique<MemoryFolder>();
+        folder = own.get();
+        if (prepare)
+            prepare(*own);
+        windows.setClass(std::move(own), clock);
+        windows.readClass();
+    }
+
+    TForm1 *form() const { return windows.Form1(); }
+    PlayerSelector *players() const
+    {
+        return form()->findChild<PlayerSelector *>(QStringLiteral("ComboJoueur"));
+    }
+    ClassBook &book() const { return *windows.classBook(); }
+
+    // The player's choice in the box, as the open list makes it.
+    void choosePlayer(const QString &name) const
+    {
+        const int entry = name.isEmpty() ? 0 : players()->findText(name);
+        QVERIFY2(entry >= 0, qPrintable(name));
+        if (!players()->isEnabled())
+            return; // no choice while a game holds the box
+        players()->setCurrentIndex(entry);
+        emit players()->activated(entry);
+    }
+
+    // "Nouveau joueur..." answered with each name in turn until one is taken
+    // or the list ends (then the question is cancelled); the refusals seen.
+    QStringList addPupil(const QStringList &typed)
+    {
+        QStringList refusals;
+        qsizetype next = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<NewPupilDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (dialog->refus->isVisible() && !dialog->refus->text().isEmpty()
+                && refusals.size() < next)
+                refusals.append(dialog->refus->text());
+            if (next >= typed.size()) {
+                dialog->annuler->click();
+                return;
+            }
+            dialog->nom->setText(typed.at(next++));
+            dialog->creer->click();
+        });
+        poll.start(10);
+        windows.newPupil();
+        return refusals;
+    }
+
+    // Plays the game chosen over its set: right while `right` says so.
+    void play(const std::function<bool(int department)> &right)
+    {
+        TForm1 *board = form();
+        board->re_commencerClick();
+        while (board->game().canAnswer()) {
+            const int asked = board->game().asked();
+            if (right(asked))
+                board->ShapeMouseUp(asked);
+            else
+                board->boutonPasseClick();
+        }
+    }
+
+    SeededRandom random;
+    PdfPrinters printers;
+    SetCalendar clock { FirstDay };
+    WindowSet windows;
+    MemoryFolder *folder = nullptr;
+};
+
+inline QByteArray pupilFile(const char *name)
+{
+    PupilProgress pupil { QString::fromUtf8(name) };
+    return pupil.toJson();
+}

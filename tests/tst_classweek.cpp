@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A pupil's week: one game a day for five days, the program started afresh
+// each morning on the same class folder, the carnet and the class's summary
+// read back every evening. Then the carnet's shades, what the two windows
+// print, the table exported for a spreadsheet, and a pupil removed and the
+// class erased as the teacher does it.
+#include "boardsupport.h"
+#include "data/regions.h"
+#include "pupilsupport.h"
+#include "windows/blankmap.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
+#include "windows/results.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+constexpr int Departments = MapGames::DepartmentsGame;
+const QString Lea = QStringLiteral("Léa");
+
+QString pdfText(const QString &pdf)
+{
+    // Blanks as the page shows them: pdftotext may write a non-breaking one as either.
+    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }))
+        .replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+bool hasPoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// Keeps a class folder from one program's run to the next.
+struct Week
+{
+    std::map<QString, QByteArray> folder;
+    int day = 0;
+
+    std::unique_ptr<Classroom> morning()
+    {
+        auto room
+            = std::make_unique<Classroom>([this](MemoryFolder &own) { own.contents = folder; });
+        room->clock.set(FirstDay.addDays(day));
+        return room;
+    }
+    void evening(const Classroom &room)
+    {
+        folder = room.folder->contents;
+        ++day;
+    }
+};
+
+QString regionLine(const CarnetWindow &carnet, const char *region)
+{
+    for (const QString &line : carnet.regionLines())
+        if (line.startsWith(QString::fromUtf8(region)))
+            return line;
+    return {};
+}
+
+} // namespace
+
+class TestClassWeek : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { requireChosenFaces(); }
+    void aWeekOfPlay();
+    void carnetShadesToldApartInGrey();
+    void carnetStandsBesideTheResults();
+    void carnetAndSummaryPrinted();
+    void summaryExportedForASpreadsheet();
+    void teacherRemovesAndErases();
+};
+
+void TestClassWeek::aWeekOfPlay()
+{
+    // Each day, Bretagne's four (22, 29, 35, 56): what is due in the morning,
+    // which are found, and what the carnet and the summary say at night.
+    struct Day
+    {
+        int dueInTheMorning;
+        std::set<int> missed;
+        int knownAtNight;
+    };
+    const Day days[] = {
+        { 0, { 35, 56 }, 0 }, // Monday, Bretagne itself: two skipped
+        { 4, {}, 0 }, // Tuesday's review: the four, all found
+        { 2, { 56 }, 0 }, // 35 and 56 are due; 56 missed again
+        { 3, {}, 2 }, // 22 and 29 right on a third day: known
+        { 2, {}, 3 }, // 35 and 56 due, 22 and 29 dealt as known ones
+    };
+    Week week;
+    for (const Day &day : days) {
+        std::unique_ptr<Classroom> room = week.morning();
+        TForm1 *form = room->form();
+        if (week.day == 0)
+            room->addPupil({ Lea });
+        else
+            room->choosePlayer(Lea);
+        QCOMPARE(form->joueur(), Lea);
+        auto *regions = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+        if (day.dueInTheMorning == 0) {
+            QVERIFY(!regions->itemText(1).startsWith(QStringLiteral("À revoir")));
+            const int bretagne = regions->findText(QStringLiteral("Bretagne"));
+            regions->setCurrentIndex(bretagne);
+            emit regions->activated(bretagne);
+        } else {
+            QCOMPARE(regions->itemText(1),
+                     QStringLiteral("À revoir aujourd’hui (%1)").arg(day.dueInTheMorning));
+            regions->setCurrentIndex(1);
+            emit regions->activated(1);
+        }
+        room->play([&day](int department) { return !day.missed.count(department); });
+        // Today's set was Bretagne's: every department dealt is one of them.
+        for (int department : form->game().departments())
+            QCOMPARE(Regions::regionOf(department), Regions::regionOf(29));
+
+        // The carnet, as the pupil opens it at the end of the day.
+        form->boutonCarnetClick();
+        CarnetWindow *carnet = room->windows.carnet();
+        QVERIFY(carnet->isVisible());
+        QCOMPARE(carnet->windowTitle(), QStringLiteral("Carnet de Léa"));
+        QCOMPARE(carnet->knownLine(),
+                 QStringLiteral("Tu connais %1 départements sur 96.").arg(day.knownAtNight));
+        QCOMPARE(carnet->dueLine(), QStringLiteral("À revoir aujourd’hui : 0."));
+        QCOMPARE(regionLine(*carnet, "Bretagne"),
+                 QStringLiteral("Bretagne : %1 / 4").arg(day.knownAtNight));
+        QCOMPARE(regionLine(*carnet, "Normandie"), QStringLiteral("Normandie : 0 / 5"));
+
+        // The teacher's summary.
+        room->windows.showClassSummary();
+        ClassSummaryWindow *summary = room->windows.classSummary();
+        QVERIFY(summary->isVisible());
+        QTableWidget *table = summary->tableauClasse;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), Lea);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("%1 / 96 connus").arg(day.knownAtNight));
+        QCOMPARE(table->item(0, 5)->text(),
+                 FirstDay.addDays(week.day).toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("0"));
+        QStringList toLearn;
+        for (int row = 0; row < summary->aApprendre->count(); ++row)
+            toLearn.append(summary->aApprendre->item(row)->text());
+        if (day.missed.count(56))
+            QVERIFY2(toLearn.contains(QStringLiteral("56 Morbihan : 1 élève")),
+                     qPrintable(toLearn.join(u'|')));
+        else
+            QVERIFY2(!toLearn.join(u'|').contains(QStringLiteral("56 ")),
+                     qPrintable(toLearn.join(u'|')));
+        week.evening(*room);
+    }
+    // And the next Monday, from the files alone.
+    std::unique_ptr<Classroom> room = week.morning();
+    const PupilProgress *lea = room->book().pupil(Lea);
+    QCOMPARE(lea->knownCount(Departments), 3);
+    QCOMPARE(lea->lastPlayed(), Progress::dayOf(FirstDay.addDays(4)));
+}
+
+void TestClassWeek::carnetShadesToldApartInGrey()
+{
+    PupilProgress pupil(Lea);
+    pupil.set(Departments, 29, { 0, 1 }); // to learn
+    pupil.set(Departments, 22, { 2, 1 }); // on its way
+    pupil.set(Departments, 35, { 4, 1 }); // known; 56 never asked
+    QImage image(1066, 1210, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CarnetMap::paint(painter, QRectF(0, 0, 1066, 1210), pupil, Departments);
+    painter.end();
+    // At each department's number place (inside it), twice the map's size.
+    auto greyAt = [&](int department) {
+        const QPointF at = BlankMap::numberPlace(department) * 2;
+        int sum = 0;
+        int samples = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy, ++samples)
+                sum += qGray(image.pixel(int(at.x()) + dx, int(at.y()) + dy));
+        return sum / samples;
+    };
+    const int never = greyAt(56);
+    const int toLearn = greyAt(29);
+    const int learning = greyAt(22);
+    const int known = greyAt(35);
+    // Four greys in order, each well apart from the next.
+    QVERIFY2(
+        never - toLearn >= 25 && toLearn - learning >= 25 && learning - known >= 25,
+        qPrintable(QStringLiteral("%1 %2 %3 %4").arg(never).arg(toLearn).arg(learning).arg(known)));
+    // And the legend names them.
+    QCOMPARE(CarnetMap::legend(Progress::Shade::ToLearn), QStringLiteral("à apprendre"));
+}
+
+void TestClassWeek::carnetStandsBesideTheResults()
+{
+    Classroom room;
+    room.addPupil({ Lea });
+    QVERIFY(showActive(room.form()));
+    room.play([](int) { return false; });
+    ResultsWindow *results = room.windows.results();
+    QTRY_VERIFY(results->isVisible());
+    room.form()->boutonCarnetClick();
+    CarnetWindow *carnet = room.windows.carnet();
+    QTRY_VERIFY(carnet->isVisible());
+    QVERIFY(carnet->windowTitle() == QStringLiteral("Carnet de Léa"));
+    // Clear of the results wherever the screen has room for both beside the board.
+    const QRect screen = room.form()->screen()->availableGeometry();
+    const bool room3 = room.form()->frameGeometry().width() + results->frameGeometry().width()
+            + carnet->frameGeometry().width()
+        <= screen.width();
+    if (room3)
+        QVERIFY2(!carnet->frameGeometry().intersects(results->frameGeometry()),
+                 "the carnet must not cover the results");
+    QVERIFY(carnet->frameGeometry().intersected(results->frameGeometry()).width()
+            < results->frameGeometry().width());
+    // Not blocking: the main window plays on while it is open.
+    QVERIFY(!carnet->isModal());
+    room.form()->re_commencerClick();
+    QVERIFY(room.form()->game().canAnswer());
+    // Another pupil: the carnet was the one before's, it goes.
+    room.form()->ShapeMouseUp(room.form()->game().asked());
+    while (room.form()->game().canAnswer())
+        room.form()->boutonPasseClick();
+    room.choosePlayer(QString());
+    QVERIFY(!carnet->isVisible());
+}
+
+void TestClassWeek::carnetAndSummaryPrinted()
+{
+    if (!hasPoppler())
+        QSKIP("poppler-utils is not installed");
+    Classroom room;
+    room.addPupil({ Lea });
+    room.play([](int department) { return department != 13; });
+    room.form()->boutonCarnetClick();
+    room.windows.carnet()->imprimerCarnetClick();
+    QCOMPARE(room.printers.jobs, 1);
+    QString text = pdfText(room.printers.outputFile());
+    for (const char *line :
+         { "Carnet de Léa", "Localiser les départements", "Tu connais 0 départements sur 96.",
+           "Bretagne : 0 / 4", "connu", "à apprendre" })
+        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+
+    room.windows.showClassSummary();
+    room.windows.classSummary()->imprimerSuiviClick();
+    QCOMPARE(room.printers.jobs, 2);
+    text = pdfText(room.printers.outputFile());
+    for (const char *line :
+         { "Suivi de la classe", "Léa", "0 / 96 connus", "13 Bouches-du-Rhône : 1 élève" })
+        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+}
+
+void TestClassWeek::summaryExportedForASpreadsheet()
+{
+    Classroom room;
+    for (const char *name : { "Zoé", "Léa" })
+        room.addPupil({ QString::fromUtf8(name) });
+    room.play([](int) { return true; }); // Léa, chosen last
+    room.windows.showClassSummary();
+    ClassSummaryWindow *summary = room.windows.classSummary();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("suivi.csv"));
+    summary->askExportFile = [&path](QWidget *) {
+        return path;
+    };
+    summary->exporterSuiviClick();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes, ClassSummary::csv(summary->rows()));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("Léa;0 / 96 connus;")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("Zoé;0 / 96 connus;")));
+    // Cancelled: nothing written.
+    QVERIFY(file.remove());
+    summary->askExportFile = [](QWidget *) {
+        return QString();
+    };
+    summary->exporterSuiviClick();
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestClassWeek::teacherRemovesAndErases()
+{
+    Classroom room;
+    for (const char *name : { "Zoé", "Léa", "Tom" })
+        room.addPupil({ QString::fromUtf8(name) });
+    room.windows.showClassSummary();
+    ClassSummaryWindow *summary = room.windows.classSummary();
+    QStringList asked;
+    bool answer = false;
+    summary->confirm = [&](QWidget *, const QString &question, const QString &) {
+        asked.append(question);
+        return answer;
+    };
+    // Tom, who plays now, is chosen in the table; the teacher says no first.
+    summary->tableauClasse->selectRow(1);
+    QCOMPARE(summary->tableauClasse->currentRow(), 1);
+    summary->retirerEleveClick();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(QStringLiteral("Tom")));
+    QVERIFY(asked[0].contains(QStringLiteral("ne peut pas être annulé")));
+    QCOMPARE(room.folder->contents.size(), 3u);
+    answer = true;
+    summary->retirerEleveClick();
+    QCOMPARE(room.folder->contents.count(QStringLiteral("eleve-tom.json")), 0u);
+    QCOMPARE(summary->tableauClasse->rowCount(), 2);
+    QCOMPARE(room.form()->joueur(), QString()); // the guest plays on
+    QCOMPARE(room.players()->count(), 4); // Invité, Léa, Zoé, Nouveau joueur...
+    // Everything, asked first too.
+    summary->toutEffacerClick();
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(asked[2].contains(QStringLiteral("ne peut pas être annulé")));
+    QVERIFY(room.folder->contents.empty());
+    QCOMPARE(summary->tableauClasse->rowCount(), 0);
+    QVERIFY(!summary->toutEffacer->isEnabled());
+    QCOMPARE(room.players()->count(), 2);
+}
+
+QTEST_MAIN(TestClassWeek)
+#include "tst_classweek.moc"

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Tervalis
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a start takes from the account's preferences, and what the class's
+// menu leaves there: the size last chosen (a size on the command line wins)
+// and the class folder a teacher chose.
+#include "app/remembered.h"
+#include "app/restart.h"
+#include "platform/preferences.h"
+#include "pupilsupport.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Restarts final : public Restarter
+{
+public:
+    bool restart(const QStringList &arguments) override
+    {
+        asked.append(arguments);
+        return starts;
+    }
+    QList<QStringList> asked;
+    bool starts = true;
+};
+
+// Answers the next size question with "&Relancer".
+void restartWhenAsked()
+{
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box)
+            box->findChild<QPushButton *>(QStringLiteral("relancer"))->click();
+    });
+}
+
+} // namespace
+
+class TestRemembered : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { requireChosenFaces(); }
+    void startSize_data();
+    void startSize();
+    void sizeChosenIsKept();
+    void folderChosenIsKept();
+};
+
+void TestRemembered::startSize_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<WindowSize>("expected");
+    QTest::newRow("nothing kept") << QStringList() << QString() << WindowSize::Normal;
+    QTest::newRow("kept large") << QStringList() << "grande" << WindowSize::Large;
+    QTest::newRow("kept screen") << QStringList() << "grand-ecran" << WindowSize::Projector;
+    QTest::newRow("kept normal") << QStringList() << "normale" << WindowSize::Normal;
+    QTest::newRow("unknown word") << QStringList() << "géante" << WindowSize::Normal;
+    QTest::newRow("command line wins")
+        << QStringList { "--grand-ecran" } << "normale" << WindowSize::Projector;
+    QTest::newRow("restart's own")
+        << QStringList { "--grande-taille" } << "grand-ecran" << WindowSize::Large;
+}
+
+void TestRemembered::startSize()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, kept);
+    QFETCH(WindowSize, expected);
+    MemoryPreferences preferences;
+    if (!kept.isEmpty())
+        preferences.setValue(Preferences::Size, kept);
+    QCOMPARE(Remembered::startSize(arguments, preferences), expected);
+}
+
+void TestRemembered::sizeChosenIsKept()
+{
+    for (const bool starts : { true, false }) {
+        Classroom room;
+        MemoryPreferences preferences;
+        Restarts restarter;
+        restarter.starts = starts;
+        room.windows.setPreferences(preferences);
+        room.windows.setSize(WindowSize::Normal, restarter);
+        restartWhenAsked();
+        if (!starts) // then told so, and the size stays
+            QTimer::singleShot(50, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+        room.windows.changeSize(WindowSize::Projector);
+        QCOMPARE(restarter.asked.size(), 1);
+        QCOMPARE(Remembered::startSize({}, preferences),
+                 starts ? WindowSize::Projector : WindowSize::Normal);
+    }
+}
+
+void TestRemembered::folderChosenIsKept()
+{
+    QTemporaryDir dir;
+    Classroom room;
+    MemoryPreferences preferences;
+    room.windows.setPreferences(preferences);
+    room.windows.askClassFolder = [&dir](QWidget *, const QString &) {
+        return dir.path();
+    };
+    room.windows.chooseClassFolder();
+    QCOMPARE(Remembered::classFolder(preferences), dir.path());
+    QCOMPARE(room.book().location(), QDir::toNativeSeparators(dir.path()));
+    // A pupil added now has a file there.
+    room.addPupil({ QStringLiteral("Léa") });
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("eleve-lea.json"))));
+    // Cancelled: nothing changes.
+    room.windows.askClassFolder = [](QWidget *, const QString &) {
+        return QString();
+    };
+    room.windows.chooseClassFolder();
+    QCOMPARE(Remembered::classFolder(preferences), dir.path());
+    // Nothing kept: the default folder.
+    QCOMPARE(Remembered::classFolder(MemoryPreferences()), ClassFolders::defaultPath());
+}
+
+QTEST_MAIN(TestRemembered)
+#include "tst_remembered.moc"
