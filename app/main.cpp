@@ -7,7 +7,7 @@
 #include "app/scaling.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#ifdef Q_OS_WIN
+#ifdef TERVALIS_BUNDLED_FACES
 #include "platform/bundledfaces.h"
 #endif
 #include "platform/calendar.h"
@@ -17,6 +17,13 @@
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "text/faces.h"
+#ifdef Q_OS_WASM
+#include "platform/browser.h"
+#include "platform/downloadprinter.h"
+#endif
+#ifdef TERVALIS_WEB_TEST_HOOK
+#include "app/webprobe.h"
+#endif
 
 #include <QApplication>
 
@@ -24,20 +31,33 @@
 
 int main(int argc, char *argv[])
 {
+    AccountPreferences preferences;
+#ifdef Q_OS_WASM
+    // In the browser, the size from the page's address, the factor for the
+    // page's room.
+    Q_UNUSED(argc);
+    const QStringList given; // the page's address carries the size alone
+    const WindowSize size =
+        Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
+    Scaling::ScaleChoice scale(size, Browser::viewport());
+#else
     // The game reads its size from its command line, or the size kept from
     // the last choice, and nothing else, not even Qt's own options.
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
     // The size last chosen in the class's menu, unless the command line names one.
-    AccountPreferences preferences;
     const WindowSize size = Remembered::startSize(given, preferences);
-    Application::PlatformChoice platform;
     Scaling::ScaleChoice scale(size);
+#endif
+    Application::PlatformChoice platform;
     int arguments = 1;
     const std::unique_ptr<QApplication> app = scale.makeApplication(arguments, argv);
     platform.made();
-#ifdef Q_OS_WIN
+#ifdef Q_OS_WASM
+    Browser::mendScaledMouse();
+#endif
+#ifdef TERVALIS_BUNDLED_FACES
     for (const QString &face : BundledFaces::load())
         qWarning("Tervalis: the face %s could not be loaded.", qPrintable(face));
 #endif
@@ -50,12 +70,21 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SeededRandom random;
+#ifdef Q_OS_WASM
+    // No printer and no program to start: prints are downloads, the help
+    // opens in a tab, another size loads the page again.
+    DownloadPrinters printers;
+    DocumentOpener &opener = Desktop::servicesOpener();
+    PageRestarter restarter;
+#elif defined(Q_OS_WIN)
     CurrentPrinter printers;
-#ifdef Q_OS_WIN
     // The shell opens documents, and says when no program takes PDF files.
     DocumentOpener &opener = Desktop::servicesOpener();
+    ProcessRestarter restarter;
 #else
+    CurrentPrinter printers;
     CommandOpener opener;
+    ProcessRestarter restarter;
 #endif
     // Started again at another size, the game and set chosen before.
     const KeptChoices kept = keptFrom(given);
@@ -65,11 +94,23 @@ int main(int argc, char *argv[])
     // The pupils' progress: read once the main window is on the screen.
     windows.setClass(std::make_unique<DiskFolder>(Remembered::classFolder(preferences)), clock);
     windows.setPreferences(preferences);
-    ProcessRestarter restarter;
     windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
+#ifdef Q_OS_WASM
+    // A page's program does not end: its windows go, and the page says so.
+    QObject::connect(&windows, &WindowSet::programEnded, app.get(), [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        Browser::ended();
+    });
+#else
     QObject::connect(&windows, &WindowSet::programEnded, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
+#endif
 
-    windows.Form1()->show();
+    // Normal, not the platform's default: the browser's opens windows full-page.
+    windows.Form1()->showNormal();
+#ifdef TERVALIS_WEB_TEST_HOOK
+    WebProbe probe(windows);
+#endif
     return QApplication::exec();
 }

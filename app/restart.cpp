@@ -7,7 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
+#ifdef Q_OS_WASM
+#include "app/scaling.h"
+#include "platform/browser.h"
+#endif
 
 namespace {
 
@@ -61,11 +67,22 @@ PlaySets::Choice setFrom(const QString &text)
 
 } // namespace
 
+#if QT_CONFIG(process)
 bool ProcessRestarter::restart(const QStringList &arguments)
 {
     return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
                                    QDir::currentPath());
 }
+#endif
+
+#ifdef Q_OS_WASM
+bool PageRestarter::restart(const QStringList &arguments)
+{
+    Browser::reload(Scaling::PageSizeKey,
+                    Scaling::pageValueFor(Scaling::sizeFromArguments(arguments)));
+    return true;
+}
+#endif
 
 QStringList argumentsFor(const KeptChoices &kept)
 {

@@ -9,6 +9,7 @@
 #include "game/playsets.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 class Restarter
 {
@@ -18,12 +19,24 @@ public:
     virtual bool restart(const QStringList &arguments) = 0;
 };
 
+#if QT_CONFIG(process)
 // The same program, from the same folder (the help is looked for there first).
 class ProcessRestarter final : public Restarter
 {
 public:
     bool restart(const QStringList &arguments) override;
 };
+#endif
+
+#ifdef Q_OS_WASM
+// In the browser, where nothing starts a program: the page loads again, asking
+// for the size in its address.
+class PageRestarter final : public Restarter
+{
+public:
+    bool restart(const QStringList &arguments) override;
+};
+#endif
 
 // What a restart keeps: the game and the set chosen, on the new program's
 // command line ("--jeu=2", "--ensemble=region:5"). The tries start again at 0.

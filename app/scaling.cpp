@@ -16,6 +16,9 @@ namespace {
 
 const QString screenArgument = QStringLiteral("--grand-ecran");
 const QString largeArgument = QStringLiteral("--grande-taille");
+const QString normalPage = QStringLiteral("normale");
+const QString largePage = QStringLiteral("grande");
+const QString screenPage = QStringLiteral("ecran");
 
 bool fits(double factor, QSizeF available)
 {
@@ -75,20 +78,55 @@ QStringList argumentsFor(WindowSize size)
     return {};
 }
 
+WindowSize sizeFromPage(const QString &value)
+{
+    if (value == normalPage)
+        return WindowSize::Normal;
+    if (value == largePage)
+        return WindowSize::Large;
+    return WindowSize::Projector;
+}
+
+QString pageValueFor(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::Projector:
+        return screenPage;
+    case WindowSize::Large:
+        return largePage;
+    case WindowSize::Normal:
+        break;
+    }
+    return normalPage;
+}
+
 ScaleChoice::ScaleChoice(WindowSize size)
     : m_size(size)
 {
 }
 
+ScaleChoice::ScaleChoice(WindowSize size, QSizeF room)
+    : m_size(size)
+    , m_room(room)
+    , m_factor(factorFor(size, room))
+    , m_available(room)
+{
+}
+
 std::unique_ptr<QApplication> ScaleChoice::makeApplication(int &argc, char **argv)
 {
-    auto application = std::make_unique<QApplication>(argc, argv);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_available = screen->availableGeometry().size();
-    m_factor = factorFor(m_size, m_available);
-    if (m_factor == 1)
-        return application; // the usual start: the screen measured, nothing made twice
-    application.reset();
+    std::unique_ptr<QApplication> application;
+    if (!m_room) {
+        application = std::make_unique<QApplication>(argc, argv);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            m_available = screen->availableGeometry().size();
+        m_factor = factorFor(m_size, m_available);
+        if (m_factor == 1)
+            return application; // the usual start: the screen measured, nothing made twice
+        application.reset();
+    } else if (m_factor == 1) {
+        return std::make_unique<QApplication>(argc, argv);
+    }
 
     const bool hadOwn = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
     const QByteArray own = qgetenv("QT_SCALE_FACTOR");

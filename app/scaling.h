@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Scaling {
 
@@ -44,6 +45,12 @@ bool listed(WindowSize size, QSizeF available);
 WindowSize sizeFromArguments(const QStringList &arguments);
 QStringList argumentsFor(WindowSize size);
 
+// In the browser the page's address asks for the size ("?taille=normale",
+// "grande", "ecran"); a page that asks for none gets the largest that fits.
+inline constexpr char PageSizeKey[] = "taille";
+WindowSize sizeFromPage(const QString &value);
+QString pageValueFor(WindowSize size);
+
 // The game's application, at the factor its size takes on the screen it opens
 // on. The screen is measured at every start with the application itself, as
 // the player's own settings show it (the factor chosen multiplies theirs);
@@ -54,6 +61,9 @@ class ScaleChoice
 {
 public:
     explicit ScaleChoice(WindowSize size);
+    // Where the room is known before Qt exists (a web page's): the factor is
+    // chosen at once, and the application made once.
+    ScaleChoice(WindowSize size, QSizeF room);
     std::unique_ptr<QApplication> makeApplication(int &argc, char **argv);
     double factor() const { return m_factor; }
     // The size the program runs at: normal when the screen had no room for more.
@@ -65,6 +75,7 @@ public:
 
 private:
     WindowSize m_size;
+    std::optional<QSizeF> m_room;
     double m_factor = 1;
     QSizeF m_available;
 };

@@ -288,7 +288,7 @@ void WindowSet::openQuiz()
 {
     m_form2->hide();
     m_form3->hide();
-    m_form4->show();
+    m_form4->showNormal(); // as the main window: never full-page in a browser
     m_form4->activateWindow();
 }
 
@@ -371,8 +371,10 @@ void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced, 
     m_form1->setNormalReduced(reduced);
     if (!Session::placesWindows())
         return;
-    // Enlarged or reduced, the design place would push the window off the screen.
-    m_form1->move(WindowPlaces::mainWindow(m_size != WindowSize::Normal || reduced,
+    // Enlarged or reduced, the design place would push the window off the screen; a page
+    // shows the game in its middle.
+    m_form1->move(WindowPlaces::mainWindow(m_size != WindowSize::Normal || reduced
+                                               || Session::isWebPage(),
                                            m_form1->frameGeometry().size(), screenArea()));
     for (QWidget *side : sideWindows())
         place(side);

@@ -68,7 +68,7 @@ const OverlayItem overlay[] = {
       QT_TRANSLATE_NOOP("BoardView", " hors de la partie "), 11, clFuchsia, false,
       &BoardView::Lines::Label100 },
     { OverlayKind::Point, "Shape100", 633, 145, nullptr, 0, DimmedMap::Grey, false, nullptr,
-      QT_TRANSLATE_NOOP("BoardView", "Point gris : hors de la partie") },
+      QT_TRANSLATE_NOOP("BoardView", "Point gris\u00a0: hors de la partie") },
     { OverlayKind::Label, "essai", 520, 264, QT_TRANSLATE_NOOP("BoardView", "essai n°"), 13, clRed,
       true, &BoardView::Lines::essai },
     { OverlayKind::Label, "messageerreur", 520, 291,

@@ -7,8 +7,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
+#if QT_CONFIG(process)
+#include <QProcess>
+#endif
+#ifdef Q_OS_WASM
+#include "platform/browser.h"
+#endif
 
 #include <memory>
 #include <utility>
@@ -25,6 +30,7 @@ void ServicesOpener::open(const QUrl &document, Failure failed)
         failed();
 }
 
+#if QT_CONFIG(process)
 CommandOpener::CommandOpener(const QString &program)
     : m_program(program)
 {
@@ -60,6 +66,7 @@ void CommandOpener::open(const QUrl &document, Failure failed)
     process->start(m_program,
                    { document.isLocalFile() ? document.toLocalFile() : document.toString() });
 }
+#endif
 
 namespace Desktop {
 
@@ -91,6 +98,13 @@ QString bundledHelpDocument(const QString &programDir)
 void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed,
               const std::function<void(const QString &)> &missing)
 {
+#ifdef Q_OS_WASM
+    Q_UNUSED(missing); // the server holds it, or the browser's tab says it does not
+    opener.open(Browser::pageUrl().resolved(QUrl(HelpFile)), [failed] {
+        if (failed)
+            failed(HelpFile);
+    });
+#else
     const QString document = helpDocument(QCoreApplication::applicationDirPath());
     if (document.isEmpty()) {
         if (missing)
@@ -101,6 +115,7 @@ void openHelp(DocumentOpener &opener, const std::function<void(const QString &)>
         if (failed)
             failed(document);
     });
+#endif
 }
 
 QString displayPath(const QString &path)

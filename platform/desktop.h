@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -34,9 +35,10 @@ public:
     void open(const QUrl &document, Failure failed) override;
 };
 
+#if QT_CONFIG(process)
 // The desktop's opener program (xdg-open), whose exit status says whether a
 // viewer took the document: with no PDF viewer it fails, and only a terminal
-// would hear of it otherwise.
+// would hear of it otherwise. Not in the browser, which starts no program.
 class CommandOpener final : public QObject, public DocumentOpener
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ public:
 private:
     QString m_program;
 };
+#endif
 
 namespace Desktop {
 
@@ -63,8 +66,9 @@ QString helpDocument(const QString &programDir);
 // beside it on Windows, in its data folder once installed on Linux.
 QString bundledHelpDocument(const QString &programDir);
 
-// Asks the opener for the help document found from this program's own folder.
-// `failed` receives the document's path if the desktop could not open it;
+// Asks the opener for the help document found from this program's own folder;
+// in the browser, for the one served beside the page, which the browser opens
+// in a tab of its own. `failed` receives the document's path if the desktop could not open it;
 // `missing`, when there is no document at all, the path where the program's own
 // copy should be.
 void openHelp(DocumentOpener &opener, const std::function<void(const QString &)> &failed,

@@ -33,4 +33,9 @@ bool placesWindows()
     return placesWindows(QGuiApplication::platformName());
 }
 
+bool isWebPage()
+{
+    return QGuiApplication::platformName() == u"wasm";
+}
+
 } // namespace Session

@@ -24,5 +24,8 @@ QString platformRequest(const QProcessEnvironment &environment);
 bool placesWindows(QStringView platformName);
 // The same for the running application.
 bool placesWindows();
+// Whether the screen is a web page's area (the browser's program), in whose
+// middle the game stands at every size.
+bool isWebPage();
 
 } // namespace Session

@@ -70,6 +70,8 @@ private slots:
     void factorForTheScreen_data();
     void factorForTheScreen();
     void arguments();
+    void pageAddress();
+    void scaleForAPage();
     void windowsAtEachSize_data();
     void windowsAtEachSize();
     void menuOffersTheSizes();
@@ -131,6 +133,40 @@ void TestSizes::arguments()
     QCOMPARE(Scaling::sizeFromArguments({ "--autre", "--grand-ecran" }), WindowSize::Projector);
     QCOMPARE(Scaling::sizeFromArguments({ "--autre" }), WindowSize::Normal);
     QCOMPARE(Scaling::sizeFromArguments({}), WindowSize::Normal);
+}
+
+// The browser's page: a size in its address, the largest that fits without one.
+void TestSizes::pageAddress()
+{
+    for (WindowSize size : { WindowSize::Normal, WindowSize::Large, WindowSize::Projector })
+        QCOMPARE(Scaling::sizeFromPage(Scaling::pageValueFor(size)), size);
+    QCOMPARE(Scaling::pageValueFor(WindowSize::Normal), QStringLiteral("normale"));
+    QCOMPARE(Scaling::sizeFromPage(QString()), WindowSize::Projector);
+    QCOMPARE(Scaling::sizeFromPage(QStringLiteral("immense")), WindowSize::Projector);
+    // A reload asks with the restart's own arguments.
+    QCOMPARE(Scaling::pageValueFor(Scaling::sizeFromArguments(
+                 Scaling::argumentsFor(WindowSize::Large))),
+             QStringLiteral("grande"));
+}
+
+// The page's room, measured before Qt exists, chooses the factor at once, as
+// a screen's does once the application measures it.
+void TestSizes::scaleForAPage()
+{
+    const Scaling::ScaleChoice laptop(WindowSize::Projector, QSizeF(1366, 768));
+    QCOMPARE(laptop.factor(), 1.25);
+    QCOMPARE(laptop.size(), WindowSize::Projector);
+    const Scaling::ScaleChoice fullHd(WindowSize::Large, QSizeF(1920, 1080));
+    QCOMPARE(fullHd.factor(), Scaling::LargeFactor);
+    const Scaling::ScaleChoice normal(WindowSize::Normal, QSizeF(1920, 1080));
+    QCOMPARE(normal.factor(), 1.0);
+    QVERIFY(!normal.reduced());
+    // A page too small for more runs at the normal size, or smaller.
+    const Scaling::ScaleChoice small(WindowSize::Projector, QSizeF(800, 600));
+    QCOMPARE(small.size(), WindowSize::Normal);
+    const Scaling::ScaleChoice tiny(WindowSize::Normal, QSizeF(500, 400));
+    QVERIFY(tiny.reduced());
+    QCOMPARE(tiny.size(), WindowSize::Normal);
 }
 
 void TestSizes::windowsAtEachSize_data()

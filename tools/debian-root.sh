@@ -109,10 +109,16 @@ root_fresh() {
     root_remove || return 1
     cp -a "$base" "$root"
     rm -f "$root/.complete"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
     # Packages installed in a root must not start services on the host.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
+    root_mount
+}
+
+# /proc, /sys and /dev mounted in $root, as a fresh root has them; for a root
+# kept between runs, the host's resolver again.
+root_mount() {
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     # A slave of the host's /dev: unmounting in the root must never unmount the host's.
