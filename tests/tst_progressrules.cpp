@@ -351,6 +351,7 @@ void ProgressRules::filesWrittenAndReadBack()
     QFile file(dir.filePath(QStringLiteral("classe/eleve-lea.json")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close(); // Windows removes no file that is still open
     QCOMPARE(root.keys(), (QStringList { "format", "jeux", "nom" }));
     QCOMPARE(root["format"].toInt(), Progress::FormatVersion);
     const QJsonObject places = root["jeux"]["departements"].toObject();
