@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace {
 // it is taken over. A write takes milliseconds, even on a school's network.
 constexpr int StaleLockMs = 10000;
 constexpr int LockWaitMs = 5000;
+constexpr int UpdateTries = 5;
 
 QString freeName(const QString &name, const QString &prefix,
                  const std::function<bool(const QString &)> &taken)
@@ -75,6 +77,19 @@ ClassFolder::Contents DiskFolder::read(const QString &name) const
 }
 
 bool DiskFolder::update(const QString &name, const Update &update)
+{
+    // On Windows another PC's lock file being removed, or its rename over the
+    // file, can refuse us for a moment: a few tries before the write fails.
+    for (int attempt = 1;; ++attempt) {
+        if (updateOnce(name, update))
+            return true;
+        if (attempt == UpdateTries)
+            return false;
+        QThread::msleep(25 * attempt);
+    }
+}
+
+bool DiskFolder::updateOnce(const QString &name, const Update &update)
 {
     QLockFile lock(filePath(name) + QStringLiteral(".lock"));
     lock.setStaleLockTime(StaleLockMs);

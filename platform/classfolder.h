@@ -60,6 +60,7 @@ public:
 
 private:
     QString filePath(const QString &name) const;
+    bool updateOnce(const QString &name, const Update &update);
 
     QString m_path;
 };

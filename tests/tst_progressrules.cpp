@@ -506,6 +506,14 @@ void ProgressRules::twoProcessesOnOnePupilKeepEveryAnswer()
 {
     QTemporaryDir dir;
     const QString day = MondayDate.toString(Qt::ISODate);
+    {
+        // Léa is one of the class already, as when two PCs of a room play her.
+        DiskFolder folder(dir.path());
+        SetCalendar clock(MondayDate);
+        ClassBook book(&folder, clock);
+        book.load();
+        QVERIFY(book.add(QStringLiteral("Léa")) == PupilNames::Verdict::Accepted);
+    }
     auto pc = [&](const QString &first, const QString &last, const char *answer) {
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral(TERVALIS_PROGRESS_PROBE),
