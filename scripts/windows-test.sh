@@ -20,7 +20,7 @@
 # exits non-zero on any failure.
 set -eEuo pipefail
 # A command that stops the run says so, rather than ending it without its summary line.
-trap 'echo "FAIL: scripts/windows-test.sh stopped at line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
+trap 'stopped=$?; [[ $- != *e* ]] || echo "FAIL: scripts/windows-test.sh stopped at line $LINENO: $BASH_COMMAND (status $stopped)" >&2' ERR
 out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
 msi=${3:?}
@@ -361,4 +361,4 @@ echo "Windows tests under Wine: $results; skipped: ${skips:-none}; printed pages
     "all users, upgrades and scopes ($table), portable zip: $([ ${#failures[@]} -eq 0 ] &&
         echo ok || echo "${#failures[@]} failure(s)")"
 echo "Screenshots: $shots"
-[ ${#failures[@]} -eq 0 ]
+[ ${#failures[@]} -eq 0 ] || exit 1
