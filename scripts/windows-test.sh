@@ -254,7 +254,7 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     programs_entry "$scope" "$windows_folder"
     # The installed game reads the class and the settings the tests left, and changes neither.
     local before
-    before=$(sha256sum "${kept_files[@]}" 2>&1)
+    before=$(sha256sum "${kept_files[@]}" 2>&1 || true)
     start_game "$windows_folder\\Tervalis.exe"
     shot "installed-$scope"
     stop_game

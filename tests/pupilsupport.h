@@ -129,7 +129,10 @@ struct TestAccount
 #endif
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
     }
-    static bool isOwn() { return qEnvironmentVariableIsSet("TERVALIS_TEST_ACCOUNT"); }
+    static bool isOwn()
+    {
+        return qEnvironmentVariableIsSet("TERVALIS_TEST_ACCOUNT");
+    }
     // Whether a test may write at `path`.
     bool holds(const QString &path) const
     {

@@ -246,16 +246,24 @@ void TestClassWeek::carnetStandsBesideTheResults()
     CarnetWindow *carnet = room.windows.carnet();
     QTRY_VERIFY(carnet->isVisible());
     QVERIFY(carnet->windowTitle() == QStringLiteral("Carnet de Léa"));
-    // Clear of the results wherever the screen has room for both beside the board.
+    // Clear of the results wherever the screen can hold both, side by side or
+    // one above the other (the results moved if need be), and both on it.
     const QRect screen = room.form()->screen()->availableGeometry();
-    const bool room3 = room.form()->frameGeometry().width() + results->frameGeometry().width()
-            + carnet->frameGeometry().width()
-        <= screen.width();
-    if (room3)
-        QVERIFY2(!carnet->frameGeometry().intersects(results->frameGeometry()),
-                 "the carnet must not cover the results");
-    QVERIFY(carnet->frameGeometry().intersected(results->frameGeometry()).width()
-            < results->frameGeometry().width());
+    const QRect shown = results->frameGeometry();
+    const QRect own = carnet->frameGeometry();
+    const bool roomForBoth = shown.width() + own.width() <= screen.width()
+        || shown.height() + own.height() <= screen.height();
+    if (roomForBoth) {
+        QVERIFY2(!own.intersects(shown),
+                 qPrintable(QStringLiteral("the carnet at %1,%2 covers the results at %3,%4")
+                                .arg(own.x())
+                                .arg(own.y())
+                                .arg(shown.x())
+                                .arg(shown.y())));
+        QVERIFY(screen.contains(own));
+        QVERIFY(screen.contains(shown));
+    }
+    QVERIFY(own.intersected(shown).width() < shown.width());
     // Not blocking: the main window plays on while it is open.
     QVERIFY(!carnet->isModal());
     room.form()->re_commencerClick();

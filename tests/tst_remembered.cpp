@@ -137,8 +137,9 @@ void TestRemembered::sizeKeptInTheAccountsFile()
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setOrganizationName(QStringLiteral("Une autre école"));
     QCoreApplication::setApplicationName(QStringLiteral("Autre"));
-    const std::pair<WindowSize, WindowSize> changes[] = { { WindowSize::Normal, WindowSize::Projector },
-                                                          { WindowSize::Projector, WindowSize::Normal } };
+    const std::pair<WindowSize, WindowSize> changes[]
+        = { { WindowSize::Normal, WindowSize::Projector },
+            { WindowSize::Projector, WindowSize::Normal } };
     for (const auto &[from, to] : changes) {
         AccountPreferences preferences;
         QVERIFY2(m_account.holds(preferences.fileName()), qPrintable(preferences.fileName()));
