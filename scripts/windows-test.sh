@@ -192,8 +192,10 @@ print(f"{sys.argv[1].split('/drive_c/')[-1]}: format {pupil['format']}, {pupil['
 EOF
     fail "no week of play read back from ${kept_files[0]}"
 fi
-grep -qx 'taille=normale' "${kept_files[1]}" || fail "no size kept in ${kept_files[1]}"
-echo "${kept_files[1]#"$WINEPREFIX/"}: $(grep -E '^taille=' "${kept_files[1]}" || echo nothing)"
+# Written as Windows writes text, with CR LF.
+settings=$(tr -d '\r' <"${kept_files[1]}" 2>/dev/null || true)
+grep -qx 'taille=normale' <<<"$settings" || fail "no size kept in ${kept_files[1]}"
+echo "${kept_files[1]#"$WINEPREFIX/"}: $(grep -E '^taille=' <<<"$settings" || echo nothing)"
 menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
 menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 # The game, and the game as large as the screen allows.
