@@ -8,14 +8,18 @@
 // TERVALIS_SHOTS: a folder where the screenshots are kept, to look at.
 #include "board/Unit1.h"
 #include "boardsupport.h"
+#include "pupilsupport.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "windows/Unit2.h"
 #include "windows/results.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -109,6 +113,34 @@ QString wrongButtons(QWidget *window, const QImage &shot)
     return wrong.join(u'\n');
 }
 
+// The dark pixels of entry `row` of `selector`'s open list, drawn by the
+// list's own delegate in the row as the list lays it out, `taller` pixels
+// taller, at the screen's density.
+int inkOfEntry(const QComboBox *selector, int row, int taller)
+{
+    const QAbstractItemView *view = selector->view();
+    const QModelIndex index = selector->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    // The selector's own font, as its list draws its entries.
+    option.font = selector->font();
+    option.fontMetrics = selector->fontMetrics();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.rect = QRect(QPoint(0, 0), view->visualRect(index).size() + QSize(0, taller));
+    const qreal ratio = selector->devicePixelRatioF();
+    QImage image((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->itemDelegate()->paint(&painter, option, index);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += luma(image.pixel(x, y)) < 160;
+    return ink;
+}
+
 } // namespace
 
 class TestWholeControls : public QObject
@@ -118,6 +150,7 @@ class TestWholeControls : public QObject
 private slots:
     void everyButtonHasItsFourBorders_data();
     void everyButtonHasItsFourBorders();
+    void listEntriesDrawnWhole();
 };
 
 void TestWholeControls::everyButtonHasItsFourBorders_data()
@@ -162,6 +195,47 @@ void TestWholeControls::everyButtonHasItsFourBorders()
     QString wrong;
     QTRY_VERIFY2_WITH_TIMEOUT((wrong = wrongButtons(shown, shot = screenshot(shown))).isEmpty(),
                               qPrintable(wrong), onScreenTimeout);
+}
+
+// Every entry of the board's lists drawn whole in its row, the accents of
+// capitals above the face's own height included ("Île-de-France", "À revoir
+// aujourd’hui (4)", "Élodie"): a row of its own height shows as much of the
+// entry as a much taller one.
+void TestWholeControls::listEntriesDrawnWhole()
+{
+    Classroom room;
+    room.addPupil({ QStringLiteral("Élodie") });
+    // Élodie's first game, the day before: her review is offered today.
+    room.play([](int department) { return department != 75; });
+    room.clock.advance();
+    room.choosePlayer(QString());
+    room.choosePlayer(QStringLiteral("Élodie"));
+    QVERIFY(showActive(room.form()));
+    QStringList cut;
+    for (const char *name : { "ComboBox1", "ComboRegion", "ComboJoueur" }) {
+        auto *selector = room.form()->findChild<QComboBox *>(QLatin1String(name));
+        QVERIFY2(selector, name);
+        // Open, as the pupil sees it: its rows laid out.
+        selector->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(selector->view()->isVisible(), onScreenTimeout);
+        const auto close = qScopeGuard([selector] { selector->hidePopup(); });
+        for (int row = 0; row < selector->count(); ++row) {
+            const int shown = inkOfEntry(selector, row, 0);
+            // 4 pixels more above and below: a whole number of the screen's
+            // pixels at 1.25, 1.75 and 2, so that the entry is drawn alike.
+            const int whole = inkOfEntry(selector, row, 8);
+            if (shown < whole)
+                cut << QStringLiteral("%1 \"%2\": %3 of %4 pixels")
+                           .arg(QLatin1String(name), selector->itemText(row))
+                           .arg(shown)
+                           .arg(whole);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // The entries that tell it most are there.
+    const auto *regions = room.form()->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    QVERIFY(regions->findText(QStringLiteral("Île-de-France")) > 0);
+    QVERIFY(regions->itemText(1).startsWith(QStringLiteral("À revoir")));
 }
 
 QTEST_MAIN(TestWholeControls)
