@@ -113,20 +113,28 @@ QString wrongButtons(QWidget *window, const QImage &shot)
     return wrong.join(u'\n');
 }
 
-// The dark pixels of entry `row` of `selector`'s open list, drawn by the
-// list's own delegate in the row as the list lays it out, `taller` pixels
-// taller, at the screen's density.
-int inkOfEntry(const QComboBox *selector, int row, int taller)
+// Entry `row` of `selector`'s open list, drawn by the list's own delegate in
+// its row as the list lays it out, with `margin` pixels more above and below
+// (the entry centred as in the row): its dark pixels, and those of them that
+// stand outside the row, which the list cuts off.
+struct Ink
+{
+    int whole = 0;
+    int outside = 0;
+};
+
+Ink inkOfEntry(const QComboBox *selector, int row, int margin)
 {
     const QAbstractItemView *view = selector->view();
     const QModelIndex index = selector->model()->index(row, 0);
+    const QSize own = view->visualRect(index).size();
     QStyleOptionViewItem option;
     option.initFrom(view->viewport());
     // The selector's own font, as its list draws its entries.
     option.font = selector->font();
     option.fontMetrics = selector->fontMetrics();
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.rect = QRect(QPoint(0, 0), view->visualRect(index).size() + QSize(0, taller));
+    option.rect = QRect(QPoint(0, 0), own + QSize(0, 2 * margin));
     const qreal ratio = selector->devicePixelRatioF();
     QImage image((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -134,10 +142,16 @@ int inkOfEntry(const QComboBox *selector, int row, int taller)
     QPainter painter(&image);
     view->itemDelegate()->paint(&painter, option, index);
     painter.end();
-    int ink = 0;
+    // The row's own pixels, the one it covers in part included.
+    const int top = int(std::floor(margin * ratio));
+    const int bottom = int(std::ceil((margin + own.height()) * ratio));
+    Ink ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            ink += luma(image.pixel(x, y)) < 160;
+            if (luma(image.pixel(x, y)) < 160) {
+                ++ink.whole;
+                ink.outside += y < top || y >= bottom;
+            }
     return ink;
 }
 
@@ -199,8 +213,7 @@ void TestWholeControls::everyButtonHasItsFourBorders()
 
 // Every entry of the board's lists drawn whole in its row, the accents of
 // capitals above the face's own height included ("Île-de-France", "À revoir
-// aujourd’hui (4)", "Élodie"): a row of its own height shows as much of the
-// entry as a much taller one.
+// aujourd’hui (4)", "Élodie"): nothing of it stands outside the row.
 void TestWholeControls::listEntriesDrawnWhole()
 {
     Classroom room;
@@ -220,15 +233,12 @@ void TestWholeControls::listEntriesDrawnWhole()
         QTRY_VERIFY_WITH_TIMEOUT(selector->view()->isVisible(), onScreenTimeout);
         const auto close = qScopeGuard([selector] { selector->hidePopup(); });
         for (int row = 0; row < selector->count(); ++row) {
-            const int shown = inkOfEntry(selector, row, 0);
-            // 4 pixels more above and below: a whole number of the screen's
-            // pixels at 1.25, 1.75 and 2, so that the entry is drawn alike.
-            const int whole = inkOfEntry(selector, row, 8);
-            if (shown < whole)
-                cut << QStringLiteral("%1 \"%2\": %3 of %4 pixels")
+            const Ink ink = inkOfEntry(selector, row, 4);
+            if (ink.outside > 0)
+                cut << QStringLiteral("%1 \"%2\": %3 of its %4 pixels outside its row")
                            .arg(QLatin1String(name), selector->itemText(row))
-                           .arg(shown)
-                           .arg(whole);
+                           .arg(ink.outside)
+                           .arg(ink.whole);
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
