@@ -18,6 +18,7 @@ private slots:
     void lineBreaks();
     void boxFollowsTheText_data();
     void boxFollowsTheText();
+    void boxGivenIsKeptUntilTheFaceChanges();
     void breaksAreNotDrawn();
 };
 
@@ -71,6 +72,27 @@ void TestCaption::boxFollowsTheText()
     caption.setText(QStringLiteral("01"));
     QCOMPARE(caption.pos(), QPoint(40, 30));
     QCOMPARE(caption.height(), 12);
+}
+
+// A box known beforehand is taken as it is; a change of face measures the
+// text again, since the box was the other face's.
+void TestCaption::boxGivenIsKeptUntilTheFaceChanges()
+{
+    Caption caption;
+    caption.setLineHeight(CaptionText::LineHeight);
+    caption.setFont(CaptionText::font());
+    caption.move(40, 30);
+    const QString text = QStringLiteral("Bouches-\rdu-Rhône");
+    caption.setText(text, QSize(57, 24));
+    QCOMPARE(caption.geometry(), QRect(40, 30, 57, 24));
+    QCOMPARE(caption.text(), text);
+    QCOMPARE(caption.spokenText(), QStringLiteral("Bouches-du-Rhône"));
+
+    QFont larger = CaptionText::font();
+    larger.setPixelSize(2 * CaptionText::FontPixelSize);
+    caption.setFont(larger);
+    QCOMPARE(caption.pos(), QPoint(40, 30));
+    QCOMPARE(caption.size(), CaptionText::extent(text, larger));
 }
 
 void TestCaption::breaksAreNotDrawn()

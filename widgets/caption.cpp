@@ -23,13 +23,30 @@ void Caption::setText(const QString &text)
     // The board sets every text at each move; most stay as they were.
     if (text == m_text && !m_lines.isEmpty())
         return;
-    const bool changed = text != m_text;
-    m_text = text;
-    m_lines = CaptionText::lines(text);
+    const bool changed = takeText(text);
     fitToText();
     update();
     if (changed)
         tellReading();
+}
+
+void Caption::setText(const QString &text, QSize box)
+{
+    if (text == m_text && !m_lines.isEmpty() && size() == box)
+        return;
+    const bool changed = takeText(text);
+    resize(box);
+    update();
+    if (changed)
+        tellReading();
+}
+
+bool Caption::takeText(const QString &text)
+{
+    const bool changed = text != m_text;
+    m_text = text;
+    m_lines = CaptionText::lines(text);
+    return changed;
 }
 
 void Caption::tellReading()

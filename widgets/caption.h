@@ -19,6 +19,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // The text with the size its box takes in the caption's face, known
+    // beforehand (the placement tables hold it): the box is not measured.
+    void setText(const QString &text, QSize box);
     // The text as it reads, on one line: what assistive technology says.
     QString spokenText() const;
 
@@ -47,6 +50,7 @@ protected:
 
 private:
     void fitToText();
+    bool takeText(const QString &text); // whether it changed
     void tellReading();
     int lineHeight() const;
 
