@@ -184,16 +184,10 @@ void TForm1::buildControls()
     // The selector takes no typing: only its four games can ever be chosen.
     selector->setEditable(false);
     selector->setPlaceholderText(tr("Choisir un jeu"));
-    // The list drops below the selector, whatever the style's habit.
-    selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     for (int game = MapGame::DepartmentsGame; game <= MapGame::NumbersGame; ++game)
         selector->addItem(QCoreApplication::translate("MapGames", MapGames::of(game).entry), game);
     selector->addItem(tr(quizEntry), int(MapGame::QuizGame));
     selector->setCurrentIndex(-1);
-    // The selector keeps its design width, but its list shows the game names
-    // whole, the quiz's being the longest.
-    selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
-                                      + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
     buildRegionSelector(selector);
     QPushButton *forClass = makeButton(classButton);
@@ -227,7 +221,6 @@ void TForm1::buildRegionSelector(QWidget *after)
     regions->setGeometry(538, 120, 122, 21);
     regions->setCursor(Qt::PointingHandCursor);
     regions->setEditable(false);
-    regions->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     m_setChoices = PlaySets::offered();
     for (const PlaySets::Choice &choice : m_setChoices)
         regions->addItem(PlaySets::name(choice));
@@ -235,9 +228,6 @@ void TForm1::buildRegionSelector(QWidget *after)
     // Every entry in sight at once, "Mes erreurs" too: no scroll bar to eat
     // into the names.
     regions->setMaxVisibleItems(int(m_setChoices.size()) + 1);
-    // Its list as wide as its longest entry, "Mes erreurs" being shorter.
-    regions->view()->setMinimumWidth(regions->view()->sizeHintForColumn(0)
-                                     + 2 * regions->view()->frameWidth());
     regions->setAccessibleName(tr("Départements joués"));
     regions->setAccessibleDescription(tr("Départements joués"));
     setTabOrder(after, regions);
@@ -252,7 +242,6 @@ QWidget *TForm1::buildPlayerControls(QWidget *after)
     players->setObjectName(QStringLiteral("ComboJoueur"));
     players->setGeometry(538, 430, 122, 21);
     players->setCursor(Qt::PointingHandCursor);
-    players->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     players->setAccessibleName(tr("Joueur"));
     players->setAccessibleDescription(tr("Qui joue : ses progrès sont gardés d’un jour à l’autre"));
     setTabOrder(after, players);
