@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <QWidget>
 
 class TestCaption : public QObject
 {
@@ -19,6 +20,7 @@ private slots:
     void boxFollowsTheText_data();
     void boxFollowsTheText();
     void boxGivenIsKeptUntilTheFaceChanges();
+    void emptyLineHiddenIsFittedWhenShown();
     void breaksAreNotDrawn();
 };
 
@@ -93,6 +95,31 @@ void TestCaption::boxGivenIsKeptUntilTheFaceChanges()
     caption.setFont(larger);
     QCOMPARE(caption.pos(), QPoint(40, 30));
     QCOMPARE(caption.size(), CaptionText::extent(text, larger));
+}
+
+// A line hidden with no text yet is sized when it shows: as shown empty, or
+// to the text it was given meanwhile.
+void TestCaption::emptyLineHiddenIsFittedWhenShown()
+{
+    QWidget window;
+    auto *empty = new Caption(&window);
+    auto *given = new Caption(&window);
+    QFont large = CaptionText::font();
+    large.setPixelSize(16);
+    large.setBold(true);
+    for (Caption *caption : { empty, given }) {
+        caption->setFont(large);
+        caption->setText(QString());
+        caption->hide();
+    }
+    given->setText(QStringLiteral("Où est l'Ain ?"));
+    window.show();
+    empty->show();
+    given->show();
+    const QFontMetrics metrics(large);
+    QCOMPARE(empty->size(), QSize(0, metrics.height()));
+    QCOMPARE(given->size(),
+             QSize(metrics.horizontalAdvance(QStringLiteral("Où est l'Ain ?")), metrics.height()));
 }
 
 void TestCaption::breaksAreNotDrawn()

@@ -63,6 +63,8 @@ bool Caption::event(QEvent *event)
 {
     // Shown or hidden, even inside a hidden window: a hidden caption says
     // nothing, and a screen reader must not keep what it said before.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::Show) && m_fitDue)
+        fitToText();
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         tellReading();
     return QWidget::event(event);
@@ -129,7 +131,11 @@ QSize Caption::sizeHint() const
 
 void Caption::fitToText()
 {
-    resize(sizeHint());
+    // A line that waits hidden for its first text (the question, the
+    // subject) need not load its face at start.
+    m_fitDue = m_text.isEmpty() && isHidden();
+    if (!m_fitDue)
+        resize(sizeHint());
 }
 
 void Caption::changeEvent(QEvent *event)

@@ -59,4 +59,5 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     int m_lineHeight = 0;
     QColor m_background;
+    bool m_fitDue = false; // hidden and empty: fitted when shown or given a text
 };
