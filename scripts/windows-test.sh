@@ -10,14 +10,17 @@
 # TERVALIS_SIGN_CA, the test's own certificate, when it made one) and the program's manifest.
 # Then in a Wine prefix of its own (BUILD_WINDOWS_DIR/wine, made afresh) and a desktop of
 # 1366 x 768 at 100 % drawn in Xvfb: the test programs under ctest (offscreen, and the window
-# tests again on the windows platform); then each MSI installed silently, for the current user and
+# tests again on the windows platform), whose prints (PDF files, BUILD_WINDOWS_DIR/prints) are
+# read back here with poppler's tools, as the same tests read them on Linux; then each MSI installed silently, for the current user and
 # for all users, its entry among the installed programs read, the installed game started, its
 # window shot and closed, and the MSI removed to nothing; then the upgrades, downgrades and mixed
 # scopes, with the packages of BUILD_WINDOWS_DIR/upgrades (TERVALIS_VERSIONS: "older this newer"),
 # as a table in BUILD_WINDOWS_DIR/upgrades.txt; the portable zip unpacked and started.
 # Screenshots in BUILD_WINDOWS_DIR/screenshots. One summary line of the test run at the end;
 # exits non-zero on any failure.
-set -euo pipefail
+set -eEuo pipefail
+# A command that stops the run says so, rather than ending it without its summary line.
+trap 'echo "FAIL: scripts/windows-test.sh stopped at line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
 msi=${3:?}
@@ -138,9 +141,14 @@ desktop 1366x768 96
 
 step "Tests sous Wine (ctest)"
 log=$out/ctest.log
+# The print tests print through Qt's PDF output as on Linux, and hand each file, with the pages it
+# must show, to this folder: poppler's tools read them back here, after the run.
+prints=$out/prints
+rm -rf "$prints"
+mkdir -p "$prints"
 set +e
-ctest --test-dir "$build" --parallel "$jobs" --timeout 300 --output-on-failure -O "$log" \
-    >/dev/null
+TERVALIS_PRINTS=$(winpath "$prints") ctest --test-dir "$build" --parallel "$jobs" --timeout 300 \
+    --output-on-failure -O "$log" >/dev/null
 ctest_status=$?
 set -e
 results=$(grep -E '^[0-9]+% tests passed' "$log" || echo "no result")
@@ -152,6 +160,19 @@ skips=$(sed -n 's/^SKIP   : \([A-Za-z]*::[A-Za-z_]*\)\(([^)]*)\)\{0,1\} \(.*\)$/
     grep -E '\*\*\*|Failed|FAIL!' "$log" >&2 || true
     fail "ctest under Wine"
 }
+
+step "Pages imprimées par le programme pour Windows, relues ici"
+printed=$out/printed.txt
+"$build/hosttools/readprinted" "$prints" >"$printed" || fail "printed pages under Wine (see $printed)"
+cat "$printed"
+# What the game prints for a class, each printed by the Windows program at least once.
+for print in tst_listwindow-print-list-window tst_listwindow-print-quiz-window \
+    tst_results-printsOnAsManyPagesAsNeeded-Corse tst_results-printsOnAsManyPagesAsNeeded-the-whole \
+    tst_blankmap-printedPages-all-France-map tst_blankmap-printedPages-all-France-key \
+    tst_blankmap-printedFromTheMenu tst_classweek-carnetAndSummaryPrinted; do
+    compgen -G "$prints/$print*.pdf" >/dev/null || fail "nothing printed under Wine by $print"
+done
+read_back=$(grep -c ': ok,' "$printed" || true)
 
 # The windows as Windows draws them at 125 % and 175 % (the density Windows sets, on its own
 # platform): every button's four borders in each window's screenshot, kept in $shots.
@@ -334,7 +355,8 @@ shot portable
 stop_game
 
 wineserver -k 2>/dev/null || true
-echo "Windows tests under Wine: $results; skipped: ${skips:-none}; signatures, manifest," \
+echo "Windows tests under Wine: $results; skipped: ${skips:-none}; printed pages read back on" \
+    "the host: $read_back ($printed); signatures, manifest," \
     "installer, installed programs' entry, menu entry and uninstall for the current user and for" \
     "all users, upgrades and scopes ($table), portable zip: $([ ${#failures[@]} -eq 0 ] &&
         echo ok || echo "${#failures[@]} failure(s)")"

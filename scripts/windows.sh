@@ -77,6 +77,7 @@ packages=(
     wine wine64 fonts-wine      # runs the tests and the installer
     xvfb xauth                  # an X server for Wine
     imagemagick                 # the screenshots
+    poppler-utils               # reads back the pages printed under Wine
 )
 missing=()
 for package in "${packages[@]}"; do

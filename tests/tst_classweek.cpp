@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -29,18 +28,6 @@ namespace {
 
 constexpr int Departments = MapGames::DepartmentsGame;
 const QString Lea = QStringLiteral("Léa");
-
-QString pdfText(const QString &pdf)
-{
-    // Blanks as the page shows them: pdftotext may write a non-breaking one as either.
-    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }))
-        .replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
-bool hasPoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 // Keeps a class folder from one program's run to the next.
 struct Week
@@ -239,27 +226,30 @@ void TestClassWeek::carnetStandsBesideTheResults()
 
 void TestClassWeek::carnetAndSummaryPrinted()
 {
-    if (!hasPoppler())
-        QSKIP("poppler-utils is not installed");
     Classroom room;
     room.addPupil({ Lea });
     room.play([](int department) { return department != 13; });
     room.form()->boutonCarnetClick();
     room.windows.carnet()->imprimerCarnetClick();
     QCOMPARE(room.printers.jobs, 1);
-    QString text = pdfText(room.printers.outputFile());
+    PrintedPages::Expected carnet;
+    carnet.title = room.windows.carnet()->windowTitle();
     for (const char *line :
          { "Carnet de Léa", "Localiser les départements", "Tu connais 0 départements sur 96.",
            "Bretagne : 0 / 4", "connu", "à apprendre" })
-        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+        carnet.phrases.append(QString::fromUtf8(line));
+    VERIFY_PRINTED(room.printers.outputFile(), carnet, QStringLiteral("carnet"));
 
     room.windows.showClassSummary();
     room.windows.classSummary()->imprimerSuiviClick();
     QCOMPARE(room.printers.jobs, 2);
-    text = pdfText(room.printers.outputFile());
+    PrintedPages::Expected summary;
+    summary.title = QStringLiteral("Suivi de la classe");
     for (const char *line :
          { "Suivi de la classe", "Léa", "0 / 96 connus", "13 Bouches-du-Rhône : 1 élève" })
-        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+        summary.phrases.append(QString::fromUtf8(line));
+    VERIFY_PRINTED(room.printers.outputFile(), summary, QStringLiteral("summary"));
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 void TestClassWeek::summaryExportedForASpreadsheet()
