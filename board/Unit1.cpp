@@ -42,19 +42,29 @@ namespace {
 // The close button's cross: Qt's own picture, taken directly. Asked through
 // the style on Linux, it is looked for first in the desktop's icon theme,
 // thousands of files at every start, before Qt falls back to this very picture.
-QIcon closeIcon(const QStyle *style)
+// Only the drawing the screen's density draws is read (the smallest at least
+// as large as the cross in device pixels), as the icon would choose it among
+// all three: each one added is a picture decoded.
+QIcon closeIcon(const QStyle *style, qreal ratio)
 {
 #ifdef Q_OS_WIN
     // Windows' style draws its own, and searches no icon theme.
+    Q_UNUSED(ratio);
     return style->standardIcon(QStyle::SP_DialogCloseButton);
 #else
     const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
                                           "standardbutton-close-%1.png");
     if (!QFile::exists(prefix.arg(16)))
         return style->standardIcon(QStyle::SP_DialogCloseButton);
+    constexpr int cross = 16; // its size on the button, in logical pixels
+    int drawing = 128;
+    for (int size : { 16, 32 })
+        if (size >= cross * ratio - 0.01) {
+            drawing = size;
+            break;
+        }
     QIcon icon;
-    for (int size : { 16, 32, 128 })
-        icon.addFile(prefix.arg(size), QSize(size, size));
+    icon.addFile(prefix.arg(drawing), QSize(drawing, drawing));
     return icon;
 #endif
 }
@@ -205,7 +215,7 @@ void TForm1::buildControls()
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    m_ui.BitBtn1->setIcon(closeIcon(style()));
+    m_ui.BitBtn1->setIcon(closeIcon(style(), devicePixelRatioF()));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
             &TForm1::re_commencerMouseUp);
