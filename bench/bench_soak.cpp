@@ -56,6 +56,12 @@ long heapInUseKiB()
     return long(mallinfo2().uordblks / 1024);
 }
 
+// Bytes freed that the allocator keeps for later, inside its heap.
+long keptFreeKiB()
+{
+    return long(mallinfo2().fordblks / 1024);
+}
+
 QString mib(long kib)
 {
     return QString::number(double(kib) / 1024.0, 'f', 2) + QStringLiteral(" MiB");
@@ -221,11 +227,11 @@ int main(int argc, char *argv[])
                 heapAt100 = heap;
             }
             out << QStringLiteral("round %1: %2 map games, %3 quiz series, resident %4, heap in "
-                                  "use %5, %6 s\n")
+                                  "use %5, freed and kept by the allocator %6, %7 s\n")
                        .arg(round)
                        .arg(soak.games())
                        .arg(soak.series())
-                       .arg(mib(rss), mib(heap))
+                       .arg(mib(rss), mib(heap), mib(keptFreeKiB()))
                        .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
             out.flush();
         }
