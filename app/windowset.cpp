@@ -231,7 +231,7 @@ void WindowSet::showResults()
 void WindowSet::replayMistakes()
 {
     const GameResults results = m_results->results();
-    m_form1->rejouerErreurs(results.game, results.replay);
+    m_form1->playMistakes(results.game, results.replay);
     // A round to answer from memory: the numbers game's list, shown again
     // when its game was chosen, would lie over the map with the answers.
     m_form3->hide();
@@ -475,7 +475,7 @@ void WindowSet::readClass()
         return;
     m_book->load();
     tellNotices();
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
 }
 
 void WindowSet::showPupils(const QString &current)
@@ -507,12 +507,12 @@ void WindowSet::newPupil()
     });
     dialog.exec();
     tellNotices();
-    showPupils(added.isEmpty() ? m_form1->joueur() : added);
+    showPupils(added.isEmpty() ? m_form1->currentPupil() : added);
 }
 
 void WindowSet::recordAnswer(int game, int item, bool right)
 {
-    const QString pupil = m_form1->joueur();
+    const QString pupil = m_form1->currentPupil();
     if (!m_book || pupil.isEmpty())
         return;
     const bool kept = m_book->record(pupil, game, item, right);
@@ -525,7 +525,7 @@ void WindowSet::recordAnswer(int game, int item, bool right)
 void WindowSet::updateReview()
 {
     const MapGame &game = m_form1->game();
-    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->currentPupil()) : nullptr;
     if (!pupil || !game.isMapGame() || (game.isStarted() && !game.lastOutcome().over)) {
         if (!pupil)
             m_form1->setReview(0, {});
@@ -548,7 +548,7 @@ void WindowSet::tellNotices()
 
 void WindowSet::showCarnet()
 {
-    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->currentPupil()) : nullptr;
     if (!pupil)
         return;
     m_carnet->setCarnet(*pupil, m_form1->game().jeu(), m_book->today());
@@ -563,7 +563,7 @@ void WindowSet::updateProgressWindows()
 {
     if (!m_book)
         return;
-    const PupilProgress *pupil = m_book->pupil(m_form1->joueur());
+    const PupilProgress *pupil = m_book->pupil(m_form1->currentPupil());
     if (m_carnet->isVisible()) {
         if (pupil)
             m_carnet->setCarnet(*pupil, m_carnet->game(), m_book->today());
@@ -592,7 +592,7 @@ void WindowSet::removePupil(const QString &name)
         Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
                      tr("Les progrès de %1 n’ont pas pu être effacés du dossier %2.")
                          .arg(name, m_book->location()));
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
     updateProgressWindows();
 }
 
@@ -604,7 +604,7 @@ void WindowSet::eraseAllPupils()
         Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
                      tr("Certains progrès n’ont pas pu être effacés du dossier %1.")
                          .arg(m_book->location()));
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
     updateProgressWindows();
 }
 

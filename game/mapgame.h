@@ -162,9 +162,9 @@ public:
 private:
     struct Counts
     {
-        int essais = 0;
-        int reussites = 0;
-        int erreurs = 0;
+        int tries = 0;
+        int found = 0;
+        int missed = 0;
     };
 
     Counts &counts();

@@ -98,7 +98,7 @@ void TestClassWeek::aWeekOfPlay()
             room->addPupil({ Lea });
         else
             room->choosePlayer(Lea);
-        QCOMPARE(form->joueur(), Lea);
+        QCOMPARE(form->currentPupil(), Lea);
         auto *regions = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
         if (day.dueInTheMorning == 0) {
             QVERIFY(!regions->itemText(1).startsWith(QStringLiteral("À revoir")));
@@ -308,7 +308,7 @@ void TestClassWeek::teacherRemovesAndErases()
     summary->retirerEleveClick();
     QCOMPARE(room.folder->contents.count(QStringLiteral("eleve-tom.json")), 0u);
     QCOMPARE(summary->tableauClasse->rowCount(), 2);
-    QCOMPARE(room.form()->joueur(), QString()); // the guest plays on
+    QCOMPARE(room.form()->currentPupil(), QString()); // the guest plays on
     QCOMPARE(room.players()->count(), 4); // Invité, Léa, Zoé, Nouveau joueur...
     // Everything, asked first too.
     summary->toutEffacerClick();
