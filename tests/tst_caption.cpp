@@ -21,6 +21,8 @@ private slots:
     void boxFollowsTheText();
     void boxGivenIsKeptUntilTheFaceChanges();
     void emptyLineHiddenIsFittedWhenShown();
+    void centredLinesFollowANewTextOrFace_data();
+    void centredLinesFollowANewTextOrFace();
     void breaksAreNotDrawn();
 };
 
@@ -120,6 +122,57 @@ void TestCaption::emptyLineHiddenIsFittedWhenShown()
     QCOMPARE(empty->size(), QSize(0, metrics.height()));
     QCOMPARE(given->size(),
              QSize(metrics.horizontalAdvance(QStringLiteral("Où est l'Ain ?")), metrics.height()));
+}
+
+// A centred caption drawn once, then given another text or face, draws as a
+// caption made with them: what the first drawing laid out is not kept.
+void TestCaption::centredLinesFollowANewTextOrFace_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("two lines, new text") << "Bouches-\rdu-Rhône"
+                                         << "Haute-\r\nSaône" << 9;
+    QTest::newRow("two lines, new face") << "Haute-\r\nSaône"
+                                         << "Haute-\r\nSaône" << 12;
+    QTest::newRow("one line, then two") << "Ain"
+                                        << "Hautes-\r\nAlpes" << 9;
+    QTest::newRow("box given, then measured") << "Bouches-\rdu-Rhône"
+                                              << "Val-d'Oise" << 9;
+}
+
+void TestCaption::centredLinesFollowANewTextOrFace()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, pixels);
+    QFont face = CaptionText::font();
+    face.setPixelSize(pixels);
+    auto render = [](Caption &caption) {
+        QImage image(caption.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        caption.render(&image);
+        return image;
+    };
+    Caption drawn;
+    drawn.setLineHeight(CaptionText::LineHeight);
+    drawn.setFont(CaptionText::font());
+    drawn.setAlignment(Qt::AlignHCenter);
+    if (QTest::currentDataTag() == QByteArray("box given, then measured"))
+        drawn.setText(before, CaptionText::extent(before, CaptionText::font()));
+    else
+        drawn.setText(before);
+    render(drawn);
+    drawn.setFont(face);
+    drawn.setText(after);
+
+    Caption fresh;
+    fresh.setLineHeight(CaptionText::LineHeight);
+    fresh.setFont(face);
+    fresh.setAlignment(Qt::AlignHCenter);
+    fresh.setText(after);
+    QCOMPARE(drawn.size(), fresh.size());
+    QCOMPARE(render(drawn), render(fresh));
 }
 
 void TestCaption::breaksAreNotDrawn()

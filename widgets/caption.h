@@ -60,4 +60,9 @@ private:
     int m_lineHeight = 0;
     QColor m_background;
     bool m_fitDue = false; // hidden and empty: fitted when shown or given a text
+    // The box as fitted to the text: a single line then fills it exactly.
+    QSize m_fitted;
+    // Each line's width, measured when first drawn centred, kept until the
+    // text or the face changes: repaints lay nothing out again.
+    mutable QList<int> m_lineWidths;
 };
