@@ -8,7 +8,6 @@
 #include "game/classbook.h"
 #include "platform/calendar.h"
 #include "platform/classfolder.h"
-#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/session.h"
 #include "quiz/Unit4.h"
@@ -95,9 +94,6 @@ void WindowSet::connectWindows()
     connect(board, &TForm1::blankMapAsked, this, &WindowSet::printBlankMap);
     connect(board, &TForm1::answerKeyAsked, this, &WindowSet::printAnswerKey);
     connect(board, &TForm1::gameEnded, this, &WindowSet::showResults);
-    // What the game freed goes back to the system: memory stays level over
-    // a day of games.
-    connect(board, &TForm1::gameEnded, this, &Memory::giveBackFreed, Qt::QueuedConnection);
     connect(board, &TForm1::gameStarted, m_results.get(), &QWidget::hide);
     connect(m_results.get(), &ResultsWindow::replayAsked, this, &WindowSet::replayMistakes);
     // F2 shows or hides the list from the list window too, which may have the focus.

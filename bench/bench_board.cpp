@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
+#include "platform/memory.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "widgets/point.h"
@@ -203,6 +204,8 @@ int answers(int argc, char *argv[], int count)
 int main(int argc, char *argv[])
 {
     const auto start = Clock::now();
+    // As the game starts.
+    Memory::keepLargeBlocksApart();
     const QByteArray mode = argc == 3 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "--first-paint" || mode == "--first-frame")
         return firstPaint(argc, argv,

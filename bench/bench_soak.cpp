@@ -12,6 +12,7 @@
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "data/catalogue.h"
+#include "platform/memory.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "quiz/Unit4.h"
@@ -202,6 +203,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // As the game starts.
+    Memory::keepLargeBlocksApart();
     // A soak is run by hand or in CI, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

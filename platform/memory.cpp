@@ -3,17 +3,21 @@
 
 #include "memory.h"
 
+#include <cstdlib> // which C library this is: __GLIBC__
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace Memory {
 
-void giveBackFreed()
+void keepLargeBlocksApart()
 {
 #if defined(__GLIBC__)
-    // Also the free pages inside the heap, not only those at its top.
-    malloc_trim(0);
+    // Set once, the thresholds no longer follow the blocks freed: large
+    // blocks keep their own pages, and the heap's free top goes back too.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 
