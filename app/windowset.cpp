@@ -247,16 +247,6 @@ void WindowSet::endProgram()
     emit programEnded();
 }
 
-void WindowSet::showList()
-{
-    m_form3->show();
-}
-
-void WindowSet::hideList()
-{
-    m_form3->hide();
-}
-
 void WindowSet::showAbout()
 {
     liste_masquee = false;

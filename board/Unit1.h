@@ -40,7 +40,8 @@ public:
 
     // --- State of the map games ----------------------------------------------
     const MapGame &game() const { return m_game; }
-    // The question text of a department in the current game.
+    // The question text of a department in the current game. For the tests:
+    // the board shows one department's at a time, they check all 96 at once.
     QString libelle(int department) const;
 
     // --- Controls ------------------------------------------------------------

@@ -73,7 +73,7 @@ MapGame::Outcome MapGame::refused()
 
 bool MapGame::choose(int game)
 {
-    if (!canChoose() || !(MapGames::isMapGame(game) || game == QuizGame)) {
+    if (!m_moves.choose || !(MapGames::isMapGame(game) || game == QuizGame)) {
         refused();
         return false;
     }
@@ -128,7 +128,7 @@ MapGame::Start MapGame::start()
 
 MapGame::Outcome MapGame::answer(int department)
 {
-    if (!canAnswer())
+    if (!m_moves.answer)
         return refused();
     const int wanted = asked();
     Outcome outcome;
@@ -151,7 +151,7 @@ MapGame::Outcome MapGame::answer(int department)
 
 MapGame::Outcome MapGame::skip()
 {
-    if (!canSkip())
+    if (!m_moves.skip)
         return refused();
     m_questions[std::size_t(m_rang)].result = Result::Skipped;
     // As any answer: a try at the first position, even in a set of one.
@@ -163,7 +163,7 @@ MapGame::Outcome MapGame::skip()
 
 MapGame::Outcome MapGame::reveal()
 {
-    if (!canReveal())
+    if (!m_moves.reveal)
         return refused();
     const Outcome outcome { Outcome::Kind::Shown, asked(), 0, false, m_rang == size() };
     miss(Result::Shown, 0);

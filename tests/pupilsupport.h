@@ -84,7 +84,7 @@ struct Classroom
     {
         TForm1 *board = form();
         board->re_commencerClick();
-        while (board->game().canAnswer()) {
+        while (board->game().moves().answer) {
             const int asked = board->game().asked();
             if (right(asked))
                 board->ShapeMouseUp(asked);

@@ -12,6 +12,8 @@
 #include "platform/printing.h"
 #include "testsupport.h"
 #include "windows/blankmap.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
 #include "windows/results.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -354,8 +357,8 @@ void TestBlankMap::fileNameOfADocument()
 }
 
 QTEST_MAIN(TestBlankMap)
-// Without a printer, both print-outs of the class say so, in their window,
-// and print nothing.
+// Without a printer, every print-out of the class says so, in its window, and
+// prints nothing.
 void TestBlankMap::noPrinterIsTold()
 {
     NoPrinters none;
@@ -371,11 +374,38 @@ void TestBlankMap::noPrinterIsTold()
     }
     ResultsWindow results(none);
     results.show();
-    MessageWatcher watcher;
-    results.imprimerBilanClick();
-    QCOMPARE(watcher.text,
-             QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
-    QCOMPARE(watcher.owner, &results);
+    {
+        MessageWatcher watcher;
+        results.imprimerBilanClick();
+        QCOMPARE(
+            watcher.text,
+            QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+        QCOMPARE(watcher.owner, &results);
+    }
+
+    // The pupil's carnet and the class's summary, each in its own window.
+    CarnetWindow carnet(none);
+    ClassSummaryWindow summary(none);
+    const struct
+    {
+        QWidget *window;
+        std::function<void()> print;
+        QString told;
+    } others[] = {
+        { &carnet, [&carnet] { carnet.imprimerCarnetClick(); },
+          QStringLiteral("Aucune imprimante n’est installée\u00a0: le carnet ne peut pas être "
+                         "imprimé.") },
+        { &summary, [&summary] { summary.imprimerSuiviClick(); },
+          QStringLiteral("Aucune imprimante n’est installée\u00a0: le suivi ne peut pas être "
+                         "imprimé.") },
+    };
+    for (const auto &other : others) {
+        other.window->show();
+        MessageWatcher told;
+        other.print();
+        QCOMPARE(told.text, other.told);
+        QCOMPARE(told.owner, other.window);
+    }
 }
 
 #include "tst_blankmap.moc"

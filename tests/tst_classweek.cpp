@@ -7,7 +7,6 @@
 // print, the table exported for a spreadsheet, and a pupil removed and the
 // class erased as the teacher does it.
 #include "boardsupport.h"
-#include "data/regions.h"
 #include "pupilsupport.h"
 #include "windows/blankmap.h"
 #include "windows/carnet.h"
@@ -113,8 +112,11 @@ void TestClassWeek::aWeekOfPlay()
         }
         room->play([&day](int department) { return !day.missed.count(department); });
         // Today's set was Bretagne's: every department dealt is one of them.
+        const QStringList brittany { QStringLiteral("22"), QStringLiteral("29"),
+                                     QStringLiteral("35"), QStringLiteral("56") };
         for (int department : form->game().departments())
-            QCOMPARE(Regions::regionOf(department), Regions::regionOf(29));
+            QVERIFY2(brittany.contains(Catalogue::code(department)),
+                     qPrintable(Catalogue::code(department)));
 
         // The carnet, as the pupil opens it at the end of the day.
         form->boutonCarnetClick();
@@ -215,10 +217,10 @@ void TestClassWeek::carnetStandsBesideTheResults()
     // Not blocking: the main window plays on while it is open.
     QVERIFY(!carnet->isModal());
     room.form()->re_commencerClick();
-    QVERIFY(room.form()->game().canAnswer());
+    QVERIFY(room.form()->game().moves().answer);
     // Another pupil: the carnet was the one before's, it goes.
     room.form()->ShapeMouseUp(room.form()->game().asked());
-    while (room.form()->game().canAnswer())
+    while (room.form()->game().moves().answer)
         room.form()->boutonPasseClick();
     room.choosePlayer(QString());
     QVERIFY(!carnet->isVisible());

@@ -198,15 +198,15 @@ void TestListWindow::copyTakesTheSelectionOnly()
     const QString before = QStringLiteral("copied elsewhere");
 
     clipboard->setText(before);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), before);
 
     // Everything selected, then the selection dropped: still nothing to copy.
-    list.SelectionnerClick();
+    list.RichEdit1->Selectionner->trigger();
     QTextCursor cursor = list.RichEdit1->textCursor();
     cursor.clearSelection();
     list.RichEdit1->setTextCursor(cursor);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), before);
 
     // One line chosen with the cursor: that line alone.
@@ -214,7 +214,7 @@ void TestListWindow::copyTakesTheSelectionOnly()
     cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 19);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     list.RichEdit1->setTextCursor(cursor);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("2A : Corse-du-Sud"));
 }
 
@@ -233,7 +233,7 @@ void TestListWindow::readOnly()
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_Backspace);
     box->paste();
-    list.SelectionnerClick();
+    list.RichEdit1->Selectionner->trigger();
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
 
     QCOMPARE(box->toPlainText(), ReferenceList::text(Variant::ListWindow));
@@ -248,10 +248,7 @@ void TestListWindow::print()
     Game game;
     ReferenceListBox *box = listBox(game, window);
 
-    if (window == 3)
-        game.windows.Form3()->Imprimer1Click();
-    else
-        box->Imprimer1->trigger();
+    box->Imprimer1->trigger();
     QCOMPARE(game.printers.jobs, 1);
 
     PrintedPages::Expected expected;

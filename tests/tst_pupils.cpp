@@ -176,7 +176,7 @@ void TestPupils::everyAnswerKeptAsItIsGiven()
     // The guest's answers are kept nowhere.
     room.choosePlayer(QString()); // refused while the game is under way
     QCOMPARE(form->currentPupil(), QStringLiteral("Léa"));
-    while (form->game().canAnswer())
+    while (form->game().moves().answer)
         form->boutonPasseClick();
     room.choosePlayer(QString());
     const int writes = room.folder->writes;
@@ -223,7 +223,7 @@ void TestPupils::reviewOfferedWhenDue()
     form->re_commencerClick();
     QCOMPARE(form->game().departments(), (std::vector<int> { 22, 29, 35, 56 }));
     // All found: none due the same day, the entry goes, the whole country is next.
-    while (form->game().canAnswer())
+    while (form->game().moves().answer)
         form->ShapeMouseUp(form->game().asked());
     // The results name the review with its count once.
     QCOMPARE(room.windows.results()->findChild<QLabel *>(QStringLiteral("bilanEnsemble"))->text(),
@@ -246,7 +246,7 @@ void TestPupils::playersChosenOnlyBetweenGames()
     form->ShapeMouseUp(form->game().asked());
     QVERIFY(!room.players()->isEnabled());
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("boutonCarnet"))->isEnabled());
-    while (form->game().canAnswer())
+    while (form->game().moves().answer)
         form->boutonPasseClick();
     QVERIFY(room.players()->isEnabled());
 }

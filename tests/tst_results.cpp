@@ -184,7 +184,7 @@ void TestResults::aRegionGameWithAMissAndASkip()
              (std::set<int> { missed, skipped }));
     QCOMPARE(g.jeu(), int(MapGame::DepartmentsGame));
     QCOMPARE(g.rang(), 1);
-    QVERIFY(g.canAnswer());
+    QVERIFY(g.moves().answer);
     auto *regions = child<QComboBox>(form, "ComboRegion");
     QCOMPARE(regions->currentText(), QStringLiteral("Mes erreurs"));
     QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 2"));
@@ -303,7 +303,7 @@ void TestResults::aMistakesRoundOfTheNumbersGameLeavesTheMapUncovered()
     QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
     QVERIFY(form->isNumbersGameSelected());
     QCOMPARE(form->game().size(), 2);
-    QVERIFY(form->game().canAnswer());
+    QVERIFY(form->game().moves().answer);
     QVERIFY(!game.windows.Form3()->isVisible());
 }
 
@@ -735,7 +735,7 @@ void TestResults::printsOnAsManyPagesAsNeeded()
     QVERIFY(showActive(form));
     chooseSet(form, set);
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    while (form->game().canSkip())
+    while (form->game().moves().skip)
         form->boutonPasseClick();
     ResultsWindow *results = game.windows.results();
     QVERIFY(results->isVisible());
