@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -78,6 +79,7 @@ private slots:
     void carnetStandsBesideTheResults();
     void carnetAndSummaryPrinted();
     void summaryExportedForASpreadsheet();
+    void exportOffersAFolderOfTheAccount();
     void teacherRemovesAndErases();
 };
 
@@ -322,6 +324,32 @@ void TestClassWeek::summaryExportedForASpreadsheet()
     };
     summary->exporterSuiviClick();
     QVERIFY(!QFile::exists(path));
+}
+
+// The export's question starts in a folder of the account's own, never in
+// the program's working folder (the program's folder, from the menu).
+void TestClassWeek::exportOffersAFolderOfTheAccount()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows' own file dialog");
+#endif
+    Classroom room;
+    room.windows.showClassSummary();
+    ClassSummaryWindow *summary = room.windows.classSummary();
+    QString offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    summary->exporterSuiviClick();
+    const QFileInfo file(offered);
+    QCOMPARE(file.fileName(), QStringLiteral("suivi-de-la-classe.csv"));
+    QVERIFY2(file.absolutePath() != QDir::currentPath(), qPrintable(offered));
+    QVERIFY2(QFileInfo(file.absolutePath()).isWritable(), qPrintable(offered));
 }
 
 void TestClassWeek::teacherRemovesAndErases()

@@ -13,7 +13,9 @@
 #include "widgets/toolkit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -80,8 +83,14 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     setObjectName(QStringLiteral("SuiviClasse"));
     setWindowTitle(tr("Suivi de la classe"));
     askExportFile = [](QWidget *parent) {
+        // In the account's documents, not the program's working folder: from
+        // Windows' Start menu that is the program's own folder, which a
+        // teacher's account may not write.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, tr("Exporter le suivi de la classe"),
-                                            tr("suivi-de-la-classe.csv"),
+                                            QDir(folder).filePath(tr("suivi-de-la-classe.csv")),
                                             tr("Tableau pour tableur (*.csv)"));
     };
     confirm = askedYes;
