@@ -409,7 +409,7 @@ void TForm1::showSizes()
         QAction *action = this->*item.action;
         const bool current = item.size == m_sizeShown;
         QString text = item.size == WindowSize::Normal && m_normalReduced
-            ? tr("Taille normale (réduite pour tenir dans l'écran)")
+            ? tr("Taille normale (réduite pour tenir dans l’écran)")
             : tr(item.text);
         if (m_sizesOffered == SizesOffered::AtTheGamesEnd && !current)
             text = tr("%1 (à la fin de la partie)").arg(text);
