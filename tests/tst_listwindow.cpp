@@ -276,7 +276,7 @@ void TestListWindow::printingThatCannotHappenIsTold_data()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("message");
     const QString none
-        = QStringLiteral("Aucune imprimante n'est installée : la liste n'a pas été imprimée.");
+        = QStringLiteral("Aucune imprimante n’est installée\u00a0: la liste n’a pas été imprimée.");
     const QString failed = QStringLiteral(
         "Le fichier « print.pdf » n’a pas pu être écrit (dossier protégé ou disque plein ?) : "
         "la liste n’a pas été imprimée ; un fichier qui portait déjà ce nom est resté tel quel.");
