@@ -254,7 +254,8 @@ QWidget *TForm1::buildPlayerControls(QWidget *after)
     players->setCursor(Qt::PointingHandCursor);
     players->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     players->setAccessibleName(tr("Joueur"));
-    players->setAccessibleDescription(tr("Qui joue : ses progrès sont gardés d’un jour à l’autre"));
+    players->setAccessibleDescription(
+        tr("Qui joue\u00a0: ses progrès sont gardés d’un jour à l’autre"));
     setTabOrder(after, players);
     connect(players, &PlayerSelector::playerChosen, this, [this](const QString &name) {
         refresh();
