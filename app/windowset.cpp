@@ -197,16 +197,21 @@ void WindowSet::place(QWidget *side) const
 {
     const QRect main = m_form1->frameGeometry();
     const QSize own = side->frameGeometry().size();
-    if (side == m_form2.get())
+    if (side == m_form2.get()) {
         side->move(WindowPlaces::about(main));
-    else if (side == m_results.get())
+    } else if (side == m_results.get()) {
         side->move(WindowPlaces::results(main, own, screenArea()));
-    else if (side == m_carnet.get())
-        side->move(WindowPlaces::asResultsClearOf(
-            main, own, screenArea(),
-            m_results->isVisible() ? m_results->frameGeometry() : QRect()));
-    else
+    } else if (side == m_carnet.get()) {
+        // Where nothing is clear of the results, they make room.
+        const bool withResults = m_results->isVisible();
+        const WindowPlaces::Companion places = WindowPlaces::asResultsClearOf(
+            main, own, screenArea(), withResults ? m_results->frameGeometry() : QRect());
+        side->move(places.own);
+        if (withResults)
+            m_results->move(places.results);
+    } else {
         side->move(WindowPlaces::centredOnMain(main, own));
+    }
 }
 
 void WindowSet::showResults()

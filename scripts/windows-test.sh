@@ -192,6 +192,31 @@ desktop 1366x768 96
 
 user=${USER:-$(id -un)}
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
+
+# What the tests left where the game keeps a class and its settings for the account (they write
+# there under Wine only, in this prefix): Léa's week of play and the size last chosen.
+step "Le carnet d'une élève et les réglages, sous %APPDATA%\\Tervalis"
+kept=$appdata/Roaming/Tervalis
+kept_files=("$kept/eleve-lea.json" "$kept/Tervalis.ini")
+if ! python3 - "${kept_files[0]}" <<'EOF'; then
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    pupil = json.load(f)
+# Monday to Friday on Bretagne's four departments, one game a day.
+games = [g for g in pupil["jeux"].values() if g]
+assert pupil["format"] == 1 and pupil["nom"] == "Léa", pupil
+assert [sorted(g) for g in games] == [["22", "29", "35", "56"]], games
+days = sorted(entry["jour"] for entry in games[0].values())
+assert days[-1] == "2026-12-18", days
+print(f"{sys.argv[1].split('/drive_c/')[-1]}: format {pupil['format']}, {pupil['nom']},",
+      ", ".join(f"{code} box {e['boite']} {e['jour']}" for code, e in sorted(games[0].items())))
+EOF
+    fail "no week of play read back from ${kept_files[0]}"
+fi
+# Written as Windows writes text, with CR LF.
+settings=$(tr -d '\r' <"${kept_files[1]}" 2>/dev/null || true)
+grep -qx 'taille=normale' <<<"$settings" || fail "no size kept in ${kept_files[1]}"
+echo "${kept_files[1]#"$WINEPREFIX/"}: $(grep -E '^taille=' <<<"$settings" || echo nothing)"
 menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
 menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 # The game, and the game as large as the screen allows.
@@ -250,23 +275,20 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is not in the list of installed programs ($scope)"
     programs_entry "$scope" "$windows_folder"
+    # The installed game reads the class and the settings the tests left, and changes neither.
+    local before
+    before=$(sha256sum "${kept_files[@]}" 2>&1 || true)
     start_game "$windows_folder\\Tervalis.exe"
     shot "installed-$scope"
     stop_game
     # What the game keeps for its players (their files, its settings) is theirs: the removal
     # takes what the package installed and nothing else.
-    local pupils="$appdata/Roaming/Tervalis/Élève à l’essai"
-    mkdir -p "$pupils"
-    echo carnet >"$pupils/carnet.txt"
-    wine reg add 'HKCU\Software\Tervalis\Tervalis' /v taille /d normale /f >/dev/null 2>&1
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
-    [ -f "$pupils/carnet.txt" ] || fail "the uninstall took a player's file ($scope)"
-    wine reg query 'HKCU\Software\Tervalis\Tervalis' /v taille >/dev/null 2>&1 ||
-        fail "the uninstall took the game's settings ($scope)"
-    rm -rf "$appdata/Roaming/Tervalis"
-    wine reg delete 'HKCU\Software\Tervalis\Tervalis' /f >/dev/null 2>&1
+    [ "$(sha256sum "${kept_files[@]}" 2>&1)" = "$before" ] ||
+        fail "the uninstall took or changed a pupil's file or the settings ($scope): $(ls -A "$kept" 2>&1 || true)"
+    echo "left after the uninstall ($scope): $(ls -A "$kept" 2>&1 | paste -sd ' ' - || true)"
     for entry in "${menu_entries[@]}"; do
         if [ -e "$menu/$entry" ] || [ -e "$menu_user/$entry" ]; then
             fail "the Start menu entry $entry is still there after the uninstall ($scope)"

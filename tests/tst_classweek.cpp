@@ -14,6 +14,7 @@
 #include "windows/results.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -34,22 +35,26 @@ namespace {
 constexpr int Departments = MapGames::DepartmentsGame;
 const QString Lea = QStringLiteral("Léa");
 
-// Keeps a class folder from one program's run to the next.
+// Keeps a class folder from one program's run to the next: in memory, or a
+// folder of the disk that each morning's program reads afresh.
 struct Week
 {
+    QString path; // empty: in memory
     std::map<QString, QByteArray> folder;
     int day = 0;
 
     std::unique_ptr<Classroom> morning()
     {
-        auto room
-            = std::make_unique<Classroom>([this](MemoryFolder &own) { own.contents = folder; });
+        auto room = path.isEmpty()
+            ? std::make_unique<Classroom>([this](MemoryFolder &own) { own.contents = folder; })
+            : std::make_unique<Classroom>(std::make_unique<DiskFolder>(path));
         room->clock.set(FirstDay.addDays(day));
         return room;
     }
     void evening(const Classroom &room)
     {
-        folder = room.folder->contents;
+        if (room.folder)
+            folder = room.folder->contents;
         ++day;
     }
 };
@@ -68,8 +73,12 @@ class TestClassWeek : public QObject
 {
     Q_OBJECT
 
+private:
+    TestAccount m_account;
+
 private slots:
     void initTestCase() { requireChosenFaces(); }
+    void aWeekOfPlay_data();
     void aWeekOfPlay();
     void carnetShadesToldApartInGrey();
     void carnetStandsBesideTheResults();
@@ -79,8 +88,17 @@ private slots:
     void teacherRemovesAndErases();
 };
 
+void TestClassWeek::aWeekOfPlay_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::newRow("class folder in memory") << false;
+    // Where the game keeps the class unless a teacher chose another folder.
+    QTest::newRow("class folder at its default place") << true;
+}
+
 void TestClassWeek::aWeekOfPlay()
 {
+    QFETCH(bool, onDisk);
     // Each day, Bretagne's four (22, 29, 35, 56): what is due in the morning,
     // which are found, and what the carnet and the summary say at night.
     struct Day
@@ -97,6 +115,12 @@ void TestClassWeek::aWeekOfPlay()
         { 2, {}, 3 }, // 35 and 56 due, 22 and 29 dealt as known ones
     };
     Week week;
+    if (onDisk) {
+        week.path = ClassFolders::defaultPath();
+        QVERIFY2(m_account.holds(week.path), qPrintable(week.path));
+        // Léa starts the week unknown, whatever a run before left.
+        QFile::remove(QDir(week.path).filePath(PupilNames::fileName(Lea)));
+    }
     for (const Day &day : days) {
         std::unique_ptr<Classroom> room = week.morning();
         TForm1 *form = room->form();
@@ -164,6 +188,13 @@ void TestClassWeek::aWeekOfPlay()
     const PupilProgress *lea = room->book().pupil(Lea);
     QCOMPARE(lea->knownCount(Departments), 3);
     QCOMPARE(lea->lastPlayed(), Progress::dayOf(FirstDay.addDays(4)));
+    if (!onDisk)
+        return;
+    // Her file alone is left there: no lock, no half-written copy, no probe.
+    const QStringList left = QDir(week.path).entryList(
+        { QStringLiteral("eleve-*"), QStringLiteral("*.lock"), QStringLiteral("*.tmp") },
+        QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList { QStringLiteral("eleve-lea.json") });
 }
 
 void TestClassWeek::carnetShadesToldApartInGrey()
@@ -211,16 +242,24 @@ void TestClassWeek::carnetStandsBesideTheResults()
     CarnetWindow *carnet = room.windows.carnet();
     QTRY_VERIFY(carnet->isVisible());
     QVERIFY(carnet->windowTitle() == QStringLiteral("Carnet de Léa"));
-    // Clear of the results wherever the screen has room for both beside the board.
+    // Clear of the results wherever the screen can hold both, side by side or
+    // one above the other (the results moved if need be), and both on it.
     const QRect screen = room.form()->screen()->availableGeometry();
-    const bool room3 = room.form()->frameGeometry().width() + results->frameGeometry().width()
-            + carnet->frameGeometry().width()
-        <= screen.width();
-    if (room3)
-        QVERIFY2(!carnet->frameGeometry().intersects(results->frameGeometry()),
-                 "the carnet must not cover the results");
-    QVERIFY(carnet->frameGeometry().intersected(results->frameGeometry()).width()
-            < results->frameGeometry().width());
+    const QRect shown = results->frameGeometry();
+    const QRect own = carnet->frameGeometry();
+    const bool roomForBoth = shown.width() + own.width() <= screen.width()
+        || shown.height() + own.height() <= screen.height();
+    if (roomForBoth) {
+        QVERIFY2(!own.intersects(shown),
+                 qPrintable(QStringLiteral("the carnet at %1,%2 covers the results at %3,%4")
+                                .arg(own.x())
+                                .arg(own.y())
+                                .arg(shown.x())
+                                .arg(shown.y())));
+        QVERIFY(screen.contains(own));
+        QVERIFY(screen.contains(shown));
+    }
+    QVERIFY(own.intersected(shown).width() < shown.width());
     // Not blocking: the main window plays on while it is open.
     QVERIFY(!carnet->isModal());
     room.form()->re_commencerClick();
