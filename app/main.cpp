@@ -13,6 +13,7 @@
 #include "platform/calendar.h"
 #include "platform/classfolder.h"
 #include "platform/desktop.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/printing.h"
 #include "platform/random.h"
@@ -31,14 +32,17 @@
 
 int main(int argc, char *argv[])
 {
+    // The pictures each game makes and frees go back to the system whole:
+    // memory stays level over a day of games.
+    Memory::keepLargeBlocksApart();
     AccountPreferences preferences;
 #ifdef Q_OS_WASM
     // In the browser, the size from the page's address, the factor for the
     // page's room.
     Q_UNUSED(argc);
     const QStringList given; // the page's address carries the size alone
-    const WindowSize size =
-        Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
+    const WindowSize size
+        = Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
     Scaling::ScaleChoice scale(size, Browser::viewport());
 #else
     // The game reads its size from its command line, or the size kept from
