@@ -127,6 +127,7 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     toutEffacer = buttons->add("toutEffacer", tr("Tout &effacer..."));
     fermerSuivi = buttons->add("fermerSuivi", tr("&Fermer"));
     layout->addLayout(buttons);
+    Toolkit::keepAccentsWhole(this);
 
     connect(jeuSuivi, &QComboBox::activated, this,
             [this] { emit gameChosen(jeuSuivi->currentData().toInt()); });
