@@ -101,3 +101,9 @@ void PupilNames::sort(QStringList &names)
         return byKey != 0 ? byKey < 0 : french.compare(a, b) < 0;
     });
 }
+
+bool PupilNames::takesElision(const QString &name)
+{
+    const QString folded = key(name);
+    return !folded.isEmpty() && QStringLiteral("aeiouy").contains(folded.front());
+}

@@ -35,4 +35,9 @@ inline constexpr const char *FilePattern = "eleve-*.json";
 // In French alphabetical order.
 void sort(QStringList &names);
 
+// Whether French writes "d’" rather than "de" before the name: a name that
+// begins with a vowel ("Carnet d’Émile", "d’Yanis"). Not before a "h", which
+// names sound either way ("de Hugo", "d’Hélène"): "de" is never wrong there.
+bool takesElision(const QString &name);
+
 } // namespace PupilNames

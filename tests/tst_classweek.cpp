@@ -81,6 +81,8 @@ private slots:
     void aWeekOfPlay_data();
     void aWeekOfPlay();
     void carnetShadesToldApartInGrey();
+    void carnetTitledAsFrenchSaysIt_data();
+    void carnetTitledAsFrenchSaysIt();
     void carnetStandsBesideTheResults();
     void carnetAndSummaryPrinted();
     void summaryExportedForASpreadsheet();
@@ -195,6 +197,32 @@ void TestClassWeek::aWeekOfPlay()
         { QStringLiteral("eleve-*"), QStringLiteral("*.lock"), QStringLiteral("*.tmp") },
         QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList { QStringLiteral("eleve-lea.json") });
+}
+
+void TestClassWeek::carnetTitledAsFrenchSaysIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    const auto row = [](const char *name, const char *title) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(title);
+    };
+    row("Léa", "Carnet de Léa");
+    row("Émile", "Carnet d’Émile");
+    row("anne-marie", "Carnet d’anne-marie");
+    row("Yanis", "Carnet d’Yanis");
+    row("Ours 2", "Carnet d’Ours 2");
+    row("Hugo", "Carnet de Hugo");
+    row("3e rang", "Carnet de 3e rang");
+}
+
+void TestClassWeek::carnetTitledAsFrenchSaysIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    PdfPrinters printers;
+    CarnetWindow carnet(printers);
+    carnet.setCarnet(PupilProgress(name), Departments, Progress::dayOf(FirstDay));
+    QCOMPARE(carnet.windowTitle(), title);
 }
 
 void TestClassWeek::carnetShadesToldApartInGrey()

@@ -287,7 +287,7 @@ void TestWholeControls::sideWindowLinesDrawnWhole_data()
 }
 
 // The lines of the windows beside the board keep the accents of their
-// capitals ("Île-de-France (8 départements)", "Carnet de Élodie", "À revoir
+// capitals ("Île-de-France (8 départements)", "Carnet d’Élodie", "À revoir
 // aujourd’hui : 0.", "À apprendre pour le plus d’élèves :").
 void TestWholeControls::sideWindowLinesDrawnWhole()
 {

@@ -8,6 +8,7 @@
 #include "data/outlines.h"
 #include "game/classsummary.h"
 #include "game/mapgames.h"
+#include "game/pupilnames.h"
 #include "platform/printing.h"
 #include "widgets/buttonrow.h"
 #include "widgets/printjob.h"
@@ -224,7 +225,9 @@ void CarnetWindow::setCarnet(const PupilProgress &pupil, int game, Progress::Day
 {
     m_pupil = pupil;
     m_today = today;
-    const QString title = tr("Carnet de %1").arg(pupil.name());
+    const QString title = PupilNames::takesElision(pupil.name())
+        ? tr("Carnet d’%1").arg(pupil.name())
+        : tr("Carnet de %1").arg(pupil.name());
     setWindowTitle(title);
     m_title->setText(title);
     showGame(Progress::isTracked(game) ? game : MapGames::DepartmentsGame);
