@@ -67,6 +67,7 @@ if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
     mount --bind "$repo" "$root/root/tervalis"
     [ ! -d "$repo/../shared" ] || mount --bind "$repo/../shared" "$root/root/shared"
     # The host's trusted authorities, for npm behind a network that inspects TLS.
+    mkdir -p "$root/etc/ssl"
     cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/host-ca-certificates.crt"
     status=0
     in_root env OMP_NUM_THREADS="${OMP_NUM_THREADS:-}" TERVALIS_JOBS="${TERVALIS_JOBS:-}" \
