@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -147,7 +148,8 @@ WindowSet::~WindowSet()
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_form1.get()) {
-        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false))
+        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false)
+            && !m_classAwaited)
             QTimer::singleShot(0, this, &WindowSet::readClass);
         return QObject::eventFilter(watched, event);
     }
@@ -464,6 +466,19 @@ void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock)
     m_form1->installEventFilter(this);
 }
 
+void WindowSet::awaitClass()
+{
+    m_classAwaited = true;
+}
+
+void WindowSet::classArrived()
+{
+    if (!std::exchange(m_classAwaited, false))
+        return;
+    if (!m_classPending) // painted already
+        QTimer::singleShot(0, this, &WindowSet::readClass);
+}
+
 void WindowSet::readClass()
 {
     m_classPending = false;
@@ -492,8 +507,11 @@ void WindowSet::choosePupil(const QString &)
 
 void WindowSet::newPupil()
 {
-    if (!m_book)
+    // One question at a time: a page may deliver the Enter that chose the
+    // entry to the selector as well.
+    if (!m_book || m_askingNewPupil)
         return;
+    const QScopedValueRollback asking(m_askingNewPupil, true);
     QString added;
     NewPupilDialog dialog(m_form1.get(), [this, &added](const QString &typed) {
         const PupilNames::Verdict verdict = m_book->add(typed);
