@@ -84,14 +84,14 @@ QPoint results(const QRect &main, QSize own, const QRect &screen)
     return clearOfControls(main, own, screen);
 }
 
-QPoint asResultsClearOf(const QRect &main, QSize own, const QRect &screen,
-                        const QRect &shownResults)
+Companion asResultsClearOf(const QRect &main, QSize own, const QRect &screen,
+                           const QRect &shownResults)
 {
     const QPoint first = results(main, own, screen);
-    if (shownResults.isEmpty() || overlap(QRect(first, own), shownResults) == 0)
-        return first;
-    // Right, left, below and above the results, then the screen's corners.
     const QRect &r = shownResults;
+    if (r.isEmpty() || overlap(QRect(first, own), r) == 0)
+        return { first, r.topLeft() };
+    // Right, left, below and above the results, then the screen's corners.
     const QPoint candidates[] = {
         { r.right() + 1, r.top() },
         { r.left() - own.width(), r.top() },
@@ -112,7 +112,26 @@ QPoint asResultsClearOf(const QRect &main, QSize own, const QRect &screen,
             least = covered;
         }
     }
-    return best;
+    if (least == 0)
+        return { best, r.topLeft() };
+    // Side by side, the results on the left, the pair centred where the
+    // results were as far as the screen allows ...
+    const QSize pair(r.width() + own.width(), std::max(r.height(), own.height()));
+    if (pair.width() <= screen.width() && pair.height() <= screen.height()) {
+        const int left = clamped(r.center().x() - pair.width() / 2, pair.width(), screen.left(),
+                                 screen.width());
+        const int top = clamped(r.top(), pair.height(), screen.top(), screen.height());
+        return { { left + r.width(), top }, { left, top } };
+    }
+    // ... or the results above.
+    const QSize column(std::max(r.width(), own.width()), r.height() + own.height());
+    if (column.width() <= screen.width() && column.height() <= screen.height()) {
+        const int top = clamped(r.center().y() - column.height() / 2, column.height(), screen.top(),
+                                screen.height());
+        const int left = clamped(r.left(), column.width(), screen.left(), screen.width());
+        return { { left, top + r.height() }, { left, top } };
+    }
+    return { best, r.topLeft() };
 }
 
 } // namespace WindowPlaces

@@ -53,10 +53,18 @@ QPoint clearOfControls(const QRect &main, QSize own, const QRect &screen);
 QPoint results(const QRect &main, QSize own, const QRect &screen);
 
 // Another window that belongs with the results (a summary of the pupil's
-// work): placed as the results are, but never over them where they stand at
-// `shownResults`; beside them, else wherever on the screen it covers the
-// least of them. An empty `shownResults` is no results shown.
-QPoint asResultsClearOf(const QRect &main, QSize own, const QRect &screen,
-                        const QRect &shownResults);
+// work), and the results where they stand at `shownResults` (empty: none
+// shown). The window is placed as the results are, but never over them:
+// beside them, else anywhere on the screen clear of them; where nothing is
+// clear of them, the two stand side by side (or one above the other) and the
+// results move as little as that needs; only a screen too small for both
+// leaves the least of them covered.
+struct Companion
+{
+    QPoint own;
+    QPoint results; // where the results stand, moved or not
+};
+Companion asResultsClearOf(const QRect &main, QSize own, const QRect &screen,
+                           const QRect &shownResults);
 
 } // namespace WindowPlaces

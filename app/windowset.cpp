@@ -199,16 +199,21 @@ void WindowSet::place(QWidget *side) const
 {
     const QRect main = m_form1->frameGeometry();
     const QSize own = side->frameGeometry().size();
-    if (side == m_form2.get())
+    if (side == m_form2.get()) {
         side->move(WindowPlaces::about(main));
-    else if (side == m_results.get())
+    } else if (side == m_results.get()) {
         side->move(WindowPlaces::results(main, own, screenArea()));
-    else if (side == m_carnet.get())
-        side->move(WindowPlaces::asResultsClearOf(
-            main, own, screenArea(),
-            m_results->isVisible() ? m_results->frameGeometry() : QRect()));
-    else
+    } else if (side == m_carnet.get()) {
+        // Where nothing is clear of the results, they make room.
+        const bool withResults = m_results->isVisible();
+        const WindowPlaces::Companion places = WindowPlaces::asResultsClearOf(
+            main, own, screenArea(), withResults ? m_results->frameGeometry() : QRect());
+        side->move(places.own);
+        if (withResults)
+            m_results->move(places.results);
+    } else {
         side->move(WindowPlaces::centredOnMain(main, own));
+    }
 }
 
 void WindowSet::showResults()
@@ -229,7 +234,7 @@ void WindowSet::showResults()
 void WindowSet::replayMistakes()
 {
     const GameResults results = m_results->results();
-    m_form1->rejouerErreurs(results.game, results.replay);
+    m_form1->playMistakes(results.game, results.replay);
     // A round to answer from memory: the numbers game's list, shown again
     // when its game was chosen, would lie over the map with the answers.
     m_form3->hide();
@@ -247,16 +252,6 @@ void WindowSet::endProgram()
     m_form4->hide();
     m_form1->hide();
     emit programEnded();
-}
-
-void WindowSet::showList()
-{
-    m_form3->show();
-}
-
-void WindowSet::hideList()
-{
-    m_form3->hide();
 }
 
 void WindowSet::showAbout()
@@ -375,9 +370,9 @@ void WindowSet::setSize(WindowSize current, Restarter &restarter, bool reduced, 
         return;
     // Enlarged or reduced, the design place would push the window off the screen; a page
     // shows the game in its middle.
-    m_form1->move(WindowPlaces::mainWindow(m_size != WindowSize::Normal || reduced
-                                               || Session::isWebPage(),
-                                           m_form1->frameGeometry().size(), screenArea()));
+    m_form1->move(
+        WindowPlaces::mainWindow(m_size != WindowSize::Normal || reduced || Session::isWebPage(),
+                                 m_form1->frameGeometry().size(), screenArea()));
     for (QWidget *side : sideWindows())
         place(side);
 }
@@ -486,7 +481,7 @@ void WindowSet::readClass()
         return;
     m_book->load();
     tellNotices();
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
 }
 
 void WindowSet::showPupils(const QString &current)
@@ -521,12 +516,12 @@ void WindowSet::newPupil()
     });
     dialog.exec();
     tellNotices();
-    showPupils(added.isEmpty() ? m_form1->joueur() : added);
+    showPupils(added.isEmpty() ? m_form1->currentPupil() : added);
 }
 
 void WindowSet::recordAnswer(int game, int item, bool right)
 {
-    const QString pupil = m_form1->joueur();
+    const QString pupil = m_form1->currentPupil();
     if (!m_book || pupil.isEmpty())
         return;
     const bool kept = m_book->record(pupil, game, item, right);
@@ -539,7 +534,7 @@ void WindowSet::recordAnswer(int game, int item, bool right)
 void WindowSet::updateReview()
 {
     const MapGame &game = m_form1->game();
-    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->currentPupil()) : nullptr;
     if (!pupil || !game.isMapGame() || (game.isStarted() && !game.lastOutcome().over)) {
         if (!pupil)
             m_form1->setReview(0, {});
@@ -562,7 +557,7 @@ void WindowSet::tellNotices()
 
 void WindowSet::showCarnet()
 {
-    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->joueur()) : nullptr;
+    const PupilProgress *pupil = m_book ? m_book->pupil(m_form1->currentPupil()) : nullptr;
     if (!pupil)
         return;
     m_carnet->setCarnet(*pupil, m_form1->game().jeu(), m_book->today());
@@ -577,7 +572,7 @@ void WindowSet::updateProgressWindows()
 {
     if (!m_book)
         return;
-    const PupilProgress *pupil = m_book->pupil(m_form1->joueur());
+    const PupilProgress *pupil = m_book->pupil(m_form1->currentPupil());
     if (m_carnet->isVisible()) {
         if (pupil)
             m_carnet->setCarnet(*pupil, m_carnet->game(), m_book->today());
@@ -606,7 +601,7 @@ void WindowSet::removePupil(const QString &name)
         Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
                      tr("Les progrès de %1 n’ont pas pu être effacés du dossier %2.")
                          .arg(name, m_book->location()));
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
     updateProgressWindows();
 }
 
@@ -618,7 +613,7 @@ void WindowSet::eraseAllPupils()
         Notice::warn(m_summary.get(), QStringLiteral("removeNotPossible"), tr("Suivi de la classe"),
                      tr("Certains progrès n’ont pas pu être effacés du dossier %1.")
                          .arg(m_book->location()));
-    showPupils(m_form1->joueur());
+    showPupils(m_form1->currentPupil());
     updateProgressWindows();
 }
 

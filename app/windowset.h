@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Tervalis
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The windows of the game (the main window, About, the list, the quiz and the
-// results), created once in a fixed order and afterwards only shown and
-// hidden. The set is the one place that knows them all: it builds them, then
-// connects what each window says it wants to what the
-// others do, and only then sets up the first game. The rules between two
-// windows (the list with the numbers game and out of the About window's way,
-// the quiz in place of the board, the shared help menu) live here.
+// The windows of the game (the main window, About, the list, the quiz, the
+// results, the pupil's carnet and the class's summary), created once in a
+// fixed order and afterwards only shown and hidden. The set is the one place
+// that knows them all: it builds them, then connects what each window says it
+// wants to what the others do, and only then sets up the first game. The
+// rules between two windows (the list with the numbers game and out of the
+// About window's way, the quiz in place of the board, the shared help menu)
+// live here.
 #pragma once
 
-#include "board/Unit1.h"
 #include "game/mapgames.h"
 #include "platform/desktop.h"
+#include "widgets/windowsize.h"
 
 #include <QObject>
 
@@ -70,8 +71,6 @@ public:
     // shows it again.
     bool isListHiddenByAbout() const { return liste_masquee; }
 
-    void showList();
-    void hideList();
     // The main window, or a window shown over it, is the active one.
     bool isBoardWindowActive() const;
 
@@ -156,7 +155,7 @@ protected:
 private:
     void connectWindows();
     void openQuiz();
-    // The About, list, quiz and results windows, each placed by its rule.
+    // The windows other than the main one, each placed by its rule.
     std::array<QWidget *, 6> sideWindows() const;
     void place(QWidget *side) const;
     // Where the main window's screen has room for windows.

@@ -272,7 +272,7 @@ void TForm1::setPupils(const QStringList &names, const QString &current, bool ne
     refresh();
 }
 
-QString TForm1::joueur() const
+QString TForm1::currentPupil() const
 {
     return m_ui.ComboJoueur->player();
 }
@@ -326,7 +326,7 @@ void TForm1::offerClassCommands(bool folderChoice)
 
 void TForm1::boutonCarnetClick()
 {
-    if (!joueur().isEmpty())
+    if (!currentPupil().isEmpty())
         emit carnetAsked();
 }
 
@@ -518,7 +518,7 @@ void TForm1::refresh()
     m_ui.ComboBox1->setCurrentIndex(m_ui.ComboBox1->findData(m_game.jeu()));
     // Who plays changes only between games, as the game does.
     m_ui.ComboJoueur->setEnabled(moves.choose);
-    m_ui.boutonCarnet->setEnabled(moves.choose && !joueur().isEmpty());
+    m_ui.boutonCarnet->setEnabled(moves.choose && !currentPupil().isEmpty());
 }
 
 // --- Creation and choice of game -------------------------------------------------
@@ -578,7 +578,7 @@ void TForm1::showListedEntry(bool shown)
     }
 }
 
-void TForm1::rejouerErreurs(int game, const std::vector<int> &departments)
+void TForm1::playMistakes(int game, const std::vector<int> &departments)
 {
     if (departments.empty() || !MapGames::isMapGame(game))
         return;

@@ -40,7 +40,8 @@ public:
 
     // --- State of the map games ----------------------------------------------
     const MapGame &game() const { return m_game; }
-    // The question text of a department in the current game.
+    // The question text of a department in the current game. For the tests:
+    // the board shows one department's at a time, they check all 96 at once.
     QString libelle(int department) const;
 
     // --- Controls ------------------------------------------------------------
@@ -68,7 +69,7 @@ public:
     // joueur..." is offered with `newOffered`.
     void setPupils(const QStringList &names, const QString &current, bool newOffered);
     // The pupil whose progress the games record; empty for the guest.
-    QString joueur() const;
+    QString currentPupil() const;
     // "À revoir aujourd'hui (N)" in the region selector, right after the
     // whole country, while `due` is above 0: the departments it deals.
     void setReview(int due, const std::vector<int> &departments);
@@ -100,7 +101,7 @@ public slots:
     void resumeFromList();
     // A game of that kind over those departments, named "Mes erreurs" in the
     // region selector while it is the set played.
-    void rejouerErreurs(int game, const std::vector<int> &departments);
+    void playMistakes(int game, const std::vector<int> &departments);
     // The set the next start deals, chosen in the region selector; a list
     // given is "Mes erreurs". A choice it does not offer is ignored.
     void setChosenSet(const PlaySets::Choice &choice);

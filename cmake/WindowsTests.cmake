@@ -35,6 +35,13 @@ foreach(test IN LISTS _tests)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
 endforeach()
 
+# Under Wine the account is the prefix's, made afresh for the run: the week of play and the size
+# kept go where the game keeps them (%APPDATA%\Tervalis), and scripts/windows-test.sh reads them
+# there and checks that removing the packages leaves them.
+foreach(name tst_classweek tst_remembered)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT TERVALIS_TEST_ACCOUNT=1)
+endforeach()
+
 # The window tests once more on Windows's own platform, in the desktop that Wine draws in an X
 # server (scripts/windows.sh starts both): the windows' places, sizes and faces as Windows gives
 # them. One at a time: windows of programs on one desktop take the focus from one another.

@@ -5,8 +5,6 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
-
 namespace Regions {
 
 namespace {
@@ -39,18 +37,6 @@ std::span<const int> members(int number)
     const Region &r = region(number);
     return std::span<const int>(memberIndexes)
         .subspan(std::size_t(r.firstMember), std::size_t(r.memberCount));
-}
-
-int regionOf(int index)
-{
-    Q_ASSERT(index >= 1 && index <= Catalogue::DepartmentCount);
-    for (int number = 1; number <= RegionCount; ++number) {
-        const std::span<const int> m = members(number);
-        if (std::binary_search(m.begin(), m.end(), index))
-            return number;
-    }
-    Q_ASSERT(false);
-    return 0;
 }
 
 } // namespace Regions

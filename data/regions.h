@@ -37,7 +37,5 @@ QStringView name(int region);
 QStringView code(int region);
 // Department indexes 1..96, ascending (so Corse is 20, 96: 2A, 2B).
 std::span<const int> members(int region);
-// Department index 1..96 to its region 1..13.
-int regionOf(int index);
 
 } // namespace Regions

@@ -73,7 +73,7 @@ MapGame::Outcome MapGame::refused()
 
 bool MapGame::choose(int game)
 {
-    if (!canChoose() || !(MapGames::isMapGame(game) || game == QuizGame)) {
+    if (!m_moves.choose || !(MapGames::isMapGame(game) || game == QuizGame)) {
         refused();
         return false;
     }
@@ -118,8 +118,8 @@ MapGame::Start MapGame::start()
         return Start::Again;
     }
     Counts &c = counts();
-    c.erreurs = 0;
-    c.reussites = 0;
+    c.missed = 0;
+    c.found = 0;
     m_rang = 1;
     m_started = true;
     m_countsShown = true;
@@ -128,13 +128,13 @@ MapGame::Start MapGame::start()
 
 MapGame::Outcome MapGame::answer(int department)
 {
-    if (!canAnswer())
+    if (!m_moves.answer)
         return refused();
     const int wanted = asked();
     Outcome outcome;
     if (department == wanted) {
         m_questions[std::size_t(m_rang)].result = Result::Found;
-        ++counts().reussites;
+        ++counts().found;
         outcome = advance({ Outcome::Kind::Found, wanted });
     } else if (judgement(department) != Judgement::Unjudged || !asks(department)) {
         // A point already judged, or one the game does not ask, changes nothing.
@@ -151,7 +151,7 @@ MapGame::Outcome MapGame::answer(int department)
 
 MapGame::Outcome MapGame::skip()
 {
-    if (!canSkip())
+    if (!m_moves.skip)
         return refused();
     m_questions[std::size_t(m_rang)].result = Result::Skipped;
     // As any answer: a try at the first position, even in a set of one.
@@ -163,7 +163,7 @@ MapGame::Outcome MapGame::skip()
 
 MapGame::Outcome MapGame::reveal()
 {
-    if (!canReveal())
+    if (!m_moves.reveal)
         return refused();
     const Outcome outcome { Outcome::Kind::Shown, asked(), 0, false, m_rang == size() };
     miss(Result::Shown, 0);
@@ -181,8 +181,8 @@ MapGame::Outcome MapGame::reveal()
 void MapGame::raz()
 {
     Counts &c = counts();
-    c.reussites = 0;
-    c.erreurs = 0;
+    c.found = 0;
+    c.missed = 0;
     clearResults();
     m_rang = 1;
 }
@@ -200,7 +200,7 @@ MapGame::Outcome MapGame::advance(Outcome outcome)
 {
     if (m_rang == 1) {
         outcome.countedTry = true;
-        ++counts().essais;
+        ++counts().tries;
     }
     if (m_rang == size())
         outcome.over = true;
@@ -225,7 +225,7 @@ MapGame::Outcome MapGame::settle(const Outcome &outcome)
 // Charged to the department asked, whatever point was clicked.
 void MapGame::miss(Result result, int clicked)
 {
-    ++counts().erreurs;
+    ++counts().missed;
     Question &q = m_questions[std::size_t(m_rang)];
     q.result = result;
     q.clicked = clicked;
@@ -274,17 +274,17 @@ MapGame::Judgement MapGame::judgement(int department) const
 
 int MapGame::nb_essais(int game) const
 {
-    return countsOf(game).essais;
+    return countsOf(game).tries;
 }
 
 int MapGame::nb_reussites(int game) const
 {
-    return countsOf(game).reussites;
+    return countsOf(game).found;
 }
 
 int MapGame::nb_erreurs(int game) const
 {
-    return countsOf(game).erreurs;
+    return countsOf(game).missed;
 }
 
 MapGame::Counts &MapGame::counts()

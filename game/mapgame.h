@@ -98,7 +98,6 @@ public:
     Outcome skip();
     // Shows the asked department as missed. It counts no try.
     Outcome reveal();
-    void raz();
     // The numbers game's list, shown from the start button, stops the board
     // and leaves the game as started: the next start is a restart, even where
     // no start came before. Only the numbers game has the list: elsewhere it
@@ -109,10 +108,6 @@ public:
     bool resumeFromList();
 
     const Moves &moves() const { return m_moves; }
-    bool canAnswer() const { return m_moves.answer; }
-    bool canSkip() const { return m_moves.skip; }
-    bool canReveal() const { return m_moves.reveal; }
-    bool canChoose() const { return m_moves.choose; }
 
     int jeu() const { return m_jeu; }
     // A map game is chosen: the board shows its description.
@@ -162,13 +157,16 @@ public:
 private:
     struct Counts
     {
-        int essais = 0;
-        int reussites = 0;
-        int erreurs = 0;
+        int tries = 0;
+        int found = 0;
+        int missed = 0;
     };
 
     Counts &counts();
     const Counts &countsOf(int game) const;
+    // A restart's reset: the game's successes and errors, its questions'
+    // results, back to the first position.
+    void raz();
     void clearResults();
     void miss(Result result, int clicked);
     Outcome advance(Outcome outcome);

@@ -112,12 +112,11 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
     echo "Installation de : ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
+    # shellcheck source=scripts/apt.sh
+    . scripts/apt.sh
+    apt_get update -q
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # Qt's toolchain file wants an emsdk: a folder with emscripten/ and an .emscripten in it. Debian's
@@ -128,21 +127,9 @@ ln -sfn /usr/share/emscripten "$EMSDK/emscripten"
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'" >"$EMSDK/.emscripten"
 
 step "Qt 6.8.2 pour le navigateur dans $qt"
-if [ ! -f "$qt/.tervalis-complete" ]; then
-    rm -rf "$qt"
-    mkdir -p "$(dirname "$qt")"
-    if [ -f "$qt_archive" ]; then
-        echo "$qt_sha256  $qt_archive" | sha256sum -c --quiet -
-        unpacked=$(mktemp -d "$(dirname "$qt")/unpack.XXXXXX")
-        tar -xJf "$qt_archive" -C "$unpacked"
-        mv "$unpacked/qt-wasm" "$qt"
-        rmdir "$unpacked"
-    else
-        echo "no $qt_archive: building it from Debian's qt6-base source package (slow)"
-        scripts/web-qt.sh "$qt"
-    fi
-    touch "$qt/.tervalis-complete"
-fi
+# shellcheck source=scripts/qt.sh
+. scripts/qt.sh
+qt_take "$qt" "$qt_archive" "$qt_sha256" qt-wasm scripts/web-qt.sh
 
 step "Construction"
 # The tests are the desktop builds': Qt Test programs do not link for the browser.

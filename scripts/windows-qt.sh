@@ -16,26 +16,14 @@ jobs=${TERVALIS_JOBS:-$(nproc)}
 
 # shellcheck source=scripts/apt.sh
 . "$repo/scripts/apt.sh"
+# shellcheck source=scripts/qt.sh
+. "$repo/scripts/qt.sh"
 apt_get install -y -q --no-install-recommends \
     dpkg-dev xz-utils g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools ninja-build cmake
 
 mkdir -p "$work"
 cd "$work"
-# The source package, from a source list of this script's own: the system's apt setup is left
-# as it is.
-mkdir -p apt/lists/partial apt/archives/partial apt/parts apt/cache
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    >apt/sources.list
-apt_own=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/parts"
-    -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache"
-    -o Dir::Cache::Archives="$work/apt/archives")
-apt-get "${apt_own[@]}" update -q
-# The original tarball alone: no Debian patch applied.
-apt-get "${apt_own[@]}" source --download-only qt6-base
-tarball=$(ls qt6-base_6.4.2*.orig.tar.xz | head -n 1)
-rm -rf source build
-mkdir source build
-tar -xJf "$tarball" -C source --strip-components=1
+qt_base_source bookworm 6.4.2
 
 sed "s|@QT_PREFIX@|$prefix|" >toolchain.cmake <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)

@@ -10,14 +10,17 @@
 # TERVALIS_SIGN_CA, the test's own certificate, when it made one) and the program's manifest.
 # Then in a Wine prefix of its own (BUILD_WINDOWS_DIR/wine, made afresh) and a desktop of
 # 1366 x 768 at 100 % drawn in Xvfb: the test programs under ctest (offscreen, and the window
-# tests again on the windows platform); then each MSI installed silently, for the current user and
+# tests again on the windows platform), whose prints (PDF files, BUILD_WINDOWS_DIR/prints) are
+# read back here with poppler's tools, as the same tests read them on Linux; then each MSI installed silently, for the current user and
 # for all users, its entry among the installed programs read, the installed game started, its
 # window shot and closed, and the MSI removed to nothing; then the upgrades, downgrades and mixed
 # scopes, with the packages of BUILD_WINDOWS_DIR/upgrades (TERVALIS_VERSIONS: "older this newer"),
 # as a table in BUILD_WINDOWS_DIR/upgrades.txt; the portable zip unpacked and started.
 # Screenshots in BUILD_WINDOWS_DIR/screenshots. One summary line of the test run at the end;
 # exits non-zero on any failure.
-set -euo pipefail
+set -eEuo pipefail
+# A command that stops the run says so, rather than ending it without its summary line.
+trap 'echo "FAIL: scripts/windows-test.sh stopped at line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
 msi=${3:?}
@@ -138,9 +141,14 @@ desktop 1366x768 96
 
 step "Tests sous Wine (ctest)"
 log=$out/ctest.log
+# The print tests print through Qt's PDF output as on Linux, and hand each file, with the pages it
+# must show, to this folder: poppler's tools read them back here, after the run.
+prints=$out/prints
+rm -rf "$prints"
+mkdir -p "$prints"
 set +e
-ctest --test-dir "$build" --parallel "$jobs" --timeout 300 --output-on-failure -O "$log" \
-    >/dev/null
+TERVALIS_PRINTS=$(winpath "$prints") ctest --test-dir "$build" --parallel "$jobs" --timeout 300 \
+    --output-on-failure -O "$log" >/dev/null
 ctest_status=$?
 set -e
 results=$(grep -E '^[0-9]+% tests passed' "$log" || echo "no result")
@@ -152,6 +160,19 @@ skips=$(sed -n 's/^SKIP   : \([A-Za-z]*::[A-Za-z_]*\)\(([^)]*)\)\{0,1\} \(.*\)$/
     grep -E '\*\*\*|Failed|FAIL!' "$log" >&2 || true
     fail "ctest under Wine"
 }
+
+step "Pages imprimées par le programme pour Windows, relues ici"
+printed=$out/printed.txt
+"$build/hosttools/readprinted" "$prints" >"$printed" || fail "printed pages under Wine (see $printed)"
+cat "$printed"
+# What the game prints for a class, each printed by the Windows program at least once.
+for print in tst_listwindow-print-list-window tst_listwindow-print-quiz-window \
+    tst_results-printsOnAsManyPagesAsNeeded-Corse tst_results-printsOnAsManyPagesAsNeeded-the-whole \
+    tst_blankmap-printedPages-all-France-map tst_blankmap-printedPages-all-France-key \
+    tst_blankmap-printedFromTheMenu tst_classweek-carnetAndSummaryPrinted; do
+    compgen -G "$prints/$print*.pdf" >/dev/null || fail "nothing printed under Wine by $print"
+done
+read_back=$(grep -c ': ok,' "$printed" || true)
 
 # The windows as Windows draws them at 125 % and 175 % (the density Windows sets, on its own
 # platform): every button's four borders in each window's screenshot, kept in $shots.
@@ -171,6 +192,31 @@ desktop 1366x768 96
 
 user=${USER:-$(id -un)}
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
+
+# What the tests left where the game keeps a class and its settings for the account (they write
+# there under Wine only, in this prefix): Léa's week of play and the size last chosen.
+step "Le carnet d'une élève et les réglages, sous %APPDATA%\\Tervalis"
+kept=$appdata/Roaming/Tervalis
+kept_files=("$kept/eleve-lea.json" "$kept/Tervalis.ini")
+if ! python3 - "${kept_files[0]}" <<'EOF'; then
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    pupil = json.load(f)
+# Monday to Friday on Bretagne's four departments, one game a day.
+games = [g for g in pupil["jeux"].values() if g]
+assert pupil["format"] == 1 and pupil["nom"] == "Léa", pupil
+assert [sorted(g) for g in games] == [["22", "29", "35", "56"]], games
+days = sorted(entry["jour"] for entry in games[0].values())
+assert days[-1] == "2026-12-18", days
+print(f"{sys.argv[1].split('/drive_c/')[-1]}: format {pupil['format']}, {pupil['nom']},",
+      ", ".join(f"{code} box {e['boite']} {e['jour']}" for code, e in sorted(games[0].items())))
+EOF
+    fail "no week of play read back from ${kept_files[0]}"
+fi
+# Written as Windows writes text, with CR LF.
+settings=$(tr -d '\r' <"${kept_files[1]}" 2>/dev/null || true)
+grep -qx 'taille=normale' <<<"$settings" || fail "no size kept in ${kept_files[1]}"
+echo "${kept_files[1]#"$WINEPREFIX/"}: $(grep -E '^taille=' <<<"$settings" || echo nothing)"
 menu_user="$appdata/Roaming/Microsoft/Windows/Start Menu/Programs"
 menu_all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 # The game, and the game as large as the screen allows.
@@ -229,23 +275,20 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     wine uninstaller --list 2>/dev/null | grep -q 'Tervalis' ||
         fail "Tervalis is not in the list of installed programs ($scope)"
     programs_entry "$scope" "$windows_folder"
+    # The installed game reads the class and the settings the tests left, and changes neither.
+    local before
+    before=$(sha256sum "${kept_files[@]}" 2>&1 || true)
     start_game "$windows_folder\\Tervalis.exe"
     shot "installed-$scope"
     stop_game
     # What the game keeps for its players (their files, its settings) is theirs: the removal
     # takes what the package installed and nothing else.
-    local pupils="$appdata/Roaming/Tervalis/Élève à l’essai"
-    mkdir -p "$pupils"
-    echo carnet >"$pupils/carnet.txt"
-    wine reg add 'HKCU\Software\Tervalis\Tervalis' /v taille /d normale /f >/dev/null 2>&1
     step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
-    [ -f "$pupils/carnet.txt" ] || fail "the uninstall took a player's file ($scope)"
-    wine reg query 'HKCU\Software\Tervalis\Tervalis' /v taille >/dev/null 2>&1 ||
-        fail "the uninstall took the game's settings ($scope)"
-    rm -rf "$appdata/Roaming/Tervalis"
-    wine reg delete 'HKCU\Software\Tervalis\Tervalis' /f >/dev/null 2>&1
+    [ "$(sha256sum "${kept_files[@]}" 2>&1)" = "$before" ] ||
+        fail "the uninstall took or changed a pupil's file or the settings ($scope): $(ls -A "$kept" 2>&1 || true)"
+    echo "left after the uninstall ($scope): $(ls -A "$kept" 2>&1 | paste -sd ' ' - || true)"
     for entry in "${menu_entries[@]}"; do
         if [ -e "$menu/$entry" ] || [ -e "$menu_user/$entry" ]; then
             fail "the Start menu entry $entry is still there after the uninstall ($scope)"
@@ -334,7 +377,8 @@ shot portable
 stop_game
 
 wineserver -k 2>/dev/null || true
-echo "Windows tests under Wine: $results; skipped: ${skips:-none}; signatures, manifest," \
+echo "Windows tests under Wine: $results; skipped: ${skips:-none}; printed pages read back on" \
+    "the host: $read_back ($printed); signatures, manifest," \
     "installer, installed programs' entry, menu entry and uninstall for the current user and for" \
     "all users, upgrades and scopes ($table), portable zip: $([ ${#failures[@]} -eq 0 ] &&
         echo ok || echo "${#failures[@]} failure(s)")"

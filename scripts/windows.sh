@@ -77,6 +77,7 @@ packages=(
     wine wine64 fonts-wine      # runs the tests and the installer
     xvfb xauth                  # an X server for Wine
     imagemagick                 # the screenshots
+    poppler-utils               # reads back the pages printed under Wine
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -102,21 +103,9 @@ case $translations in
 esac
 
 step "Qt 6.4.2 pour Windows dans $qt"
-if [ ! -f "$qt/.tervalis-complete" ]; then
-    rm -rf "$qt"
-    mkdir -p "$(dirname "$qt")"
-    if [ -f "$qt_archive" ]; then
-        echo "$qt_sha256  $qt_archive" | sha256sum -c --quiet -
-        unpacked=$(mktemp -d "$(dirname "$qt")/unpack.XXXXXX")
-        tar -xJf "$qt_archive" -C "$unpacked"
-        mv "$unpacked/qt6-mingw" "$qt"
-        rmdir "$unpacked"
-    else
-        echo "no $qt_archive: building it from Debian's qt6-base source package (slow)"
-        scripts/windows-qt.sh "$qt"
-    fi
-    touch "$qt/.tervalis-complete"
-fi
+# shellcheck source=scripts/qt.sh
+. scripts/qt.sh
+qt_take "$qt" "$qt_archive" "$qt_sha256" qt6-mingw scripts/windows-qt.sh
 
 step "Construction"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \

@@ -212,7 +212,7 @@ struct Board
     std::array<int, Departments + 1> tirage {};
     std::array<Judgement, Departments + 1> judged {};
     std::array<bool, Departments + 1> montre {};
-    std::array<int, 4> essais {}, reussites {}, erreurs {};
+    std::array<int, 4> nb_essais {}, nb_reussites {}, nb_erreurs {};
     PlaySets::Choice choice; // for the next start
     int size = 0;
     bool dealt = false;
@@ -236,9 +236,9 @@ struct Board
             b.asks[std::size_t(i)] = g.asks(i);
         }
         for (int game = 1; game <= 3; ++game) {
-            b.essais[std::size_t(game)] = g.nb_essais(game);
-            b.reussites[std::size_t(game)] = g.nb_reussites(game);
-            b.erreurs[std::size_t(game)] = g.nb_erreurs(game);
+            b.nb_essais[std::size_t(game)] = g.nb_essais(game);
+            b.nb_reussites[std::size_t(game)] = g.nb_reussites(game);
+            b.nb_erreurs[std::size_t(game)] = g.nb_erreurs(game);
         }
         return b;
     }
@@ -247,9 +247,9 @@ struct Board
     // Out of a game over part of the country: grey, no tooltip.
     bool outside(int i) const { return dealt && size < Departments && !asks[std::size_t(i)]; }
     int count(Judgement j) const { return int(std::count(judged.begin() + 1, judged.end(), j)); }
-    int tries() const { return essais[std::size_t(jeu)]; }
-    int found() const { return reussites[std::size_t(jeu)]; }
-    int missed() const { return erreurs[std::size_t(jeu)]; }
+    int tries() const { return nb_essais[std::size_t(jeu)]; }
+    int found() const { return nb_reussites[std::size_t(jeu)]; }
+    int missed() const { return nb_erreurs[std::size_t(jeu)]; }
     bool operator==(const Board &) const = default;
 };
 

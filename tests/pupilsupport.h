@@ -13,9 +13,11 @@
 #include "widgets/playerselector.h"
 #include "windows/newpupil.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include <functional>
 
@@ -31,6 +33,14 @@ struct Classroom
         folder = own.get();
         if (prepare)
             prepare(*own);
+        windows.setClass(std::move(own), clock);
+        windows.readClass();
+    }
+    // On a folder of the disk, read as the game reads it at start-up.
+    explicit Classroom(std::unique_ptr<ClassFolder> own)
+        : random([] { return 20261216; })
+        , windows(random, printers)
+    {
         windows.setClass(std::move(own), clock);
         windows.readClass();
     }
@@ -84,7 +94,7 @@ struct Classroom
     {
         TForm1 *board = form();
         board->re_commencerClick();
-        while (board->game().canAnswer()) {
+        while (board->game().moves().answer) {
             const int asked = board->game().asked();
             if (right(asked))
                 board->ShapeMouseUp(asked);
@@ -97,7 +107,39 @@ struct Classroom
     PdfPrinters printers;
     SetCalendar clock { FirstDay };
     WindowSet windows;
+    // The folder in memory, when it is one.
     MemoryFolder *folder = nullptr;
+};
+
+// The account's own places, where the game keeps a class by default and its
+// settings: moved under a temporary home for the whole test program, so that
+// no test writes into a real account's data. A run in an account made for
+// the test (a Windows prefix of its own) sets TERVALIS_TEST_ACCOUNT and
+// writes where the game would, for a check from outside.
+struct TestAccount
+{
+    TestAccount()
+    {
+        if (isOwn())
+            return;
+#ifdef Q_OS_WIN
+        qputenv("APPDATA", QDir::toNativeSeparators(home.path()).toLocal8Bit());
+#else
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+#endif
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+    }
+    static bool isOwn()
+    {
+        return qEnvironmentVariableIsSet("TERVALIS_TEST_ACCOUNT");
+    }
+    // Whether a test may write at `path`.
+    bool holds(const QString &path) const
+    {
+        return isOwn() || (home.isValid() && path.startsWith(home.path()));
+    }
+
+    QTemporaryDir home;
 };
 
 inline QByteArray pupilFile(const char *name)

@@ -66,9 +66,9 @@ int main(int argc, char *argv[])
     windows.showAbout();
     report("about", windows.Form2());
     windows.Form2()->hide();
-    windows.showList();
+    windows.Form3()->show();
     report("list", windows.Form3());
-    windows.hideList();
+    windows.Form3()->hide();
     windows.Form4()->show();
     report("quiz", windows.Form4());
     std::printf("environment %s\n",

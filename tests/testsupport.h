@@ -9,10 +9,12 @@
 #include "platform/desktop.h"
 #include "platform/printing.h"
 #include "platform/random.h"
+#include "printedpages.h"
 #include "requirefaces.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QMessageBox>
@@ -32,15 +34,80 @@
 // never comes.
 inline constexpr int onScreenTimeout = 30000;
 
-// Runs a poppler tool (pdftotext, pdfinfo) on a printed file; empty when it fails.
-inline QByteArray poppler(const QString &tool, const QStringList &arguments)
+namespace PrintedPages {
+
+struct Verdict
 {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
+    bool skip = false;
+    QString message; // why it skips, or what the pages show wrongly
+};
+
+inline QString currentTest()
+{
+    return QString::fromLatin1(QTest::currentTestFunction()) + u'/'
+        + QString::fromUtf8(QTest::currentDataTag());
 }
+// The test whose printed pages were last handed over to be read elsewhere.
+inline QString &handedOverBy()
+{
+    static QString test;
+    return test;
+}
+
+// Checks a printed file against what its pages must show (printedpages.h). A Windows build hands
+// the file and its description over to the folder TERVALIS_PRINTS names, for the building machine
+// to read back: `part` tells apart the prints of one test.
+inline Verdict verify(const QString &pdf, const Expected &expected, const QString &part)
+{
+#ifdef Q_OS_WIN
+    const QString folder = qEnvironmentVariable("TERVALIS_PRINTS");
+    if (folder.isEmpty())
+        return { true,
+                 QStringLiteral(
+                     "poppler's tools do not run here: with TERVALIS_PRINTS naming a "
+                     "folder, scripts/windows-test.sh reads the pages back on the host") };
+    QString name = QStringList { QCoreApplication::applicationName(),
+                                 QString::fromLatin1(QTest::currentTestFunction()),
+                                 QString::fromUtf8(QTest::currentDataTag()), part,
+                                 QGuiApplication::platformName() }
+                       .join(u'-');
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+    const QString base = QDir(folder).filePath(name);
+    QFile::remove(base + QStringLiteral(".pdf"));
+    if (!QFile::copy(pdf, base + QStringLiteral(".pdf")))
+        return { false, QStringLiteral("%1 could not be copied to %2.pdf").arg(pdf, base) };
+    QFile description(base + QStringLiteral(".json"));
+    if (!description.open(QIODevice::WriteOnly) || description.write(toJson(expected)) < 0)
+        return { false, QStringLiteral("%1 could not be written").arg(description.fileName()) };
+    handedOverBy() = currentTest();
+    return {};
+#else
+    Q_UNUSED(part)
+    const QStringList missing = missingTools();
+    if (!missing.isEmpty())
+        return { true,
+                 QStringLiteral("poppler-utils is not installed (no %1)")
+                     .arg(missing.join(QStringLiteral(", "))) };
+    return { false, mismatch(pdf, expected) };
+#endif
+}
+
+} // namespace PrintedPages
+
+#define VERIFY_PRINTED(pdf, expected, part)                                                        \
+    do {                                                                                           \
+        const PrintedPages::Verdict verdict_ = PrintedPages::verify((pdf), (expected), (part));    \
+        if (verdict_.skip)                                                                         \
+            QSKIP(qPrintable(verdict_.message));                                                   \
+        QVERIFY2(verdict_.message.isEmpty(), qPrintable(verdict_.message));                        \
+    } while (false)
+
+// At the end of a print test: its pages were handed over, not read here.
+#define SKIP_IF_READ_ELSEWHERE()                                                                   \
+    do {                                                                                           \
+        if (PrintedPages::handedOverBy() == PrintedPages::currentTest())                           \
+            QSKIP("the printed pages are read back on the host by scripts/windows-test.sh");       \
+    } while (false)
 
 class PdfPrinters final : public PrinterSource
 {

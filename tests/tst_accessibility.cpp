@@ -145,7 +145,7 @@ void TestAccessibility::everyWindowAndControlHasAName()
         form->re_commencerClick();
         const int asked = form->game().asked();
         form->ShapeMouseUp(asked == 1 ? 2 : 1);
-        while (form->game().canSkip())
+        while (form->game().moves().skip)
             form->boutonPasseClick();
         shown = game.windows.results();
     } else {

@@ -12,6 +12,8 @@
 #include "platform/printing.h"
 #include "testsupport.h"
 #include "windows/blankmap.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
 #include "windows/results.h"
 
 #include <QAction>
@@ -19,40 +21,13 @@
 #include <QComboBox>
 #include <QPainterPath>
 #include <QPrintDialog>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <numeric>
 
 namespace {
-
-// As read: poppler gives a non-breaking space as a space.
-QString pageText(const QString &pdf, int page)
-{
-    const QString number = QString::number(page);
-    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
-                                     { QStringLiteral("-layout"), QStringLiteral("-f"), number,
-                                       QStringLiteral("-l"), number, pdf, QStringLiteral("-") }))
-        .replace(QChar(0xa0), QLatin1Char(' '));
-}
-
-QString asRead(QString text)
-{
-    return text.replace(QChar(0xa0), QLatin1Char(' '));
-}
-
-int pageCount(const QString &pdf)
-{
-    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
-    return QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
-                              QRegularExpression::MultilineOption)
-        .match(info)
-        .captured(1)
-        .toInt();
-}
 
 std::vector<int> region(const char *name)
 {
@@ -265,58 +240,39 @@ void TestBlankMap::printedPages()
 {
     QFETCH(std::vector<int>, set);
     QFETCH(QString, subject);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("poppler-utils is not installed");
     QVERIFY(!set.empty());
 
     PdfPrinters printers;
     QVERIFY(BlankMap::print(*printers.printer(), set, BlankMap::Sheet::Map));
-    QCOMPARE(pageCount(printers.outputFile()), 1);
     const std::vector<int> numbered = BlankMap::numbered(set);
 
     // The map: its title, the pupil's line, and every number once, with no
     // name and no code to give the answers away.
-    const QString map = pageText(printers.outputFile(), 1);
-    const QString mapTitle = asRead(BlankMap::title(BlankMap::Sheet::Map, set));
-    QCOMPARE(mapTitle, QStringLiteral("Carte muette : ") + subject);
-    QVERIFY2(map.contains(mapTitle), qPrintable(map));
-    QVERIFY(map.contains(QStringLiteral("Nom et prénom :")));
-    QString numbers = map;
-    numbers.remove(mapTitle);
-    numbers.remove(QStringLiteral("Nom et prénom :"));
-    QStringList words
-        = numbers.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    std::sort(words.begin(), words.end(),
-              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-    QStringList expected;
+    PrintedPages::Expected map;
+    map.title = BlankMap::title(BlankMap::Sheet::Map, set);
+    QCOMPARE(PrintedPages::asRead(map.title), QStringLiteral("Carte muette : ") + subject);
+    map.words = { map.title, QStringLiteral("Nom et prénom :") };
     for (std::size_t n = 1; n <= numbered.size(); ++n)
-        expected.append(QString::number(n));
-    QCOMPARE(words, expected);
+        map.words.append(QString::number(n));
+    VERIFY_PRINTED(printers.outputFile(), map, QStringLiteral("map"));
 
     // The key, printed apart: one line per number, in their order, with its
     // department, code and prefecture.
     QVERIFY(BlankMap::print(*printers.printer(), set, BlankMap::Sheet::Key));
-    QCOMPARE(pageCount(printers.outputFile()), 1);
-    const QString key = pageText(printers.outputFile(), 1);
-    QVERIFY2(key.contains(QStringLiteral("Corrigé : ") + subject), qPrintable(key));
-    qsizetype previous = -1;
+    PrintedPages::Expected key;
+    key.title = BlankMap::title(BlankMap::Sheet::Key, set);
+    QCOMPARE(PrintedPages::asRead(key.title), QStringLiteral("Corrigé : ") + subject);
+    key.phrases = { key.title };
     for (std::size_t i = 0; i < numbered.size(); ++i) {
         const int index = numbered[i];
-        const QString line
-            = QStringLiteral("(^|\\s)%1\\s+%2\\s+%3\\s+%4(\\s|$)")
-                  .arg(i + 1)
-                  .arg(QRegularExpression::escape(Catalogue::department(index).name.toString()),
-                       Catalogue::code(index),
-                       QRegularExpression::escape(Catalogue::barePrefecture(index)));
-        const QRegularExpressionMatch found
-            = QRegularExpression(line, QRegularExpression::MultilineOption).match(key);
-        QVERIFY2(found.hasMatch(), qPrintable(line + QStringLiteral(" in:\n") + key));
-        if (numbered.size() <= 40) { // one column, read down
-            QVERIFY2(found.capturedStart() > previous, qPrintable(line));
-            previous = found.capturedStart();
-        }
+        key.phrases.append(QStringList { QString::number(i + 1),
+                                         Catalogue::department(index).name.toString(),
+                                         Catalogue::code(index), Catalogue::barePrefecture(index) }
+                               .join(u' '));
     }
+    key.inOrder = numbered.size() <= 40; // one column, read down
+    VERIFY_PRINTED(printers.outputFile(), key, QStringLiteral("key"));
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 // The menu prints the map and its key apart, each a document of its own
@@ -324,9 +280,6 @@ void TestBlankMap::printedPages()
 // which asks nobody).
 void TestBlankMap::printedFromTheMenu()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("poppler-utils is not installed");
     struct Command
     {
         const char *action;
@@ -345,19 +298,14 @@ void TestBlankMap::printedFromTheMenu()
         const int jobs = game.printers.jobs;
         child<QAction>(form, command.action)->trigger();
         QCOMPARE(game.printers.jobs, jobs + 1);
-        const QString pdf = game.printers.outputFile();
-        QCOMPARE(pageCount(pdf), 1);
-        QVERIFY(pageText(pdf, 1).contains(asRead(command.title)));
         // On A4, whatever the test's printer said first; the document named.
-        const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
-        QVERIFY2(info.contains(QStringLiteral("pts (A4)")), qPrintable(info));
-        QVERIFY2(QRegularExpression(
-                     QStringLiteral("^Title: +%1$").arg(QRegularExpression::escape(command.title)),
-                     QRegularExpression::MultilineOption)
-                     .match(info)
-                     .hasMatch(),
-                 qPrintable(info));
+        PrintedPages::Expected expected;
+        expected.title = command.title;
+        expected.paper = QStringLiteral("A4");
+        expected.phrases = { command.title };
+        VERIFY_PRINTED(game.printers.outputFile(), expected, QString::fromLatin1(command.action));
     }
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 // Qt's own print dialog, as the game opens it, offers its file under the
@@ -409,8 +357,8 @@ void TestBlankMap::fileNameOfADocument()
 }
 
 QTEST_MAIN(TestBlankMap)
-// Without a printer, both print-outs of the class say so, in their window,
-// and print nothing.
+// Without a printer, every print-out of the class says so, in its window, and
+// prints nothing.
 void TestBlankMap::noPrinterIsTold()
 {
     NoPrinters none;
@@ -426,11 +374,38 @@ void TestBlankMap::noPrinterIsTold()
     }
     ResultsWindow results(none);
     results.show();
-    MessageWatcher watcher;
-    results.imprimerBilanClick();
-    QCOMPARE(watcher.text,
-             QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
-    QCOMPARE(watcher.owner, &results);
+    {
+        MessageWatcher watcher;
+        results.imprimerBilanClick();
+        QCOMPARE(
+            watcher.text,
+            QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+        QCOMPARE(watcher.owner, &results);
+    }
+
+    // The pupil's carnet and the class's summary, each in its own window.
+    CarnetWindow carnet(none);
+    ClassSummaryWindow summary(none);
+    const struct
+    {
+        QWidget *window;
+        std::function<void()> print;
+        QString told;
+    } others[] = {
+        { &carnet, [&carnet] { carnet.imprimerCarnetClick(); },
+          QStringLiteral("Aucune imprimante n’est installée\u00a0: le carnet ne peut pas être "
+                         "imprimé.") },
+        { &summary, [&summary] { summary.imprimerSuiviClick(); },
+          QStringLiteral("Aucune imprimante n’est installée\u00a0: le suivi ne peut pas être "
+                         "imprimé.") },
+    };
+    for (const auto &other : others) {
+        other.window->show();
+        MessageWatcher told;
+        other.print();
+        QCOMPARE(told.text, other.told);
+        QCOMPARE(told.owner, other.window);
+    }
 }
 
 #include "tst_blankmap.moc"

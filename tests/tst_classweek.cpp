@@ -7,7 +7,6 @@
 // print, the table exported for a spreadsheet, and a pupil removed and the
 // class erased as the teacher does it.
 #include "boardsupport.h"
-#include "data/regions.h"
 #include "pupilsupport.h"
 #include "windows/blankmap.h"
 #include "windows/carnet.h"
@@ -15,11 +14,11 @@
 #include "windows/results.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -30,34 +29,26 @@ namespace {
 constexpr int Departments = MapGames::DepartmentsGame;
 const QString Lea = QStringLiteral("Léa");
 
-QString pdfText(const QString &pdf)
-{
-    // Blanks as the page shows them: pdftotext may write a non-breaking one as either.
-    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }))
-        .replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
-bool hasPoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-// Keeps a class folder from one program's run to the next.
+// Keeps a class folder from one program's run to the next: in memory, or a
+// folder of the disk that each morning's program reads afresh.
 struct Week
 {
+    QString path; // empty: in memory
     std::map<QString, QByteArray> folder;
     int day = 0;
 
     std::unique_ptr<Classroom> morning()
     {
-        auto room
-            = std::make_unique<Classroom>([this](MemoryFolder &own) { own.contents = folder; });
+        auto room = path.isEmpty()
+            ? std::make_unique<Classroom>([this](MemoryFolder &own) { own.contents = folder; })
+            : std::make_unique<Classroom>(std::make_unique<DiskFolder>(path));
         room->clock.set(FirstDay.addDays(day));
         return room;
     }
     void evening(const Classroom &room)
     {
-        folder = room.folder->contents;
+        if (room.folder)
+            folder = room.folder->contents;
         ++day;
     }
 };
@@ -76,8 +67,12 @@ class TestClassWeek : public QObject
 {
     Q_OBJECT
 
+private:
+    TestAccount m_account;
+
 private slots:
     void initTestCase() { requireChosenFaces(); }
+    void aWeekOfPlay_data();
     void aWeekOfPlay();
     void carnetShadesToldApartInGrey();
     void carnetStandsBesideTheResults();
@@ -86,8 +81,17 @@ private slots:
     void teacherRemovesAndErases();
 };
 
+void TestClassWeek::aWeekOfPlay_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::newRow("class folder in memory") << false;
+    // Where the game keeps the class unless a teacher chose another folder.
+    QTest::newRow("class folder at its default place") << true;
+}
+
 void TestClassWeek::aWeekOfPlay()
 {
+    QFETCH(bool, onDisk);
     // Each day, Bretagne's four (22, 29, 35, 56): what is due in the morning,
     // which are found, and what the carnet and the summary say at night.
     struct Day
@@ -104,6 +108,12 @@ void TestClassWeek::aWeekOfPlay()
         { 2, {}, 3 }, // 35 and 56 due, 22 and 29 dealt as known ones
     };
     Week week;
+    if (onDisk) {
+        week.path = ClassFolders::defaultPath();
+        QVERIFY2(m_account.holds(week.path), qPrintable(week.path));
+        // Léa starts the week unknown, whatever a run before left.
+        QFile::remove(QDir(week.path).filePath(PupilNames::fileName(Lea)));
+    }
     for (const Day &day : days) {
         std::unique_ptr<Classroom> room = week.morning();
         TForm1 *form = room->form();
@@ -111,7 +121,7 @@ void TestClassWeek::aWeekOfPlay()
             room->addPupil({ Lea });
         else
             room->choosePlayer(Lea);
-        QCOMPARE(form->joueur(), Lea);
+        QCOMPARE(form->currentPupil(), Lea);
         auto *regions = form->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
         if (day.dueInTheMorning == 0) {
             QVERIFY(!regions->itemText(1).startsWith(QStringLiteral("À revoir")));
@@ -126,8 +136,11 @@ void TestClassWeek::aWeekOfPlay()
         }
         room->play([&day](int department) { return !day.missed.count(department); });
         // Today's set was Bretagne's: every department dealt is one of them.
+        const QStringList brittany { QStringLiteral("22"), QStringLiteral("29"),
+                                     QStringLiteral("35"), QStringLiteral("56") };
         for (int department : form->game().departments())
-            QCOMPARE(Regions::regionOf(department), Regions::regionOf(29));
+            QVERIFY2(brittany.contains(Catalogue::code(department)),
+                     qPrintable(Catalogue::code(department)));
 
         // The carnet, as the pupil opens it at the end of the day.
         form->boutonCarnetClick();
@@ -168,6 +181,13 @@ void TestClassWeek::aWeekOfPlay()
     const PupilProgress *lea = room->book().pupil(Lea);
     QCOMPARE(lea->knownCount(Departments), 3);
     QCOMPARE(lea->lastPlayed(), Progress::dayOf(FirstDay.addDays(4)));
+    if (!onDisk)
+        return;
+    // Her file alone is left there: no lock, no half-written copy, no probe.
+    const QStringList left = QDir(week.path).entryList(
+        { QStringLiteral("eleve-*"), QStringLiteral("*.lock"), QStringLiteral("*.tmp") },
+        QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList { QStringLiteral("eleve-lea.json") });
 }
 
 void TestClassWeek::carnetShadesToldApartInGrey()
@@ -215,23 +235,31 @@ void TestClassWeek::carnetStandsBesideTheResults()
     CarnetWindow *carnet = room.windows.carnet();
     QTRY_VERIFY(carnet->isVisible());
     QVERIFY(carnet->windowTitle() == QStringLiteral("Carnet de Léa"));
-    // Clear of the results wherever the screen has room for both beside the board.
+    // Clear of the results wherever the screen can hold both, side by side or
+    // one above the other (the results moved if need be), and both on it.
     const QRect screen = room.form()->screen()->availableGeometry();
-    const bool room3 = room.form()->frameGeometry().width() + results->frameGeometry().width()
-            + carnet->frameGeometry().width()
-        <= screen.width();
-    if (room3)
-        QVERIFY2(!carnet->frameGeometry().intersects(results->frameGeometry()),
-                 "the carnet must not cover the results");
-    QVERIFY(carnet->frameGeometry().intersected(results->frameGeometry()).width()
-            < results->frameGeometry().width());
+    const QRect shown = results->frameGeometry();
+    const QRect own = carnet->frameGeometry();
+    const bool roomForBoth = shown.width() + own.width() <= screen.width()
+        || shown.height() + own.height() <= screen.height();
+    if (roomForBoth) {
+        QVERIFY2(!own.intersects(shown),
+                 qPrintable(QStringLiteral("the carnet at %1,%2 covers the results at %3,%4")
+                                .arg(own.x())
+                                .arg(own.y())
+                                .arg(shown.x())
+                                .arg(shown.y())));
+        QVERIFY(screen.contains(own));
+        QVERIFY(screen.contains(shown));
+    }
+    QVERIFY(own.intersected(shown).width() < shown.width());
     // Not blocking: the main window plays on while it is open.
     QVERIFY(!carnet->isModal());
     room.form()->re_commencerClick();
-    QVERIFY(room.form()->game().canAnswer());
+    QVERIFY(room.form()->game().moves().answer);
     // Another pupil: the carnet was the one before's, it goes.
     room.form()->ShapeMouseUp(room.form()->game().asked());
-    while (room.form()->game().canAnswer())
+    while (room.form()->game().moves().answer)
         room.form()->boutonPasseClick();
     room.choosePlayer(QString());
     QVERIFY(!carnet->isVisible());
@@ -239,27 +267,30 @@ void TestClassWeek::carnetStandsBesideTheResults()
 
 void TestClassWeek::carnetAndSummaryPrinted()
 {
-    if (!hasPoppler())
-        QSKIP("poppler-utils is not installed");
     Classroom room;
     room.addPupil({ Lea });
     room.play([](int department) { return department != 13; });
     room.form()->boutonCarnetClick();
     room.windows.carnet()->imprimerCarnetClick();
     QCOMPARE(room.printers.jobs, 1);
-    QString text = pdfText(room.printers.outputFile());
+    PrintedPages::Expected carnet;
+    carnet.title = room.windows.carnet()->windowTitle();
     for (const char *line :
          { "Carnet de Léa", "Localiser les départements", "Tu connais 0 départements sur 96.",
            "Bretagne : 0 / 4", "connu", "à apprendre" })
-        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+        carnet.phrases.append(QString::fromUtf8(line));
+    VERIFY_PRINTED(room.printers.outputFile(), carnet, QStringLiteral("carnet"));
 
     room.windows.showClassSummary();
     room.windows.classSummary()->imprimerSuiviClick();
     QCOMPARE(room.printers.jobs, 2);
-    text = pdfText(room.printers.outputFile());
+    PrintedPages::Expected summary;
+    summary.title = QStringLiteral("Suivi de la classe");
     for (const char *line :
          { "Suivi de la classe", "Léa", "0 / 96 connus", "13 Bouches-du-Rhône : 1 élève" })
-        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+        summary.phrases.append(QString::fromUtf8(line));
+    VERIFY_PRINTED(room.printers.outputFile(), summary, QStringLiteral("summary"));
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 void TestClassWeek::summaryExportedForASpreadsheet()
@@ -318,7 +349,7 @@ void TestClassWeek::teacherRemovesAndErases()
     summary->retirerEleveClick();
     QCOMPARE(room.folder->contents.count(QStringLiteral("eleve-tom.json")), 0u);
     QCOMPARE(summary->tableauClasse->rowCount(), 2);
-    QCOMPARE(room.form()->joueur(), QString()); // the guest plays on
+    QCOMPARE(room.form()->currentPupil(), QString()); // the guest plays on
     QCOMPARE(room.players()->count(), 4); // Invité, Léa, Zoé, Nouveau joueur...
     // Everything, asked first too.
     summary->toutEffacerClick();

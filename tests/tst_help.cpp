@@ -30,6 +30,11 @@ void TestHelp::initTestCase()
     QFile pdf(QStringLiteral(TERVALIS_HELP_PDF));
     QVERIFY2(pdf.open(QIODevice::ReadOnly), TERVALIS_HELP_PDF);
     QVERIFY(pdf.read(5) == "%PDF-");
+#ifdef Q_OS_WIN
+    // A cross build renders its help on the building machine, with the renderer built there.
+    QSKIP("the help document is rendered on the building machine, as on Linux, and read there by "
+          "the Linux build of these tests");
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
     QProcess pdftotext;

@@ -195,6 +195,11 @@ void TestInstall::checkStartsAndFindsHelp(const QDir &prefix)
     QVERIFY(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // That home is the account's: the game keeps its class and settings
+    // there, never in the account that runs the test.
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *own : { "XDG_DATA_HOME", "XDG_CONFIG_HOME" })
+        environment.remove(QLatin1String(own));
 
     QProcess game;
     game.setProcessEnvironment(environment);
@@ -209,6 +214,9 @@ void TestInstall::checkStartsAndFindsHelp(const QDir &prefix)
                         + QString::fromLocal8Bit(game.readAll())));
     game.kill();
     game.waitForFinished();
+    // Its class folder, made once the window was on the screen, where the
+    // account's application data is.
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral(".local/share/Tervalis"))).isDir());
 
     // The same lookup as the game's, from the program folder of the tree.
     const QString probe = prefix.filePath(BinDir + QStringLiteral("/helpprobe"));

@@ -14,13 +14,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -202,15 +198,15 @@ void TestListWindow::copyTakesTheSelectionOnly()
     const QString before = QStringLiteral("copied elsewhere");
 
     clipboard->setText(before);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), before);
 
     // Everything selected, then the selection dropped: still nothing to copy.
-    list.SelectionnerClick();
+    list.RichEdit1->Selectionner->trigger();
     QTextCursor cursor = list.RichEdit1->textCursor();
     cursor.clearSelection();
     list.RichEdit1->setTextCursor(cursor);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), before);
 
     // One line chosen with the cursor: that line alone.
@@ -218,7 +214,7 @@ void TestListWindow::copyTakesTheSelectionOnly()
     cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 19);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     list.RichEdit1->setTextCursor(cursor);
-    list.CopierClick();
+    list.RichEdit1->Copier->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("2A : Corse-du-Sud"));
 }
 
@@ -237,7 +233,7 @@ void TestListWindow::readOnly()
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_Backspace);
     box->paste();
-    list.SelectionnerClick();
+    list.RichEdit1->Selectionner->trigger();
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
 
     QCOMPARE(box->toPlainText(), ReferenceList::text(Variant::ListWindow));
@@ -251,85 +247,27 @@ void TestListWindow::print()
     QFETCH(Variant, variant);
     Game game;
     ReferenceListBox *box = listBox(game, window);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("poppler-utils is not installed");
 
-    if (window == 3)
-        game.windows.Form3()->Imprimer1Click();
-    else
-        box->Imprimer1->trigger();
+    box->Imprimer1->trigger();
     QCOMPARE(game.printers.jobs, 1);
-    const QString pdf = game.printers.outputFile();
 
-    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { pdf }));
-    const QRegularExpression title(QStringLiteral("^Title: *(.*)$"),
-                                   QRegularExpression::MultilineOption);
-    QCOMPARE(title.match(info).captured(1), ReferenceList::printJobTitle());
+    PrintedPages::Expected expected;
+    expected.title = ReferenceList::printJobTitle();
+    expected.morePages = true;
+    // Every line whole and in order; the title is not printed. (The layout mode
+    // keeps "Port-aux-" at the end of its line instead of joining the halves.)
+    expected.lines = ReferenceList::lines(variant);
     // On screen and on paper, the list's own face.
     const QString face = TestFaces::chosenFace(Faces::Design::MsSansSerif);
     QCOMPARE(TestFaces::faceUsed(box), face);
-    const QString fonts = QString::fromUtf8(poppler(QStringLiteral("pdffonts"), { pdf }));
-    QVERIFY2(fonts.contains(QString(face).remove(u' ')), qPrintable(fonts));
-    const int pages = QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
-                                         QRegularExpression::MultilineOption)
-                          .match(info)
-                          .captured(1)
-                          .toInt();
-    QVERIFY2(pages > 1, qPrintable(info));
-
-    // Every line whole and in order; the title is not printed. (The layout mode
-    // keeps "Port-aux-" at the end of its line instead of joining the halves.)
-    QStringList printed;
-    const QString text = QString::fromUtf8(poppler(
-        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
-    for (const QString &line : text.split(u'\n')) {
-        const QString trimmed = QString(line).remove(u'\f').trimmed();
-        if (!trimmed.isEmpty())
-            printed.append(trimmed);
-    }
-    QStringList expected;
-    for (const QString &line : ReferenceList::lines(variant))
-        if (!line.trimmed().isEmpty())
-            expected.append(line.trimmed());
-    QCOMPARE(printed, expected);
-
+    expected.font = QString(face).remove(u' ');
     // No margins of our own: the first word sits at the printable area's corner
     // (QTextDocument::print would put it 2 cm in).
-    const QString boxes
-        = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
-                                    { QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                      QStringLiteral("1"), pdf, QStringLiteral("-") }));
-    const QRegularExpressionMatch first
-        = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\""))
-              .match(boxes);
-    QVERIFY2(first.hasMatch(), qPrintable(boxes.left(500)));
-    const QRectF printable = PdfPrinters().printer()->pageLayout().paintRect(QPageLayout::Point);
-    const QString where = first.captured(0) + QStringLiteral(" in ")
-        + QString::number(printable.left()) + u',' + QString::number(printable.top());
-    QVERIFY2(qAbs(first.captured(1).toDouble() - printable.left()) < 3, qPrintable(where));
-    QVERIFY2(qAbs(first.captured(2).toDouble() - printable.top()) < 6, qPrintable(where));
-
-    // The text is blue: whatever is dark in red is full in blue.
-    const QString image = game.printers.dir.filePath(QStringLiteral("page"));
-    poppler(QStringLiteral("pdftoppm"),
-            { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-              QStringLiteral("-singlefile"), pdf, image });
-    const QImage page(image + QStringLiteral(".png"));
-    QVERIFY(!page.isNull());
-    int inked = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor pixel = page.pixelColor(x, y);
-            if (pixel.red() >= 128)
-                continue;
-            ++inked;
-            QVERIFY2(pixel.blue() > 200 && pixel.green() <= pixel.red() + 30,
-                     qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
-        }
-    }
-    QVERIFY(inked > 1000);
+    expected.firstWordAt
+        = PdfPrinters().printer()->pageLayout().paintRect(QPageLayout::Point).topLeft();
+    expected.blueInk = true;
+    VERIFY_PRINTED(game.printers.outputFile(), expected, QStringLiteral("list"));
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 void TestListWindow::printingThatCannotHappenIsTold_data()

@@ -421,7 +421,7 @@ void TestMainWindow::backFromTheQuizGameOneIsReady()
     };
     // A game under way cannot be left: its rest is skipped.
     auto skipToTheEnd = [form] {
-        while (!form->game().canChoose())
+        while (!form->game().moves().choose)
             form->boutonPasseClick();
     };
 
@@ -635,13 +635,13 @@ void TestMainWindow::f2ShowsAndHidesTheListAsTheStartButtonsRelease()
     QVERIFY(list->isVisible());
     QVERIFY(showActive(form));
     pressKey(form, Qt::Key_C, Qt::AltModifier);
-    QVERIFY(form->game().canAnswer());
+    QVERIFY(form->game().moves().answer);
     pressKey(form, Qt::Key_F2);
     QVERIFY(!list->isVisible());
-    QVERIFY(form->game().canAnswer());
+    QVERIFY(form->game().moves().answer);
     pressKey(form, Qt::Key_F2);
     QVERIFY(list->isVisible());
-    QVERIFY(!form->game().canAnswer());
+    QVERIFY(!form->game().moves().answer);
     QCOMPARE(child<QPushButton>(form, "re_commencer")->text(), QStringLiteral("Re&commencer"));
     QVERIFY(!form->point(1)->isEnabled());
     // The list window, given the focus, answers F2 too.
@@ -730,7 +730,7 @@ void TestMainWindow::f2TwiceTheNumbersGameGoesOn()
     QVERIFY(showActive(form));
     pressKey(form, Qt::Key_F2);
     QVERIFY(list->isVisible());
-    QVERIFY(!g.canAnswer());
+    QVERIFY(!g.moves().answer);
     if (hiddenByKey) {
         QVERIFY(showActive(form));
         pressKey(form, Qt::Key_F2);
@@ -741,7 +741,7 @@ void TestMainWindow::f2TwiceTheNumbersGameGoesOn()
     QCOMPARE(g.rang(), 3);
     QCOMPARE(g.asked(), asked);
     QCOMPARE(g.nb_reussites(MapGame::NumbersGame), 2);
-    QCOMPARE(g.canAnswer(), goesOn);
+    QCOMPARE(g.moves().answer, goesOn);
     QCOMPARE(child<QPushButton>(form, "boutonPasse")->isEnabled(), goesOn);
     QCOMPARE(form->point(asked)->isEnabled(), goesOn);
     QCOMPARE(start->text(),

@@ -20,7 +20,7 @@ namespace {
 
 // Plays a script of steps separated by blanks: "C2" chooses game 2, "S"
 // starts, "R" answers right, "W" clicks the first other point still to
-// judge, "P" skips, "V" reveals, "Z" resets, "L" holds the board for the
+// judge, "P" skips, "V" reveals, "L" holds the board for the
 // numbers game's list, "G" lets it go on as F2 hiding the list does; "R*95"
 // repeats a step.
 MapGame::Outcome play(MapGame &game, const QString &script)
@@ -56,9 +56,6 @@ MapGame::Outcome play(MapGame &game, const QString &script)
                 break;
             case 'V':
                 last = game.reveal();
-                break;
-            case 'Z':
-                game.raz();
                 break;
             case 'L':
                 game.holdForList();
@@ -185,7 +182,7 @@ void TestMapGameRules::scriptedPlay_data()
         << 1 << 1 << 0 << 0 << true << "missed" << 6 << false << false;
     QTest::newRow("second game counts a second try") << "C1 S R S W"
         << 2 << 2 << 0 << 1 << true << "missed" << 1 << true << false;
-    QTest::newRow("reset") << "C3 S R W Z"
+    QTest::newRow("restart in the numbers game") << "C3 S R W S"
         << 1 << 1 << 0 << 0 << true << "missed" << 2 << false << false;
     QTest::newRow("game chosen after the end keeps position and counts") << "C2 S R*94 P W C2"
         << 96 << 1 << 94 << 1 << false << "missed" << 96 << false << true;
@@ -371,10 +368,10 @@ void TestMapGameRules::movesFollowTheStates()
     ScriptedRandom inOrder;
     MapGame game(inOrder);
     play(game, script);
-    QCOMPARE(game.canAnswer(), answer);
-    QCOMPARE(game.canSkip(), skip);
-    QCOMPARE(game.canReveal(), reveal);
-    QCOMPARE(game.canChoose(), choose);
+    QCOMPARE(game.moves().answer, answer);
+    QCOMPARE(game.moves().skip, skip);
+    QCOMPARE(game.moves().reveal, reveal);
+    QCOMPARE(game.moves().choose, choose);
 }
 
 // A game over a set asks the set's departments, each once, and ends after the
@@ -502,10 +499,10 @@ void TestMapGameRules::movesNotAllowedAreRefused()
         QList<int> s { game.jeu(),
                        game.rang(),
                        int(game.isStarted()),
-                       int(game.canAnswer()),
-                       int(game.canSkip()),
-                       int(game.canReveal()),
-                       int(game.canChoose()) };
+                       int(game.moves().answer),
+                       int(game.moves().skip),
+                       int(game.moves().reveal),
+                       int(game.moves().choose) };
         for (int g = 1; g <= 3; ++g)
             s << game.nb_essais(g) << game.nb_reussites(g) << game.nb_erreurs(g);
         for (int d = 1; d <= 96; ++d)
@@ -622,7 +619,7 @@ void TestMapGameRules::aPointOutsideTheSetChangesNothing()
     QCOMPARE(game.rang(), 1);
     QCOMPARE(game.nb_erreurs(MapGame::DepartmentsGame), 0);
     QCOMPARE(game.judgement(75), MapGame::Judgement::Unjudged);
-    QVERIFY(game.canReveal()); // no try counted
+    QVERIFY(game.moves().reveal); // no try counted
 }
 
 // What a game's end tells, in the game's terms, and what a mistakes round

@@ -76,11 +76,11 @@ void TestPupils::theClassInFrenchOrder()
     });
     QCOMPARE(entries(room.players()),
              (QStringList { "Invité", "adam", "Émile", "Eva", "Zoé", "Nouveau joueur..." }));
-    QCOMPARE(room.form()->joueur(), QString());
+    QCOMPARE(room.form()->currentPupil(), QString());
     auto *carnet = room.form()->findChild<QPushButton *>(QStringLiteral("boutonCarnet"));
     QVERIFY(!carnet->isEnabled());
     room.choosePlayer(QStringLiteral("Émile"));
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Émile"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Émile"));
     QVERIFY(carnet->isEnabled());
     // Choosing a pupil changes nothing on the board.
     QVERIFY(!room.form()->game().isStarted());
@@ -141,13 +141,13 @@ void TestPupils::newPlayerAskedOnlyWhenChosen()
     QuestionWatcher watcher;
     // The arrows pass over it: shown, not asked, and the pupil stays Tom.
     QTest::keyClick(players, Qt::Key_Down);
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Tom"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Tom"));
     QTest::keyClick(players, Qt::Key_Down);
     QCOMPARE(players->currentText(), QStringLiteral("Nouveau joueur..."));
     QTest::keyClick(players, Qt::Key_Down);
     QTest::qWait(50);
     QCOMPARE(watcher.opened, 0);
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Tom"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Tom"));
     // Enter on it asks.
     QTest::keyClick(players, Qt::Key_Return);
     QTRY_COMPARE(watcher.opened, 1);
@@ -159,7 +159,7 @@ void TestPupils::newPlayerAskedOnlyWhenChosen()
     const QModelIndex last = list->model()->index(players->count() - 1, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
     QTRY_COMPARE(watcher.opened, 2);
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Tom"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Tom"));
     // Leaving the box on it without Enter shows who plays.
     QVERIFY(showActive(room.form()));
     players->setFocus();
@@ -188,13 +188,13 @@ void TestPupils::namesRefusedThenTaken()
     QCOMPARE(refusals[1], PupilNames::refusal(PupilNames::Verdict::TooLong));
     QCOMPARE(refusals[2], PupilNames::refusal(PupilNames::Verdict::Empty));
     // Taken, written at once, and chosen.
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Léa"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Léa"));
     QVERIFY(room.folder->contents.count(QStringLiteral("eleve-lea.json")));
     QCOMPARE(entries(room.players()), (QStringList { "Invité", "Léa", "Nouveau joueur..." }));
     // The same name again, case and accents aside: refused; given up, Léa plays on.
     QCOMPARE(room.addPupil({ QStringLiteral("LEA") }),
              QStringList { PupilNames::refusal(PupilNames::Verdict::Taken) });
-    QCOMPARE(room.form()->joueur(), QStringLiteral("Léa"));
+    QCOMPARE(room.form()->currentPupil(), QStringLiteral("Léa"));
     QCOMPARE(room.folder->contents.size(), 1u);
 }
 
@@ -219,8 +219,8 @@ void TestPupils::everyAnswerKeptAsItIsGiven()
     QCOMPARE(int(lea.records(Departments).size()), 3);
     // The guest's answers are kept nowhere.
     room.choosePlayer(QString()); // refused while the game is under way
-    QCOMPARE(form->joueur(), QStringLiteral("Léa"));
-    while (form->game().canAnswer())
+    QCOMPARE(form->currentPupil(), QStringLiteral("Léa"));
+    while (form->game().moves().answer)
         form->boutonPasseClick();
     room.choosePlayer(QString());
     const int writes = room.folder->writes;
@@ -267,7 +267,7 @@ void TestPupils::reviewOfferedWhenDue()
     form->re_commencerClick();
     QCOMPARE(form->game().departments(), (std::vector<int> { 22, 29, 35, 56 }));
     // All found: none due the same day, the entry goes, the whole country is next.
-    while (form->game().canAnswer())
+    while (form->game().moves().answer)
         form->ShapeMouseUp(form->game().asked());
     // The results name the review with its count once.
     QCOMPARE(room.windows.results()->findChild<QLabel *>(QStringLiteral("bilanEnsemble"))->text(),
@@ -290,7 +290,7 @@ void TestPupils::playersChosenOnlyBetweenGames()
     form->ShapeMouseUp(form->game().asked());
     QVERIFY(!room.players()->isEnabled());
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("boutonCarnet"))->isEnabled());
-    while (form->game().canAnswer())
+    while (form->game().moves().answer)
         form->boutonPasseClick();
     QVERIFY(room.players()->isEnabled());
 }
@@ -302,7 +302,7 @@ void TestPupils::longNameElided()
     Classroom room;
     room.addPupil({ name });
     QVERIFY(showActive(room.form()));
-    QCOMPARE(room.form()->joueur(), name);
+    QCOMPARE(room.form()->currentPupil(), name);
     QCOMPARE(room.players()->toolTip(), name);
     QCOMPARE(room.players()->width(), 122);
     room.addPupil({ QStringLiteral("Ali") });
@@ -342,7 +342,7 @@ void TestPupils::unwritableFolderPlaysAsGuest()
     later.form()->re_commencerClick();
     later.form()->ShapeMouseUp(later.form()->game().asked());
     QTRY_VERIFY(watcher.text.contains(QStringLiteral("Invité")));
-    QCOMPARE(later.form()->joueur(), QString());
+    QCOMPARE(later.form()->currentPupil(), QString());
     watcher.text.clear();
     later.form()->ShapeMouseUp(later.form()->game().asked());
     QCOMPARE(watcher.text, QString());

@@ -88,7 +88,7 @@ struct Series
     QuizSeries::Moves moves;
     std::array<int, Entries + 1> order {};
     QString expected;
-    int essais = 0, reussites = 0, erreurs = 0;
+    int nb_essais_quiz = 0, nb_reussites_quiz = 0, nb_erreurs_quiz = 0;
 
     static Series of(const QuizSeries &s)
     {
@@ -121,7 +121,8 @@ QString difference(const Board &was, const Board &now)
             return QStringLiteral("department %1 %2 -> %3")
                 .arg(i)
                 .arg(shown(was.judgement(i)), shown(now.judgement(i)));
-    if (was.essais != now.essais || was.reussites != now.reussites || was.erreurs != now.erreurs)
+    if (was.nb_essais != now.nb_essais || was.nb_reussites != now.nb_reussites
+        || was.nb_erreurs != now.nb_erreurs)
         return QStringLiteral("counts of game %1: %2/%3/%4 -> %5/%6/%7")
             .arg(now.jeu)
             .arg(was.tries())
@@ -142,12 +143,12 @@ QString difference(const Series &was, const Series &now)
     if (!(was.moves == now.moves))
         return QStringLiteral("moves %1 -> %2").arg(shown(was.moves), shown(now.moves));
     return QStringLiteral("counts %1/%2/%3 -> %4/%5/%6, or the draw")
-        .arg(was.essais)
-        .arg(was.reussites)
-        .arg(was.erreurs)
-        .arg(now.essais)
-        .arg(now.reussites)
-        .arg(now.erreurs);
+        .arg(was.nb_essais_quiz)
+        .arg(was.nb_reussites_quiz)
+        .arg(was.nb_erreurs_quiz)
+        .arg(now.nb_essais_quiz)
+        .arg(now.nb_reussites_quiz)
+        .arg(now.nb_erreurs_quiz);
 }
 
 QString difference(const QuizSeries::Shown &was, const QuizSeries::Shown &now)
@@ -604,7 +605,7 @@ private:
         const Board now = Board::of(form()->game());
         if (now.moves.choose && !now.moves.skip && m_before.board.moves.skip)
             ++m_gamesFinished;
-        if (quiz()->series().nb_essais_quiz() > m_before.series.essais)
+        if (quiz()->series().nb_essais_quiz() > m_before.series.nb_essais_quiz)
             ++m_seriesBegun;
         m_found
             += std::max(0, now.count(Judgement::Found) - m_before.board.count(Judgement::Found));
@@ -865,7 +866,7 @@ private:
             c.same(on<Caption>("essai")->text(),
                    QStringLiteral("essai n° ") + QString::number(now.tries()),
                    "a game chosen shows its tries");
-            c.same(now.tries(), was.board.essais[std::size_t(entry + 1)],
+            c.same(now.tries(), was.board.nb_essais[std::size_t(entry + 1)],
                    "a game chosen keeps its tries");
             c.same(p().list()->isVisible(), entry == 2, "the list comes with the numbers game");
         });
@@ -1361,12 +1362,13 @@ private:
             const Series now = Series::of(q->series());
             QuizCheck::checkFocus(c, q);
             c.same(now.tir, was.tir + 1, "a judgement moves on by one");
-            const bool judgedRight = now.reussites == was.reussites + 1;
+            const bool judgedRight = now.nb_reussites_quiz == was.nb_reussites_quiz + 1;
             if (right)
                 c.same(judgedRight, *right, "the answer is judged as typed");
-            c.same(now.reussites + now.erreurs, was.reussites + was.erreurs + 1,
+            c.same(now.nb_reussites_quiz + now.nb_erreurs_quiz,
+                   was.nb_reussites_quiz + was.nb_erreurs_quiz + 1,
                    "a judgement counts one answer");
-            c.same(now.essais, was.essais + (was.tir == 1 ? 1 : 0),
+            c.same(now.nb_essais_quiz, was.nb_essais_quiz + (was.tir == 1 ? 1 : 0),
                    "the first entry judged begins a series");
             c.that(q->Memo1->isReadOnly(), "a judged answer stays as judged");
             c.same(q->Memo1->backgroundColor(), judgedRight ? Lime : Red,
@@ -1403,9 +1405,9 @@ private:
             const Series now = Series::of(quiz()->series());
             QuizCheck::checkFocus(c, quiz());
             c.same(now.tir, was.tir + 1, "a pass moves on by one");
-            c.same(now.reussites, was.reussites, "a pass counts no right answer");
-            c.same(now.erreurs, was.erreurs, "a pass counts no error");
-            c.same(now.essais, was.essais + (was.tir == 1 ? 1 : 0),
+            c.same(now.nb_reussites_quiz, was.nb_reussites_quiz, "a pass counts no right answer");
+            c.same(now.nb_erreurs_quiz, was.nb_erreurs_quiz, "a pass counts no error");
+            c.same(now.nb_essais_quiz, was.nb_essais_quiz + (was.tir == 1 ? 1 : 0),
                    "the first entry passed begins a series");
             c.that(now.moves.draw && !now.moves.judge && !now.moves.pass,
                    "after a pass the next entry may be drawn");
@@ -1420,7 +1422,7 @@ private:
             Checker &c = m_checker;
             const Series now = Series::of(quiz()->series());
             QuizCheck::checkFocus(c, quiz());
-            c.same(now.essais, was.essais, "a start or a reset counts no series");
+            c.same(now.nb_essais_quiz, was.nb_essais_quiz, "a start or a reset counts no series");
             if (was.started) {
                 c.that(!now.started && now.moves == QuizSeries::Moves {},
                        "Réinitialiser leaves only a start or a return");
@@ -1428,7 +1430,8 @@ private:
                 c.same(quiz()->Label10->text(), QStringLiteral("0"), "a reset shows Tir n° 0");
                 return;
             }
-            c.that(now.started && now.tir == 1 && now.reussites == 0 && now.erreurs == 0,
+            c.that(now.started && now.tir == 1 && now.nb_reussites_quiz == 0
+                       && now.nb_erreurs_quiz == 0,
                    "Commencer begins at the first entry, with no answer counted");
             c.that(isPermutation(&now.order[1], Entries), "a series asks every entry once");
             c.same(now.moves, QuizSeries::Moves { true, false, false, false, true },

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
 QStringList codesOf(std::span<const int> members)
@@ -92,8 +90,6 @@ void TestRegions::members()
     QVERIFY2(number != 0, "no region of that name");
     QCOMPARE(Regions::code(number).toString(), code);
     QCOMPARE(codesOf(Regions::members(number)), departments);
-    for (int index : Regions::members(number))
-        QCOMPARE(Regions::regionOf(index), number);
 }
 
 void TestRegions::everyDepartmentInExactlyOneRegion()
@@ -108,9 +104,6 @@ void TestRegions::everyDepartmentInExactlyOneRegion()
     }
     for (int index = 1; index <= Catalogue::DepartmentCount; ++index) {
         QVERIFY2(regionsOf[index] == 1, qPrintable(Catalogue::code(index)));
-        const std::span<const int> own = Regions::members(Regions::regionOf(index));
-        QVERIFY2(std::find(own.begin(), own.end(), index) != own.end(),
-                 qPrintable(Catalogue::code(index)));
     }
 }
 

@@ -51,6 +51,10 @@ private slots:
     void pageStartSize();
     void sizeChosenIsKept();
     void folderChosenIsKept();
+    void sizeKeptInTheAccountsFile();
+
+private:
+    TestAccount m_account;
 };
 
 void TestRemembered::startSize_data()
@@ -155,6 +159,38 @@ void TestRemembered::folderChosenIsKept()
     QCOMPARE(Remembered::classFolder(preferences), dir.path());
     // Nothing kept: the default folder.
     QCOMPARE(Remembered::classFolder(MemoryPreferences()), ClassFolders::defaultPath());
+}
+
+// The account's own file, as the game writes it: what one start keeps, the
+// next reads from the file alone, whatever the application's names.
+void TestRemembered::sizeKeptInTheAccountsFile()
+{
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Une autre école"));
+    QCoreApplication::setApplicationName(QStringLiteral("Autre"));
+    const std::pair<WindowSize, WindowSize> changes[]
+        = { { WindowSize::Normal, WindowSize::Projector },
+            { WindowSize::Projector, WindowSize::Normal } };
+    for (const auto &[from, to] : changes) {
+        AccountPreferences preferences;
+        QVERIFY2(m_account.holds(preferences.fileName()), qPrintable(preferences.fileName()));
+        Classroom room;
+        Restarts restarter;
+        room.windows.setPreferences(preferences);
+        room.windows.setSize(from, restarter);
+        restartWhenAsked();
+        room.windows.changeSize(to);
+        QCOMPARE(restarter.asked.size(), 1);
+        QCOMPARE(Remembered::startSize({}, AccountPreferences()), to);
+    }
+    const QString name = AccountPreferences().fileName();
+    QVERIFY2(name.endsWith(QStringLiteral("/Tervalis/Tervalis.ini")), qPrintable(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().contains("taille=normale"), qPrintable(name));
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
 }
 
 QTEST_MAIN(TestRemembered)

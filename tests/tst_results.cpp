@@ -21,13 +21,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCursor>
@@ -187,7 +184,7 @@ void TestResults::aRegionGameWithAMissAndASkip()
              (std::set<int> { missed, skipped }));
     QCOMPARE(g.jeu(), int(MapGame::DepartmentsGame));
     QCOMPARE(g.rang(), 1);
-    QVERIFY(g.canAnswer());
+    QVERIFY(g.moves().answer);
     auto *regions = child<QComboBox>(form, "ComboRegion");
     QCOMPARE(regions->currentText(), QStringLiteral("Mes erreurs"));
     QCOMPARE(child<Caption>(form, "progression")->text(), QStringLiteral("Question 1 / 2"));
@@ -306,7 +303,7 @@ void TestResults::aMistakesRoundOfTheNumbersGameLeavesTheMapUncovered()
     QTest::mouseClick(results->rejouerErreurs, Qt::LeftButton);
     QVERIFY(form->isNumbersGameSelected());
     QCOMPARE(form->game().size(), 2);
-    QVERIFY(form->game().canAnswer());
+    QVERIFY(form->game().moves().answer);
     QVERIFY(!game.windows.Form3()->isVisible());
 }
 
@@ -738,7 +735,7 @@ void TestResults::printsOnAsManyPagesAsNeeded()
     QVERIFY(showActive(form));
     chooseSet(form, set);
     QTest::mouseClick(child<QPushButton>(form, "re_commencer"), Qt::LeftButton);
-    while (form->game().canSkip())
+    while (form->game().moves().skip)
         form->boutonPasseClick();
     ResultsWindow *results = game.windows.results();
     QVERIFY(results->isVisible());
@@ -766,23 +763,16 @@ void TestResults::printsOnAsManyPagesAsNeeded()
     QTest::mouseClick(results->imprimerBilan, Qt::LeftButton);
     QCOMPARE(game.printers.jobs, 1);
     QVERIFY(QFileInfo::exists(game.printers.outputFile()));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("poppler-utils is not installed");
-    const QString info
-        = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), { game.printers.outputFile() }));
-    const int pages = QRegularExpression(QStringLiteral("^Pages: *(\\d+)$"),
-                                         QRegularExpression::MultilineOption)
-                          .match(info)
-                          .captured(1)
-                          .toInt();
-    QVERIFY2(morePages ? pages > 1 : pages == 1, qPrintable(info));
-    QString firstPage
-        = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
-                                    { QStringLiteral("-l"), QStringLiteral("1"),
-                                      game.printers.outputFile(), QStringLiteral("-") }));
-    QVERIFY2(firstPage.replace(QChar(0xa0), QLatin1Char(' '))
-                 .contains(QStringLiteral("Nom et prénom :")),
-             qPrintable(firstPage));
+    PrintedPages::Expected expected;
+    expected.title = QStringLiteral("Bilan de Tervalis");
+    expected.morePages = morePages;
+    // The pupil's name under the title, before the game, and then every line, as on screen.
+    expected.phrases = { QStringLiteral("Bilan de Tervalis"), name,
+                         QStringLiteral("Localiser les départements") };
+    expected.phrases.append(results->results().lines);
+    expected.inOrder = true;
+    VERIFY_PRINTED(game.printers.outputFile(), expected, QStringLiteral("results"));
+    SKIP_IF_READ_ELSEWHERE();
 }
 
 QTEST_MAIN(TestResults)

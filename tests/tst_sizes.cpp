@@ -148,9 +148,9 @@ void TestSizes::pageAddress()
     QCOMPARE(Scaling::sizeFromPage(QString()), WindowSize::Projector);
     QCOMPARE(Scaling::sizeFromPage(QStringLiteral("immense")), WindowSize::Projector);
     // A reload asks with the restart's own arguments.
-    QCOMPARE(Scaling::pageValueFor(Scaling::sizeFromArguments(
-                 Scaling::argumentsFor(WindowSize::Large))),
-             QStringLiteral("grande"));
+    QCOMPARE(
+        Scaling::pageValueFor(Scaling::sizeFromArguments(Scaling::argumentsFor(WindowSize::Large))),
+        QStringLiteral("grande"));
 }
 
 // In the browser a change of size loads the page again with the restart's
@@ -562,7 +562,7 @@ void TestSizes::theRestartKeepsTheGameAndTheSet()
     std::vector<int> mistakes;
     if (set == QLatin1String("Mes erreurs")) {
         mistakes = { 29, 22, 56 };
-        form->rejouerErreurs(MapGame::DepartmentsGame, mistakes);
+        form->playMistakes(MapGame::DepartmentsGame, mistakes);
         form->boutonPasseClick();
         form->boutonPasseClick();
         form->boutonPasseClick();

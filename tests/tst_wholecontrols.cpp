@@ -8,14 +8,18 @@
 // TERVALIS_SHOTS: a folder where the screenshots are kept, to look at.
 #include "board/Unit1.h"
 #include "boardsupport.h"
+#include "pupilsupport.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "windows/Unit2.h"
 #include "windows/results.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -109,6 +113,48 @@ QString wrongButtons(QWidget *window, const QImage &shot)
     return wrong.join(u'\n');
 }
 
+// Entry `row` of `selector`'s open list, drawn by the list's own delegate in
+// its row as the list lays it out, with `margin` pixels more above and below
+// (the entry centred as in the row): its dark pixels, and those of them that
+// stand outside the row, which the list cuts off.
+struct Ink
+{
+    int whole = 0;
+    int outside = 0;
+};
+
+Ink inkOfEntry(const QComboBox *selector, int row, int margin)
+{
+    const QAbstractItemView *view = selector->view();
+    const QModelIndex index = selector->model()->index(row, 0);
+    const QSize own = view->visualRect(index).size();
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    // The selector's own font, as its list draws its entries.
+    option.font = selector->font();
+    option.fontMetrics = selector->fontMetrics();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.rect = QRect(QPoint(0, 0), own + QSize(0, 2 * margin));
+    const qreal ratio = selector->devicePixelRatioF();
+    QImage image((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->itemDelegate()->paint(&painter, option, index);
+    painter.end();
+    // The row's own pixels, the one it covers in part included.
+    const int top = int(std::floor(margin * ratio));
+    const int bottom = int(std::ceil((margin + own.height()) * ratio));
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (luma(image.pixel(x, y)) < 160) {
+                ++ink.whole;
+                ink.outside += y < top || y >= bottom;
+            }
+    return ink;
+}
+
 } // namespace
 
 class TestWholeControls : public QObject
@@ -118,6 +164,7 @@ class TestWholeControls : public QObject
 private slots:
     void everyButtonHasItsFourBorders_data();
     void everyButtonHasItsFourBorders();
+    void listEntriesDrawnWhole();
 };
 
 void TestWholeControls::everyButtonHasItsFourBorders_data()
@@ -162,6 +209,43 @@ void TestWholeControls::everyButtonHasItsFourBorders()
     QString wrong;
     QTRY_VERIFY2_WITH_TIMEOUT((wrong = wrongButtons(shown, shot = screenshot(shown))).isEmpty(),
                               qPrintable(wrong), onScreenTimeout);
+}
+
+// Every entry of the board's lists drawn whole in its row, the accents of
+// capitals above the face's own height included ("Île-de-France", "À revoir
+// aujourd’hui (4)", "Élodie"): nothing of it stands outside the row.
+void TestWholeControls::listEntriesDrawnWhole()
+{
+    Classroom room;
+    room.addPupil({ QStringLiteral("Élodie") });
+    // Élodie's first game, the day before: her review is offered today.
+    room.play([](int department) { return department != 75; });
+    room.clock.advance();
+    room.choosePlayer(QString());
+    room.choosePlayer(QStringLiteral("Élodie"));
+    QVERIFY(showActive(room.form()));
+    QStringList cut;
+    for (const char *name : { "ComboBox1", "ComboRegion", "ComboJoueur" }) {
+        auto *selector = room.form()->findChild<QComboBox *>(QLatin1String(name));
+        QVERIFY2(selector, name);
+        // Open, as the pupil sees it: its rows laid out.
+        selector->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(selector->view()->isVisible(), onScreenTimeout);
+        const auto close = qScopeGuard([selector] { selector->hidePopup(); });
+        for (int row = 0; row < selector->count(); ++row) {
+            const Ink ink = inkOfEntry(selector, row, 4);
+            if (ink.outside > 0)
+                cut << QStringLiteral("%1 \"%2\": %3 of its %4 pixels outside its row")
+                           .arg(QLatin1String(name), selector->itemText(row))
+                           .arg(ink.outside)
+                           .arg(ink.whole);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // The entries that tell it most are there.
+    const auto *regions = room.form()->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    QVERIFY(regions->findText(QStringLiteral("Île-de-France")) > 0);
+    QVERIFY(regions->itemText(1).startsWith(QStringLiteral("À revoir")));
 }
 
 QTEST_MAIN(TestWholeControls)

@@ -37,6 +37,8 @@ private slots:
     void rules();
     void resultsLeaveTheButtonsAndCountersInSight_data();
     void resultsLeaveTheButtonsAndCountersInSight();
+    void carnetNeverOverTheResults_data();
+    void carnetNeverOverTheResults();
 };
 
 void TestWindowPlaces::rules_data()
@@ -104,7 +106,7 @@ void TestWindowPlaces::rules()
         at = WindowPlaces::results(main, own, screen);
         break;
     case Rule::AsResults:
-        at = WindowPlaces::asResultsClearOf(main, own, screen, results);
+        at = WindowPlaces::asResultsClearOf(main, own, screen, results).own;
         break;
     }
     QCOMPARE(at, expected);
@@ -134,6 +136,53 @@ void TestWindowPlaces::resultsLeaveTheButtonsAndCountersInSight()
     QVERIFY2(at.right() < main.left() + WindowPlaces::CountersLeft,
              qPrintable(QString::number(at.right())));
     QVERIFY(screen.contains(at));
+}
+
+// The carnet opened while the results are shown, at the windows' own sizes,
+// on the screens of a class: never over them wherever the screen can hold
+// both; the results move only where nothing on the screen is clear of them.
+void TestWindowPlaces::carnetNeverOverTheResults_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("enlarged");
+    QTest::addColumn<bool>("resultsMove");
+    const QRect laptop(0, 0, 1366, 728); // under a task bar
+    // clang-format off
+    QTest::newRow("1920 x 1080") << QRect(FullHd) << false << false;
+    QTest::newRow("1366 x 768") << laptop << false << false;
+    QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << false << false;
+    QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << false << true;
+    QTest::newRow("1366 x 768, grand écran") << LaptopAt125 << true << true;
+    QTest::newRow("1366 x 768, grand écran, below a top bar") << QRect(0, 27, 1092, 587) << true << true;
+    QTest::newRow("1920 x 1080, grand écran") << FullHdAt175 << true << true;
+    // clang-format on
+}
+
+void TestWindowPlaces::carnetNeverOverTheResults()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, enlarged);
+    QFETCH(bool, resultsMove);
+    const QSize resultsSize(404, 364);
+    const QSize carnetSize(568, 461);
+    const QRect main(WindowPlaces::mainWindow(enlarged, Main, screen), Main);
+    const QRect shown(WindowPlaces::results(main, resultsSize, screen), resultsSize);
+    const WindowPlaces::Companion placed
+        = WindowPlaces::asResultsClearOf(main, carnetSize, screen, shown);
+    const QRect carnet(placed.own, carnetSize);
+    const QRect results(placed.results, resultsSize);
+    QVERIFY2(!carnet.intersects(results),
+             qPrintable(QStringLiteral("carnet at %1,%2, results at %3,%4")
+                            .arg(carnet.x())
+                            .arg(carnet.y())
+                            .arg(results.x())
+                            .arg(results.y())));
+    QVERIFY(screen.contains(carnet));
+    QVERIFY(screen.contains(results));
+    QCOMPARE(results != shown, resultsMove);
+    // With no results shown, the carnet stands as the results would.
+    QCOMPARE(WindowPlaces::asResultsClearOf(main, carnetSize, screen, QRect()).own,
+             WindowPlaces::results(main, carnetSize, screen));
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlaces)

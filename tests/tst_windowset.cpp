@@ -5,6 +5,7 @@
 // program ends.
 #include "app/application.h"
 #include "board/Unit1.h"
+#include "boardsupport.h"
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "widgets/caption.h"
@@ -12,6 +13,9 @@
 #include "widgets/point.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
+#include "windows/results.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -44,6 +48,8 @@ private slots:
     void toolkitWindowsUseTheWindowsFace();
     void closeRequestOnASideWindowOnlyHidesIt_data();
     void closeRequestOnASideWindowOnlyHidesIt();
+    void escapeHidesAWindowBesideTheBoard_data();
+    void escapeHidesAWindowBesideTheBoard();
 };
 
 static QWidget *window(WindowSet &windows, int number)
@@ -55,6 +61,12 @@ static QWidget *window(WindowSet &windows, int number)
         return windows.Form2();
     case 3:
         return windows.Form3();
+    case 5:
+        return windows.results();
+    case 6:
+        return windows.carnet();
+    case 7:
+        return windows.classSummary();
     default:
         return windows.Form4();
     }
@@ -271,7 +283,7 @@ void TestWindowSet::placesFollowTheMainWindow()
         game.windows.showAbout();
         break;
     case 3:
-        game.windows.showList();
+        choose(&form, MapGame::NumbersGame - 1); // the list comes with the numbers game
         break;
     default:
         form.hide(); // as choosing the quiz does
@@ -330,6 +342,9 @@ void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt_data()
     QTest::addColumn<int>("number");
     QTest::newRow("about") << 2;
     QTest::newRow("list") << 3;
+    QTest::newRow("results") << 5;
+    QTest::newRow("carnet") << 6;
+    QTest::newRow("class summary") << 7;
 }
 
 void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt()
@@ -343,6 +358,35 @@ void TestWindowSet::closeRequestOnASideWindowOnlyHidesIt()
     QSignalSpy ended(&game.windows, &WindowSet::programEnded);
 
     QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QVERIFY(game.windows.Form1()->isVisible());
+    QCOMPARE(ended.count(), 0);
+}
+
+// As a dialog closes; a key with Escape is not a close.
+void TestWindowSet::escapeHidesAWindowBesideTheBoard_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("results") << 5;
+    QTest::newRow("carnet") << 6;
+    QTest::newRow("class summary") << 7;
+}
+
+void TestWindowSet::escapeHidesAWindowBesideTheBoard()
+{
+    QFETCH(int, number);
+
+    Game game;
+    game.windows.Form1()->show();
+    QWidget *w = window(game.windows, number);
+    QVERIFY(showActive(w));
+    // The results take keys once a double click's time has passed.
+    QTRY_VERIFY(game.windows.results()->takesPresses());
+    QSignalSpy ended(&game.windows, &WindowSet::programEnded);
+
+    QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(w->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
     QVERIFY(game.windows.Form1()->isVisible());
     QCOMPARE(ended.count(), 0);

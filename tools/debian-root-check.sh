@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the project as a newcomer would on a fresh, minimal Debian system, before
 # a release: the README's test and play commands, then the package's build,
-# install, start from the menu entry by a new user, and removal. Prints one line
-# per step; each step's output is kept in a log.
+# install, start from the menu entry by a new user, that user's own files
+# written, and removal (which leaves them). Prints one line per step; each
+# step's output is kept in a log.
 #
 #     tools/debian-root-check.sh RELEASE [ROOTS_DIR]
 #
@@ -166,6 +167,23 @@ EOF
     echo "Exec=$exec_line from $home, window $(geometry_of "$step_log"), F1 opens $opened" >"$detail"
 }
 
+# What the game keeps for that user, written by the game's own code in the user's account: Léa's
+# week of play in the class folder and the size chosen in the settings (two test programs of the
+# test command's build, told to write where the game does). The removal must leave both as they are.
+pupil_files() {
+    local home=/home/$user tests=/root/tervalis/build-tests/tests
+    cp "$root$tests/tst_classweek" "$root$tests/tst_remembered" "$root$home/probe/"
+    in_root chown -R "$user:$user" "$home/probe"
+    chroot --userspec="$user:$user" "$root" /usr/bin/env -i HOME="$home" USER="$user" \
+        LANG=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen TERVALIS_TEST_ACCOUNT=1 \
+        bash -c 'cd ~ && probe/tst_classweek aWeekOfPlay && probe/tst_remembered sizeKeptInTheAccountsFile'
+    kept_files=("$home/.local/share/Tervalis/eleve-lea.json" "$home/.config/Tervalis/Tervalis.ini")
+    (cd "$root" && sha256sum "${kept_files[@]#/}") >"$logs/kept-files.sha256"
+    grep -q '"nom": "Léa"' "$root${kept_files[0]}"
+    grep -qx 'taille=normale' "$root${kept_files[1]}"
+    echo "${kept_files[*]}" >"$detail"
+}
+
 package_remove() {
     in_root apt-get -o DPkg::Lock::Timeout=900 remove -y tervalis
     local status left=()
@@ -178,8 +196,12 @@ package_remove() {
     [ ! -e "$root/usr/share/tervalis" ] || left+=(/usr/share/tervalis)
     [ ! -e "$root/usr/share/doc/tervalis" ] || left+=(/usr/share/doc/tervalis)
     status=${status% }
-    echo "package ${status:-not installed}, files left: ${left[*]:-none}" >"$detail"
-    [ ${#left[@]} -eq 0 ] && [[ $status != ii* ]]
+    # The user's own files stay, unchanged.
+    local kept=kept
+    (cd "$root" && sha256sum --check "$logs/kept-files.sha256") || kept="CHANGED OR GONE"
+    echo "package ${status:-not installed}, files left: ${left[*]:-none}; the pupil's file and" \
+        "the settings: $kept" >"$detail"
+    [ ${#left[@]} -eq 0 ] && [[ $status != ii* ]] && [ "$kept" = kept ]
 }
 
 # --- the run ------------------------------------------------------------------
@@ -199,6 +221,7 @@ step "play command" play_command
 step "package build" package_build
 step "package install" package_install
 step "menu start" menu_start
+step "pupil files" pupil_files
 step "package remove" package_remove
 root_unmount
 report "$([ "$failures" -eq 0 ] && echo "all steps passed" || echo "$failures step(s) failed")"

@@ -94,6 +94,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         && className == QLatin1String(meta->className())
         && meta->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // And those beside the board, whatever their own class.
+    if (widget->isWindow() && className == QLatin1String("SideWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -62,4 +62,15 @@ bool print(QWidget *owner, PrinterSource &source, QPrinter &printer, const Pages
     return written;
 }
 
+bool printChosen(QWidget *owner, PrinterSource &source, const Preparation &prepare,
+                 const Pages &pages, const QString &noPrinter, const Failure &failure)
+{
+    const PrinterSource::Choice choice = source.chosenPrinter(owner, prepare);
+    if (choice.noPrinter)
+        tell(owner, noPrinter);
+    if (!choice.printer)
+        return false; // no printer, or the dialog was cancelled
+    return print(owner, source, *choice.printer, pages, failure);
+}
+
 } // namespace PrintJob

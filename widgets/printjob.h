@@ -32,6 +32,17 @@ struct Failure
 bool print(QWidget *owner, PrinterSource &source, QPrinter &printer, const Pages &pages,
            const Failure &failure);
 
+// Names the document and sets its page before the dialog offers them.
+using Preparation = std::function<void(QPrinter &)>;
+
+// A window's print command whole: the printer the player chooses (Qt's dialog,
+// where the source has one) once `prepare` has run, then `pages` printed on
+// it as print() does. Where there is nothing to print on, `noPrinter` is told;
+// a cancelled dialog prints nothing and says nothing. Whether the pages were
+// printed.
+bool printChosen(QWidget *owner, PrinterSource &source, const Preparation &prepare,
+                 const Pages &pages, const QString &noPrinter, const Failure &failure);
+
 // What a print to the file `fileName` that could not be written says.
 QString fileNotWritten(const QString &fileName, const QString &notPrinted);
 

@@ -3,13 +3,35 @@
 
 #include "selector.h"
 
+#include "toolkit.h"
+
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
+
+namespace {
+
+// The list's rows, with room above and below the entry centred in them for
+// the accents of capitals.
+class RowDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index)
+            + QSize(0, 2 * Toolkit::accentRoom(option.font));
+    }
+};
+
+} // namespace
 
 Selector::Selector(QWidget *parent)
     : QComboBox(parent)
 {
+    setItemDelegate(new RowDelegate(this));
     // A click or Tab gives the focus, the wheel does not.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentTextChanged, this,

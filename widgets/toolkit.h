@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace Toolkit {
 
@@ -27,6 +30,16 @@ inline constexpr QRgb clAqua = qRgb(0, 255, 255);
 inline QFont sansSerif(int pixels = 11, bool bold = false)
 {
     return Faces::font(Faces::Design::MsSansSerif, pixels, bold);
+}
+
+// How far the accents of capitals (À, É, Î) reach above `font`'s ascent. The
+// windows' face draws them higher than its ascent says, so that a row or a
+// line as tall as the face cuts them off ("A revoir", "Ile-de-France").
+inline int accentRoom(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QRect capitals = metrics.tightBoundingRect(QStringLiteral("\u00C0\u00C9\u00CE\u00D4"));
+    return std::max(0, -capitals.top() - metrics.ascent());
 }
 
 } // namespace Toolkit

@@ -45,7 +45,7 @@ const CreditItem credits[] = {
     { &TForm2::Label8, "Label8", AboutSettings::mapCredit, { 192, 131 },
       &TForm2::Label1, "Label1", QT_TRANSLATE_NOOP("TForm2", "Fond de carte :"), { 111, 131 } },
 };
-const ControlTable::Button<TForm2, TForm2> retour
+const ControlTable::Button<TForm2, TForm2> returnButton
     = { &TForm2::Button1, "Button1", QT_TRANSLATE_NOOP("TForm2", "&Retour"), { 147, 202, 75, 25 }, true, &TForm2::Button1Click };
 // clang-format on
 
@@ -76,7 +76,7 @@ TForm2::TForm2()
             = addHeading(credit.headingName, credit.headingText, credit.headingAt, link);
     }
 
-    ControlTable::make(this, *this, retour);
+    ControlTable::make(this, *this, returnButton);
     QPalette buttonColours = Button1->palette();
     buttonColours.setColor(QPalette::ButtonText, Qt::black);
     Button1->setPalette(buttonColours);

@@ -32,18 +32,3 @@ TForm3::TForm3(PrinterSource &printers)
 }
 
 TForm3::~TForm3() = default;
-
-void TForm3::SelectionnerClick()
-{
-    RichEdit1->SelectionnerClick();
-}
-
-void TForm3::CopierClick()
-{
-    RichEdit1->CopierClick();
-}
-
-void TForm3::Imprimer1Click()
-{
-    RichEdit1->Imprimer1Click();
-}

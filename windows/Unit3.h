@@ -20,10 +20,6 @@ public:
     explicit TForm3(PrinterSource &printers);
     ~TForm3() override;
 
+    // Its pop-up menu's commands are the list's own.
     ReferenceListBox *RichEdit1 = nullptr;
-
-    // The pop-up menu's commands, on this window's list.
-    void SelectionnerClick();
-    void CopierClick();
-    void Imprimer1Click();
 };

@@ -9,7 +9,6 @@
 #include "data/regions.h"
 #include "platform/printing.h"
 #include "text/faces.h"
-#include "widgets/notice.h"
 #include "widgets/printjob.h"
 
 #include <QCoreApplication>
@@ -679,23 +678,17 @@ void printFor(QWidget *owner, PrinterSource &printers, const std::vector<int> &d
 {
     // Named before the dialog, which offers a file of that name.
     const QString name = title(sheet, departments);
-    const PrinterSource::Choice choice = printers.chosenPrinter(owner, [&name](QPrinter &chosen) {
-        chosen.setDocName(name);
-        chosen.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Millimeter));
-    });
     const bool map = sheet == Sheet::Map;
-    if (choice.noPrinter)
-        Notice::warn(owner, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     map ? tr("Aucune imprimante n'est installée : la carte muette n'a pas été "
-                              "imprimée.")
-                         : tr("Aucune imprimante n’est installée\u00a0: le corrigé n’a pas été "
-                              "imprimé."));
-    if (!choice.printer)
-        return; // no printer, or the dialog was cancelled
-    PrintJob::print(
-        owner, printers, *choice.printer,
+    PrintJob::printChosen(
+        owner, printers,
+        [&name](QPrinter &chosen) {
+            chosen.setDocName(name);
+            chosen.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(), QPageLayout::Millimeter));
+        },
         [&departments, sheet](QPrinter &onto) { return print(onto, departments, sheet); },
+        map ? tr("Aucune imprimante n'est installée : la carte muette n'a pas été imprimée.")
+            : tr("Aucune imprimante n’est installée\u00a0: le corrigé n’a pas été imprimé."),
         map ? PrintJob::Failure { tr("L'imprimante n'a pas pu imprimer la carte muette."),
                                   tr("la carte muette n’a pas été imprimée") }
             : PrintJob::Failure { tr("L’imprimante n’a pas pu imprimer le corrigé."),

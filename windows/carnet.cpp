@@ -9,7 +9,7 @@
 #include "game/classsummary.h"
 #include "game/mapgames.h"
 #include "platform/printing.h"
-#include "widgets/notice.h"
+#include "widgets/buttonrow.h"
 #include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -170,12 +169,9 @@ private:
 };
 
 CarnetWindow::CarnetWindow(PrinterSource &printers)
-    : QWidget(nullptr, Qt::Dialog)
-    , m_printers(printers)
+    : m_printers(printers)
 {
     setObjectName(QStringLiteral("Carnet"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(Toolkit::sansSerif());
 
     auto *layout = new QVBoxLayout(this);
     m_title = new QLabel(this);
@@ -209,18 +205,10 @@ CarnetWindow::CarnetWindow(PrinterSource &printers)
     body->addLayout(lines, 1);
     layout->addLayout(body, 1);
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new ButtonRow(this);
     buttons->addStretch(1);
-    auto makeButton = [this, buttons](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(true);
-        buttons->addWidget(button);
-        return button;
-    };
-    imprimerCarnet = makeButton("imprimerCarnet", tr("&Imprimer"));
-    fermerCarnet = makeButton("fermerCarnet", tr("&Fermer"));
+    imprimerCarnet = buttons->add("imprimerCarnet", tr("&Imprimer"));
+    fermerCarnet = buttons->add("fermerCarnet", tr("&Fermer"));
     layout->addLayout(buttons);
 
     connect(jeuCarnet, &QComboBox::activated, this,
@@ -230,16 +218,6 @@ CarnetWindow::CarnetWindow(PrinterSource &printers)
 }
 
 CarnetWindow::~CarnetWindow() = default;
-
-void CarnetWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 void CarnetWindow::setCarnet(const PupilProgress &pupil, int game, Progress::Day today)
 {
@@ -281,18 +259,14 @@ QStringList CarnetWindow::regionLines() const
 
 void CarnetWindow::imprimerCarnetClick()
 {
-    const PrinterSource::Choice choice = m_printers.chosenPrinter(this, [this](QPrinter &printer) {
-        printer.setDocName(windowTitle());
-        printer.setPageOrientation(QPageLayout::Portrait);
-    });
-    if (choice.noPrinter)
-        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     tr("Aucune imprimante n’est installée : le carnet ne peut pas être "
-                        "imprimé."));
-    if (!choice.printer)
-        return;
-    PrintJob::print(
-        this, m_printers, *choice.printer, [this](QPrinter &onto) { return printOn(onto); },
+    PrintJob::printChosen(
+        this, m_printers,
+        [this](QPrinter &printer) {
+            printer.setDocName(windowTitle());
+            printer.setPageOrientation(QPageLayout::Portrait);
+        },
+        [this](QPrinter &onto) { return printOn(onto); },
+        tr("Aucune imprimante n’est installée : le carnet ne peut pas être imprimé."),
         { tr("L’imprimante n’a pas pu imprimer le carnet."), tr("le carnet n’a pas été imprimé") });
 }
 

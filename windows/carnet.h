@@ -10,14 +10,12 @@
 #pragma once
 
 #include "game/progress.h"
-
-#include <QWidget>
+#include "widgets/sidewindow.h"
 
 #include <array>
 
 class PrinterSource;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -34,7 +32,7 @@ void paint(QPainter &painter, const QRectF &area, const PupilProgress &pupil, in
 
 } // namespace CarnetMap
 
-class CarnetWindow : public QWidget
+class CarnetWindow : public SideWindow
 {
     Q_OBJECT
 
@@ -58,9 +56,6 @@ public:
 
 public slots:
     void imprimerCarnetClick();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class Map;

@@ -7,6 +7,7 @@
 #include "game/classbook.h"
 #include "game/mapgames.h"
 #include "platform/printing.h"
+#include "widgets/buttonrow.h"
 #include "widgets/notice.h"
 #include "widgets/printjob.h"
 #include "widgets/toolkit.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -75,13 +75,10 @@ bool askedYes(QWidget *parent, const QString &question, const QString &yes)
 } // namespace
 
 ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
-    : QWidget(nullptr, Qt::Dialog)
-    , m_printers(printers)
+    : m_printers(printers)
 {
     setObjectName(QStringLiteral("SuiviClasse"));
     setWindowTitle(tr("Suivi de la classe"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(Toolkit::sansSerif());
     askExportFile = [](QWidget *parent) {
         return QFileDialog::getSaveFileName(parent, tr("Exporter le suivi de la classe"),
                                             tr("suivi-de-la-classe.csv"),
@@ -122,20 +119,12 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     aApprendre->setMinimumHeight(120);
     layout->addWidget(aApprendre);
 
-    auto *buttons = new QHBoxLayout;
-    auto makeButton = [this, buttons](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(true);
-        buttons->addWidget(button);
-        return button;
-    };
-    imprimerSuivi = makeButton("imprimerSuivi", tr("&Imprimer"));
-    exporterSuivi = makeButton("exporterSuivi", tr("E&xporter..."));
-    retirerEleve = makeButton("retirerEleve", tr("&Retirer un élève..."));
-    toutEffacer = makeButton("toutEffacer", tr("Tout &effacer..."));
-    fermerSuivi = makeButton("fermerSuivi", tr("&Fermer"));
+    auto *buttons = new ButtonRow(this);
+    imprimerSuivi = buttons->add("imprimerSuivi", tr("&Imprimer"));
+    exporterSuivi = buttons->add("exporterSuivi", tr("E&xporter..."));
+    retirerEleve = buttons->add("retirerEleve", tr("&Retirer un élève..."));
+    toutEffacer = buttons->add("toutEffacer", tr("Tout &effacer..."));
+    fermerSuivi = buttons->add("fermerSuivi", tr("&Fermer"));
     layout->addLayout(buttons);
 
     connect(jeuSuivi, &QComboBox::activated, this,
@@ -149,16 +138,6 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
 }
 
 ClassSummaryWindow::~ClassSummaryWindow() = default;
-
-void ClassSummaryWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 void ClassSummaryWindow::setClass(const ClassBook &book, int game)
 {
@@ -229,23 +208,19 @@ std::unique_ptr<QTextDocument> ClassSummaryWindow::printedDocument() const
 
 void ClassSummaryWindow::imprimerSuiviClick()
 {
-    const PrinterSource::Choice choice = m_printers.chosenPrinter(this, [this](QPrinter &printer) {
-        printer.setDocName(windowTitle());
-        printer.setPageOrientation(QPageLayout::Landscape);
-    });
-    if (choice.noPrinter)
-        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     tr("Aucune imprimante n’est installée : le suivi ne peut pas être imprimé."));
-    if (!choice.printer)
-        return;
-    const std::unique_ptr<QTextDocument> document = printedDocument();
-    PrintJob::print(this, m_printers, *choice.printer,
-                    [&document](QPrinter &onto) {
-                        document->print(&onto);
-                        return true;
-                    },
-                    { tr("L’imprimante n’a pas pu imprimer le suivi de la classe."),
-                      tr("le suivi de la classe n’a pas été imprimé") });
+    PrintJob::printChosen(
+        this, m_printers,
+        [this](QPrinter &printer) {
+            printer.setDocName(windowTitle());
+            printer.setPageOrientation(QPageLayout::Landscape);
+        },
+        [this](QPrinter &onto) {
+            printedDocument()->print(&onto);
+            return true;
+        },
+        tr("Aucune imprimante n’est installée : le suivi ne peut pas être imprimé."),
+        { tr("L’imprimante n’a pas pu imprimer le suivi de la classe."),
+          tr("le suivi de la classe n’a pas été imprimé") });
 }
 
 void ClassSummaryWindow::exporterSuiviClick()

@@ -10,8 +10,7 @@
 #pragma once
 
 #include "game/classsummary.h"
-
-#include <QWidget>
+#include "widgets/sidewindow.h"
 
 #include <functional>
 #include <memory>
@@ -19,14 +18,13 @@
 class ClassBook;
 class PrinterSource;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTextDocument;
 
-class ClassSummaryWindow : public QWidget
+class ClassSummaryWindow : public SideWindow
 {
     Q_OBJECT
 
@@ -66,9 +64,6 @@ signals:
     void gameChosen(int game);
     void removeAsked(const QString &name);
     void eraseAllAsked();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QStringList toLearnLines() const;

@@ -3,20 +3,18 @@
 
 #include "results.h"
 
-#include "platform/printing.h"
+#include "widgets/buttonrow.h"
 #include "widgets/immediateclick.h"
-#include "widgets/notice.h"
 #include "widgets/pressguard.h"
 #include "widgets/printjob.h"
 #include "widgets/toolkit.h"
 
 #include <QDate>
 #include <QFontMetricsF>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -77,14 +75,10 @@ void addNameLine(QTextDocument &document)
 } // namespace
 
 ResultsWindow::ResultsWindow(PrinterSource &printers)
-    : QWidget(nullptr, Qt::Dialog)
-    , m_printers(printers)
+    : m_printers(printers)
 {
     setObjectName(QStringLiteral("Bilan"));
     setWindowTitle(tr("Bilan"));
-    // Hiding is all a close request may do; the program ends with the main window.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(Toolkit::sansSerif());
     // It appears where the last point was clicked: the rest of a double click
     // or of a key must not press one of its buttons.
     m_guard = new PressGuard(this);
@@ -113,18 +107,10 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     // Without the list, the lines stay together and the room goes below them.
     layout->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    auto makeButton = [this, buttons](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(true);
-        buttons->addWidget(button);
-        return button;
-    };
-    rejouerErreurs = makeButton("rejouerErreurs", tr("Rejouer mes &erreurs"));
-    imprimerBilan = makeButton("imprimerBilan", tr("&Imprimer"));
-    fermerBilan = makeButton("fermerBilan", tr("&Fermer"));
+    auto *buttons = new ButtonRow(this);
+    rejouerErreurs = buttons->add("rejouerErreurs", tr("Rejouer mes &erreurs"));
+    imprimerBilan = buttons->add("imprimerBilan", tr("&Imprimer"));
+    fermerBilan = buttons->add("fermerBilan", tr("&Fermer"));
     layout->addLayout(buttons);
 
     // Its accelerators click at once, as the main window's do.
@@ -132,17 +118,6 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     connect(rejouerErreurs, &QPushButton::clicked, this, &ResultsWindow::rejouerErreursClick);
     connect(imprimerBilan, &QPushButton::clicked, this, &ResultsWindow::imprimerBilanClick);
     connect(fermerBilan, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-// Escape closes it, as it closes a dialog.
-void ResultsWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -204,21 +179,14 @@ std::unique_ptr<QTextDocument> ResultsWindow::printedDocument() const
 
 void ResultsWindow::imprimerBilanClick()
 {
-    // Qt's print dialog, as for the blank map: a printer, or a PDF file.
-    const PrinterSource::Choice choice = m_printers.chosenPrinter(
-        this, [](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); });
-    if (choice.noPrinter)
-        Notice::warn(this, QStringLiteral("printNotPossible"), tr("Imprimer"),
-                     tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
-    if (!choice.printer)
-        return; // no printer, or the dialog was cancelled
-    // Broken into as many pages as the lines need, each numbered.
-    const std::unique_ptr<QTextDocument> document = printedDocument();
-    PrintJob::print(
-        this, m_printers, *choice.printer,
-        [&document](QPrinter &onto) {
-            document->print(&onto);
+    // Qt's print dialog, as for the blank map: a printer, or a PDF file. The
+    // document is broken into as many pages as the lines need, each numbered.
+    PrintJob::printChosen(
+        this, m_printers, [](QPrinter &chosen) { chosen.setDocName(tr("Bilan de Tervalis")); },
+        [this](QPrinter &onto) {
+            printedDocument()->print(&onto);
             return true;
         },
+        tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."),
         { tr("L’imprimante n’a pas pu imprimer le bilan."), tr("le bilan n’a pas été imprimé") });
 }

@@ -9,20 +9,18 @@
 #pragma once
 
 #include "game/results.h"
-
-#include <QWidget>
+#include "widgets/sidewindow.h"
 
 #include <memory>
 
 class PressGuard;
 class PrinterSource;
-class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTextDocument;
 
-class ResultsWindow : public QWidget
+class ResultsWindow : public SideWindow
 {
     Q_OBJECT
 
@@ -51,9 +49,6 @@ public slots:
 
 signals:
     void replayAsked();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     PrinterSource &m_printers;
