@@ -6,7 +6,6 @@
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "data/catalogue.h"
-#include "game/classbook.h"
 #include "game/quizseries.h"
 #include "platform/browser.h"
 #include "quiz/Unit4.h"
@@ -85,7 +84,7 @@ bool isShown(const QWidget *control)
 
 } // namespace
 
-WebProbe::WebProbe(WindowSet &windows)
+WebProbe::WebProbe(const WindowSet &windows)
     : m_windows(windows)
 {
     qApp->installEventFilter(this);
@@ -117,11 +116,6 @@ bool WebProbe::eventFilter(QObject *watched, QEvent *event)
 
 void WebProbe::publish()
 {
-    if (const QString pupil = Browser::take("tervalisNewPupil");
-        !pupil.isEmpty() && m_windows.classBook()) {
-        m_windows.classBook()->add(pupil);
-        m_windows.readClass();
-    }
     const TForm1 *board = m_windows.Form1();
     const MapGame &game = board->game();
     QJsonObject probe;

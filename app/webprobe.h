@@ -5,8 +5,7 @@
 // what the canvas shows, so this tells it, as JSON in window.tervalisProbe,
 // several times a second: the department asked, every point's place and
 // colour, the code the quiz expects, and every shown control's text and place
-// (a menu's lines too). A name left in window.tervalisNewPupil is added to
-// the class, as "Nouveau joueur..." would.
+// (a menu's lines too).
 // Places are in the game's own pixels on the page's screen; `ratio` (the
 // windows' device pixel ratio) turns them into device pixels.
 #pragma once
@@ -22,7 +21,7 @@ class WebProbe final : public QObject
     Q_OBJECT
 
 public:
-    explicit WebProbe(WindowSet &windows);
+    explicit WebProbe(const WindowSet &windows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,7 +29,7 @@ protected:
 private:
     void publish();
 
-    WindowSet &m_windows;
+    const WindowSet &m_windows;
     QTimer m_timer;
     QJsonArray m_presses; // the last mouse buttons: where Qt took them, and which widget
 };

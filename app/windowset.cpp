@@ -39,6 +39,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
@@ -506,6 +507,30 @@ void WindowSet::newPupil()
     // entry to the selector as well.
     if (!m_book || m_askingNewPupil)
         return;
+#ifdef Q_OS_WASM
+    // A page's question cannot wait in an event loop of its own when asked
+    // from a key (it would take no click): it is answered later, and raised
+    // over the board that the selector's closing list may raise.
+    m_askingNewPupil = true;
+    auto added = std::make_shared<QString>();
+    auto *dialog = new NewPupilDialog(m_form1.get(), [this, added](const QString &typed) {
+        const PupilNames::Verdict verdict = m_book->add(typed);
+        if (verdict == PupilNames::Verdict::Accepted)
+            *added = PupilNames::cleaned(typed);
+        return PupilNames::refusal(verdict);
+    });
+    connect(dialog, &QDialog::finished, this, [this, dialog, added] {
+        m_askingNewPupil = false;
+        dialog->deleteLater();
+        tellNotices();
+        showPupils(added->isEmpty() ? m_form1->currentPupil() : *added);
+    });
+    dialog->open();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->raise();
+        dialog->activateWindow();
+    });
+#else
     const QScopedValueRollback asking(m_askingNewPupil, true);
     QString added;
     NewPupilDialog dialog(m_form1.get(), [this, &added](const QString &typed) {
@@ -517,6 +542,7 @@ void WindowSet::newPupil()
     dialog.exec();
     tellNotices();
     showPupils(added.isEmpty() ? m_form1->currentPupil() : added);
+#endif
 }
 
 void WindowSet::recordAnswer(int game, int item, bool right)

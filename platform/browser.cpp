@@ -181,13 +181,4 @@ void publish(const char *name, const QString &value)
     window().set(name, value.toStdString());
 }
 
-QString take(const char *name)
-{
-    const emscripten::val left = window()[name];
-    if (left.typeOf().as<std::string>() != "string")
-        return {};
-    window().set(name, emscripten::val::undefined());
-    return fromJs(left);
-}
-
 } // namespace Browser

@@ -36,9 +36,6 @@ void keepKeysWithFocusWindow();
 void ended();
 // Sets window[name] to a string, for a script of the page to read.
 void publish(const char *name, const QString &value);
-// The string a script of the page left in window[name], taken away; empty
-// when there is none.
-QString take(const char *name);
 
 // Qt 6.8's page windows, scaled (QT_SCALE_FACTOR), take a mouse event's place
 // in the window as if the window stood at its unscaled place: off by its

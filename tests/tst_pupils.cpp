@@ -170,8 +170,9 @@ void TestPupils::newPlayerAskedOnlyWhenChosen()
     QTRY_VERIFY(!players->hasFocus());
     QCOMPARE(players->currentText(), QStringLiteral("Tom"));
     QCOMPARE(watcher.opened, 2);
-    // Asked twice by one key (the open list's Enter reaching the box too): one question.
-    emit players->newPlayerAsked();
+    // Asked again while the question is open (a page's Enter reaching the box
+    // as well as the open list): one question.
+    QTimer::singleShot(0, players, [players] { emit players->newPlayerAsked(); });
     emit players->newPlayerAsked();
     QTRY_COMPARE(watcher.opened, 3);
     QTest::qWait(100);

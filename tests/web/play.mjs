@@ -374,14 +374,27 @@ async function progressKept(page, size, board) {
   await page.keyboard.press("Escape");
   await sleep(300);
 
-  // A new pupil, added through the test hook: the question "Nouveau joueur..." opens in a page
-  // but takes no click there yet.
+  // "Nouveau joueur...", the open list's last entry, chosen with the keys; the name typed.
   const pupil = "Lucie";
   await openPlayers(page, "Invité");
-  await page.keyboard.press("Escape");
+  await page.keyboard.press("End");
+  await page.keyboard.press("Enter");
+  let state = await until(`${size}: the new pupil's question`, async () => {
+    const s = await probe(page);
+    return control(s, "nouveauJoueur", named("nom")) ? s : null;
+  });
   await sleep(300);
-  await page.evaluate((name) => { window.tervalisNewPupil = name; }, pupil);
-  await choosePupil(page, size, pupil);
+  await page.keyboard.type(pupil, { delay: 100 });
+  state = await until(`${size}: the name typed`, async () => {
+    const s = await probe(page);
+    return control(s, "nouveauJoueur", named("nom"))?.text === pupil ? s : null;
+  }, 5000);
+  await clickOn(page, state, control(state, "nouveauJoueur", named("creer")));
+  await until(`${size}: ${pupil} plays`, async () => {
+    const s = await probe(page);
+    return !windowNamed(s, "nouveauJoueur") && control(s, "Form1", named("ComboJoueur"))?.text === pupil;
+  });
+  ok(`${size}: « Nouveau joueur... » adds ${pupil}, who plays`);
 
   await start(page);
   await answerRight(page, `${size}, ${pupil}`);
@@ -398,7 +411,7 @@ async function progressKept(page, size, board) {
   await page.reload({ waitUntil: "load" });
   await board();
   const lines = await choosePupil(page, size, pupil);
-  let state = await probe(page);
+  state = await probe(page);
   check(lines[0] === "Invité" && lines[1] === pupil, `${size}: the page loaded again lists ${pupil}`, lines.join(", "));
   check(control(state, "Form1", named("boutonCarnet"))?.enabled, `${size}: ${pupil}'s carnet is offered`);
 
