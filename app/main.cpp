@@ -13,6 +13,7 @@
 #include "platform/calendar.h"
 #include "platform/classfolder.h"
 #include "platform/desktop.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/printing.h"
 #include "platform/random.h"
@@ -34,6 +35,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The pictures each game makes and frees go back to the system whole:
+    // memory stays level over a day of games.
+    Memory::keepLargeBlocksApart();
     AccountPreferences preferences;
 #ifdef Q_OS_WASM
     // In the browser, the size from the page's address (or the one last

@@ -5,7 +5,10 @@
 // answers driven through the handlers. Prints medians and ratios.
 //
 //   bench_board            all measurements (runs itself again for start-up)
-//   bench_board --first-paint bare|game   one start-up, prints nanoseconds
+//   bench_board --first-paint bare|text|game   one start-up, prints nanoseconds
+//       at the first paint event, before anything is drawn
+//   bench_board --first-frame bare|text|game   the same, to the end of the
+//       first frame: every control drawn and the window flushed
 //   bench_board --changes N   N changes of game, each painted (callgrind:
 //       --toggle-collect='changeAndPaint*')
 //   bench_board --answers N   N right answers of a started game, each painted:
@@ -14,6 +17,7 @@
 #include "app/application.h"
 #include "app/windowset.h"
 #include "board/Unit1.h"
+#include "platform/memory.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "widgets/point.h"
@@ -27,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -45,40 +50,51 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Stops the clock at the first paint of the window it watches.
+// Stops the clock at the first paint of the window it watches: as the paint
+// event comes, or once the whole frame it starts is drawn.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(Clock::time_point start)
+    FirstPaint(Clock::time_point start, bool wholeFrame)
         : m_start(start)
+        , m_wholeFrame(wholeFrame)
     {
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            const auto elapsed
-                = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
-            std::printf("%lld\n", static_cast<long long>(elapsed.count()));
-            std::fflush(stdout);
-            // Ended here, so that an instruction count stops at the first
-            // paint too, without the windows' destruction.
-            std::_Exit(0);
+            if (!m_wholeFrame)
+                stop();
+            // Run once the frame under way is drawn and flushed.
+            QTimer::singleShot(0, this, [this] { stop(); });
         }
         return false;
     }
 
 private:
+    void stop()
+    {
+        const auto elapsed
+            = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
+        std::printf("%lld\n", static_cast<long long>(elapsed.count()));
+        std::fflush(stdout);
+        // Ended here, so that an instruction count stops at the first
+        // paint too, without the windows' destruction.
+        std::_Exit(0);
+    }
+
     Clock::time_point m_start;
+    bool m_wholeFrame;
     bool m_done = false;
 };
 
 enum class Kind { Bare, Text, Game };
 
-int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
+int firstPaint(int argc, char *argv[], Kind kind, bool wholeFrame, Clock::time_point start)
 {
     QApplication app(argc, argv);
-    FirstPaint watcher(start);
+    FirstPaint watcher(start, wholeFrame);
     SeededRandom random;
     CurrentPrinter printers;
     if (kind == Kind::Game) {
@@ -107,25 +123,20 @@ int firstPaint(int argc, char *argv[], Kind kind, Clock::time_point start)
 
 struct StartUp
 {
-    double wholeMs; // from the launch of the process to its first paint
-    double insideMs; // from main() to the first paint
+    double wholeMs; // from the launch of the process to the end of its first frame
+    double insideMs; // from main() to the end of the first frame
 };
 
-StartUp startUpMedians(const QString &program, const QString &kind, int runs)
+StartUp startUp(const QString &program, const QString &kind)
 {
-    std::vector<double> whole;
-    std::vector<double> inside;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, { QStringLiteral("--first-paint"), kind });
-        process.waitForReadyRead();
-        whole.push_back(double(timer.nsecsElapsed()) / 1e6);
-        process.waitForFinished();
-        inside.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e6);
-    }
-    return { median(whole), median(inside) };
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, { QStringLiteral("--first-frame"), kind });
+    process.waitForReadyRead();
+    const double whole = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished();
+    return { whole, process.readAllStandardOutput().trimmed().toDouble() / 1e6 };
 }
 
 template<typename F> double timeMs(F &&action)
@@ -193,12 +204,15 @@ int answers(int argc, char *argv[], int count)
 int main(int argc, char *argv[])
 {
     const auto start = Clock::now();
-    if (argc == 3 && QByteArray(argv[1]) == "--first-paint")
+    // As the game starts.
+    Memory::keepLargeBlocksApart();
+    const QByteArray mode = argc == 3 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--first-paint" || mode == "--first-frame")
         return firstPaint(argc, argv,
                           QByteArray(argv[2]) == "game"       ? Kind::Game
                               : QByteArray(argv[2]) == "text" ? Kind::Text
                                                               : Kind::Bare,
-                          start);
+                          mode == "--first-frame", start);
     if (argc == 3 && QByteArray(argv[1]) == "--changes")
         return changes(argc, argv, std::clamp(QByteArray(argv[2]).toInt(), 1, 1000));
     if (argc == 3 && QByteArray(argv[1]) == "--answers")
@@ -209,24 +223,27 @@ int main(int argc, char *argv[])
 
     const QString self = QCoreApplication::applicationFilePath();
     constexpr int startUps = 15;
-    const StartUp bare = startUpMedians(self, QStringLiteral("bare"), startUps);
-    const StartUp text = startUpMedians(self, QStringLiteral("text"), startUps);
-    const StartUp game = startUpMedians(self, QStringLiteral("game"), startUps);
-    out << QStringLiteral("start-up, launch to first paint (median of %1): bare window %2 ms, "
-                          "main window %3 ms, ratio %4\n")
+    // In turn, so that a drift of the machine's speed touches all three alike.
+    std::vector<double> bare, text, game, inside, ratios;
+    for (int i = 0; i < startUps; ++i) {
+        bare.push_back(startUp(self, QStringLiteral("bare")).wholeMs);
+        text.push_back(startUp(self, QStringLiteral("text")).wholeMs);
+        const StartUp main = startUp(self, QStringLiteral("game"));
+        game.push_back(main.wholeMs);
+        inside.push_back(main.insideMs);
+        ratios.push_back(game.back() / text.back());
+    }
+    out << QStringLiteral("start-up, launch to the first frame drawn (medians of %1, in turn): "
+                          "bare window %2 ms, main window %3 ms (%4 ms from main())\n")
                .arg(startUps)
-               .arg(bare.wholeMs, 0, 'f', 1)
-               .arg(game.wholeMs, 0, 'f', 1)
-               .arg(game.wholeMs / bare.wholeMs, 0, 'f', 2);
-    out << QStringLiteral(
-               "  of which main() to first paint: bare window %1 ms, main window %2 ms\n")
-               .arg(bare.insideMs, 0, 'f', 1)
-               .arg(game.insideMs, 0, 'f', 1);
+               .arg(median(bare), 0, 'f', 1)
+               .arg(median(game), 0, 'f', 1)
+               .arg(median(inside), 0, 'f', 1);
     // The floor: what any window with a line of text and a button pays.
     out << QStringLiteral("  a bare window with one label and one button: %1 ms, main window ratio "
-                          "to it %2 (target <= 1.3)\n")
-               .arg(text.wholeMs, 0, 'f', 1)
-               .arg(game.wholeMs / text.wholeMs, 0, 'f', 2);
+                          "to it %2 (median of the pairs; target <= 1.3)\n")
+               .arg(median(text), 0, 'f', 1)
+               .arg(median(ratios), 0, 'f', 2);
     out.flush();
 
     SeededRandom random([] { return 1u; });

@@ -12,6 +12,7 @@
 #include "app/windowset.h"
 #include "board/Unit1.h"
 #include "data/catalogue.h"
+#include "platform/memory.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "quiz/Unit4.h"
@@ -54,6 +55,12 @@ long residentKiB()
 long heapInUseKiB()
 {
     return long(mallinfo2().uordblks / 1024);
+}
+
+// Bytes freed that the allocator keeps for later, inside its heap.
+long keptFreeKiB()
+{
+    return long(mallinfo2().fordblks / 1024);
 }
 
 QString mib(long kib)
@@ -196,6 +203,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // As the game starts.
+    Memory::keepLargeBlocksApart();
     // A soak is run by hand or in CI, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -221,11 +230,11 @@ int main(int argc, char *argv[])
                 heapAt100 = heap;
             }
             out << QStringLiteral("round %1: %2 map games, %3 quiz series, resident %4, heap in "
-                                  "use %5, %6 s\n")
+                                  "use %5, freed and kept by the allocator %6, %7 s\n")
                        .arg(round)
                        .arg(soak.games())
                        .arg(soak.series())
-                       .arg(mib(rss), mib(heap))
+                       .arg(mib(rss), mib(heap), mib(keptFreeKiB()))
                        .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
             out.flush();
         }

@@ -42,19 +42,29 @@ namespace {
 // The close button's cross: Qt's own picture, taken directly. Asked through
 // the style on Linux, it is looked for first in the desktop's icon theme,
 // thousands of files at every start, before Qt falls back to this very picture.
-QIcon closeIcon(const QStyle *style)
+// Only the drawing the screen's density draws is read (the smallest at least
+// as large as the cross in device pixels), as the icon would choose it among
+// all three: each one added is a picture decoded.
+QIcon closeIcon(const QStyle *style, qreal ratio)
 {
 #ifdef Q_OS_WIN
     // Windows' style draws its own, and searches no icon theme.
+    Q_UNUSED(ratio);
     return style->standardIcon(QStyle::SP_DialogCloseButton);
 #else
     const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
                                           "standardbutton-close-%1.png");
     if (!QFile::exists(prefix.arg(16)))
         return style->standardIcon(QStyle::SP_DialogCloseButton);
+    constexpr int cross = 16; // its size on the button, in logical pixels
+    int drawing = 128;
+    for (int size : { 16, 32 })
+        if (size >= cross * ratio - 0.01) {
+            drawing = size;
+            break;
+        }
     QIcon icon;
-    for (int size : { 16, 32, 128 })
-        icon.addFile(prefix.arg(size), QSize(size, size));
+    icon.addFile(prefix.arg(drawing), QSize(drawing, drawing));
     return icon;
 #endif
 }
@@ -184,16 +194,10 @@ void TForm1::buildControls()
     // The selector takes no typing: only its four games can ever be chosen.
     selector->setEditable(false);
     selector->setPlaceholderText(tr("Choisir un jeu"));
-    // The list drops below the selector, whatever the style's habit.
-    selector->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     for (int game = MapGame::DepartmentsGame; game <= MapGame::NumbersGame; ++game)
         selector->addItem(QCoreApplication::translate("MapGames", MapGames::of(game).entry), game);
     selector->addItem(tr(quizEntry), int(MapGame::QuizGame));
     selector->setCurrentIndex(-1);
-    // The selector keeps its design width, but its list shows the game names
-    // whole, the quiz's being the longest.
-    selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0)
-                                      + 2 * selector->view()->frameWidth());
     setTabOrder(previous, selector);
     buildRegionSelector(selector);
     QPushButton *forClass = makeButton(classButton);
@@ -211,7 +215,7 @@ void TForm1::buildControls()
 
     // Only the player's choice runs the change handler, never a change made here.
     connect(selector, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    m_ui.BitBtn1->setIcon(closeIcon(style()));
+    m_ui.BitBtn1->setIcon(closeIcon(style(), devicePixelRatioF()));
     connect(m_ui.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(static_cast<ReleaseButton *>(m_ui.re_commencer), &ReleaseButton::mouseUp, this,
             &TForm1::re_commencerMouseUp);
@@ -227,7 +231,6 @@ void TForm1::buildRegionSelector(QWidget *after)
     regions->setGeometry(538, 120, 122, 21);
     regions->setCursor(Qt::PointingHandCursor);
     regions->setEditable(false);
-    regions->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     m_setChoices = PlaySets::offered();
     for (const PlaySets::Choice &choice : m_setChoices)
         regions->addItem(PlaySets::name(choice));
@@ -235,9 +238,6 @@ void TForm1::buildRegionSelector(QWidget *after)
     // Every entry in sight at once, "Mes erreurs" too: no scroll bar to eat
     // into the names.
     regions->setMaxVisibleItems(int(m_setChoices.size()) + 1);
-    // Its list as wide as its longest entry, "Mes erreurs" being shorter.
-    regions->view()->setMinimumWidth(regions->view()->sizeHintForColumn(0)
-                                     + 2 * regions->view()->frameWidth());
     regions->setAccessibleName(tr("Départements joués"));
     regions->setAccessibleDescription(tr("Départements joués"));
     setTabOrder(after, regions);
@@ -252,7 +252,6 @@ QWidget *TForm1::buildPlayerControls(QWidget *after)
     players->setObjectName(QStringLiteral("ComboJoueur"));
     players->setGeometry(538, 430, 122, 21);
     players->setCursor(Qt::PointingHandCursor);
-    players->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     players->setAccessibleName(tr("Joueur"));
     players->setAccessibleDescription(tr("Qui joue : ses progrès sont gardés d’un jour à l’autre"));
     setTabOrder(after, players);

@@ -166,6 +166,18 @@ Caption *BoardView::caption(int index) const
     return m_captions[std::size_t(index)];
 }
 
+// A caption's text in a layout, at the width the table gives it where the
+// chosen face draws it, else at the width of the face standing in.
+void BoardView::showText(Caption *label, const Placements::Row &row) const
+{
+    if (label->text() == row.text)
+        return;
+    if (m_extentsKnown)
+        label->setText(row.text.toString(), { row.textWidth, row.captionHeight });
+    else
+        label->setText(row.text.toString());
+}
+
 // --- Building the board -----------------------------------------------------------
 
 void BoardView::buildBoard()
@@ -177,17 +189,18 @@ void BoardView::buildBoard()
     map->setAccessibleName(tr("Carte de France"));
 
     const QFont captionFont = CaptionText::font();
+    m_extentsKnown = CaptionText::tablesHoldExtents();
     for (int position = 0; position < Departments; ++position) {
         const int index = drawingOrder(position);
         const Placements::Row &row = Placements::row(Placements::Layout::Design, index);
         auto *label = new Caption(m_window);
         label->setObjectName(QStringLiteral("Label%1").arg(index));
-        label->setFont(captionFont);
         label->setLineHeight(CaptionText::LineHeight);
+        label->setFont(captionFont);
         label->setTextColor(QColor(clBlack));
         label->setAlignment(isLeftAligned(index) ? Qt::AlignLeft : Qt::AlignHCenter);
         label->move(row.captionLeft, row.captionTop);
-        label->setText(Catalogue::code(index));
+        showText(label, row);
         m_captions[std::size_t(index)] = label;
     }
     for (int position = 0; position < Departments; ++position) {
@@ -328,10 +341,8 @@ void BoardView::refresh(const MapGame &rules)
             shape->setToolTip(outside ? QString() : row.tooltip(i));
         shape->setOutOfPlay(outside);
         Caption *label = caption(i);
-        if (back)
-            label->setText(Catalogue::code(i));
-        else if (label->text() != place.text)
-            label->setText(place.text.toString());
+        // A miss sent back shows the code, as the design placement does.
+        showText(label, place);
         label->move(place.captionLeft, place.captionTop);
         // A board not yet dealt names every department.
         label->setVisible(!dealt || rules.montre(i));

@@ -64,6 +64,7 @@ signals:
 private:
     void buildBoard();
     void buildLines();
+    void showText(Caption *label, const Placements::Row &row) const;
 
     QWidget *m_window;
     DimmedMapPicture *m_picture = nullptr;
@@ -76,4 +77,5 @@ private:
     Lines m_lines;
     int m_textsOf = 0; // the game whose help the points show
     Placements::Layout m_layoutShown = Placements::Layout::Design;
+    bool m_extentsKnown = false; // the tables' text widths are this machine's
 };

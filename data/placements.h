@@ -22,8 +22,11 @@ struct Row
     QStringView text; // caption text in this layout
     int captionLeft;
     int captionTop;
-    int captionWidth; // extent of the text in the caption font
+    int captionWidth; // the caption's box in the layout
     int captionHeight; // 12 per line
+    // The text's own width in the caption face, the width the board shows:
+    // the box's but in a few rows given by hand.
+    int textWidth;
     int pointLeft;
     int pointTop;
 };

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <QWidget>
 
 class TestCaption : public QObject
 {
@@ -18,6 +19,10 @@ private slots:
     void lineBreaks();
     void boxFollowsTheText_data();
     void boxFollowsTheText();
+    void boxGivenIsKeptUntilTheFaceChanges();
+    void emptyLineHiddenIsFittedWhenShown();
+    void centredLinesFollowANewTextOrFace_data();
+    void centredLinesFollowANewTextOrFace();
     void breaksAreNotDrawn();
 };
 
@@ -71,6 +76,103 @@ void TestCaption::boxFollowsTheText()
     caption.setText(QStringLiteral("01"));
     QCOMPARE(caption.pos(), QPoint(40, 30));
     QCOMPARE(caption.height(), 12);
+}
+
+// A box known beforehand is taken as it is; a change of face measures the
+// text again, since the box was the other face's.
+void TestCaption::boxGivenIsKeptUntilTheFaceChanges()
+{
+    Caption caption;
+    caption.setLineHeight(CaptionText::LineHeight);
+    caption.setFont(CaptionText::font());
+    caption.move(40, 30);
+    const QString text = QStringLiteral("Bouches-\rdu-Rhône");
+    caption.setText(text, QSize(57, 24));
+    QCOMPARE(caption.geometry(), QRect(40, 30, 57, 24));
+    QCOMPARE(caption.text(), text);
+    QCOMPARE(caption.spokenText(), QStringLiteral("Bouches-du-Rhône"));
+
+    QFont larger = CaptionText::font();
+    larger.setPixelSize(2 * CaptionText::FontPixelSize);
+    caption.setFont(larger);
+    QCOMPARE(caption.pos(), QPoint(40, 30));
+    QCOMPARE(caption.size(), CaptionText::extent(text, larger));
+}
+
+// A line hidden with no text yet is sized when it shows: as shown empty, or
+// to the text it was given meanwhile.
+void TestCaption::emptyLineHiddenIsFittedWhenShown()
+{
+    QWidget window;
+    auto *empty = new Caption(&window);
+    auto *given = new Caption(&window);
+    QFont large = CaptionText::font();
+    large.setPixelSize(16);
+    large.setBold(true);
+    for (Caption *caption : { empty, given }) {
+        caption->setFont(large);
+        caption->setText(QString());
+        caption->hide();
+    }
+    given->setText(QStringLiteral("Où est l'Ain ?"));
+    window.show();
+    empty->show();
+    given->show();
+    const QFontMetrics metrics(large);
+    QCOMPARE(empty->size(), QSize(0, metrics.height()));
+    QCOMPARE(given->size(),
+             QSize(metrics.horizontalAdvance(QStringLiteral("Où est l'Ain ?")), metrics.height()));
+}
+
+// A centred caption drawn once, then given another text or face, draws as a
+// caption made with them: what the first drawing laid out is not kept.
+void TestCaption::centredLinesFollowANewTextOrFace_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("two lines, new text") << "Bouches-\rdu-Rhône"
+                                         << "Haute-\r\nSaône" << 9;
+    QTest::newRow("two lines, new face") << "Haute-\r\nSaône"
+                                         << "Haute-\r\nSaône" << 12;
+    QTest::newRow("one line, then two") << "Ain"
+                                        << "Hautes-\r\nAlpes" << 9;
+    QTest::newRow("box given, then measured") << "Bouches-\rdu-Rhône"
+                                              << "Val-d'Oise" << 9;
+}
+
+void TestCaption::centredLinesFollowANewTextOrFace()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, pixels);
+    QFont face = CaptionText::font();
+    face.setPixelSize(pixels);
+    auto render = [](Caption &caption) {
+        QImage image(caption.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        caption.render(&image);
+        return image;
+    };
+    Caption drawn;
+    drawn.setLineHeight(CaptionText::LineHeight);
+    drawn.setFont(CaptionText::font());
+    drawn.setAlignment(Qt::AlignHCenter);
+    if (QTest::currentDataTag() == QByteArray("box given, then measured"))
+        drawn.setText(before, CaptionText::extent(before, CaptionText::font()));
+    else
+        drawn.setText(before);
+    render(drawn);
+    drawn.setFont(face);
+    drawn.setText(after);
+
+    Caption fresh;
+    fresh.setLineHeight(CaptionText::LineHeight);
+    fresh.setFont(face);
+    fresh.setAlignment(Qt::AlignHCenter);
+    fresh.setText(after);
+    QCOMPARE(drawn.size(), fresh.size());
+    QCOMPARE(render(drawn), render(fresh));
 }
 
 void TestCaption::breaksAreNotDrawn()

@@ -15,12 +15,18 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -78,6 +84,7 @@ private slots:
     void carnetStandsBesideTheResults();
     void carnetAndSummaryPrinted();
     void summaryExportedForASpreadsheet();
+    void exportOfferedInTheAccountsDocuments();
     void teacherRemovesAndErases();
 };
 
@@ -322,6 +329,54 @@ void TestClassWeek::summaryExportedForASpreadsheet()
     };
     summary->exporterSuiviClick();
     QVERIFY(!QFile::exists(path));
+}
+
+// The save dialog opens in the account's documents, else its home, never in the
+// program's working folder (from the Start menu, the install folder).
+void TestClassWeek::exportOfferedInTheAccountsDocuments()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the account's folders come from the system here, not from HOME");
+#else
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir::current().absolutePath() != home.path());
+
+    Classroom room;
+    room.addPupil({ Lea });
+    room.windows.showClassSummary();
+    ClassSummaryWindow *summary = room.windows.classSummary();
+    const auto offered = [summary] {
+        QString folder, name;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            dialog->reject();
+        });
+        summary->askExportFile(summary);
+        return std::pair(folder, name);
+    };
+
+    // No documents folder yet: the home folder.
+    QCOMPARE(offered(), std::pair(home.path(), QStringLiteral("suivi-de-la-classe.csv")));
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(offered(), std::pair(documents, QStringLiteral("suivi-de-la-classe.csv")));
+#endif
 }
 
 void TestClassWeek::teacherRemovesAndErases()

@@ -10,6 +10,8 @@
 #include "widgets/densitypicture.h"
 
 #include <QImage>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -58,6 +60,7 @@ private slots:
     void fractionalRatiosKeepTheLogicalSize_data();
     void fractionalRatiosKeepTheLogicalSize();
     void pointsAndClicksStayInLogicalPixels();
+    void closeButtonShowsTheCrossDrawnForItsRatio();
 
 private:
     int density() const { return int(std::lround(m_ratio)); }
@@ -167,6 +170,23 @@ void TestDensity::pointsAndClicksStayInLogicalPixels()
     QWidget *nord = form->findChild<QWidget *>(QStringLiteral("Shape59"));
     QCOMPARE(nord->geometry(), QRect(308, 27, 9, 17));
     QCOMPARE(form->childAt(312, 35), nord);
+}
+
+// The close button's cross, Qt's own picture, as the style's icon draws it at
+// this ratio: the drawing of the density, not a smaller one enlarged.
+void TestDensity::closeButtonShowsTheCrossDrawnForItsRatio()
+{
+    Game game;
+    const QPushButton *close = game.windows.Form1()->closeButton();
+    const QSize size = close->iconSize();
+    const QImage shown = close->icon().pixmap(size, m_ratio).toImage();
+    const QImage qts = close->style()
+                           ->standardIcon(QStyle::SP_DialogCloseButton)
+                           .pixmap(size, m_ratio)
+                           .toImage();
+    QCOMPARE(shown.size(), qts.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             qts.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestDensity)

@@ -178,9 +178,12 @@ void TestPlacements::captionBoxesFitTheirText()
         const QString text = row.text.toString();
         // Every break holds a carriage return, alone or before a line feed.
         QCOMPARE(row.captionHeight, CaptionText::LineHeight * (int(text.count(u'\r')) + 1));
-        // Fixed rows keep the widths they were given.
+        // The width the board shows is the text's own, measured as it draws;
+        // fixed rows keep the box they were given beside it.
+        const int width = CaptionText::extent(text, CaptionText::font()).width();
+        QCOMPARE(row.textWidth, width);
         if (!isFixed(index))
-            QCOMPARE(row.captionWidth, CaptionText::extent(text, CaptionText::font()).width());
+            QCOMPARE(row.captionWidth, width);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "quiz/Unit4.h"
 #include "quizcheck.h"
 #include "testsupport.h"
+#include "text/faces.h"
 #include "widgets/answerbox.h"
 #include "widgets/caption.h"
 #include "widgets/listbox.h"
@@ -106,6 +107,7 @@ private slots:
     void frenchTopRowTypesDigits_data();
     void frenchTopRowTypesDigits();
     void emptyBoxOnlyTakesTheFocus();
+    void boxGivenItsFaceWhileHiddenDrawsInIt();
     void plusIsTypedWhilePassingIsNotPossible();
     void passedEntryCannotBeJudged();
     void wrongAnswerNeedsTheAnswerBeforeTheNextDraw();
@@ -685,6 +687,25 @@ void TestQuiz::frenchTopRowTypesDigits()
     pressEnter(q);
     QCOMPARE(q.Memo1->text(), judged);
     QCOMPARE(q.Memo1->backgroundColor(), right ? clLime : clRed);
+}
+
+// The quiz's large face, given to the box while the quiz window is hidden,
+// is the one its answer is drawn in once shown, as if given while shown.
+void TestQuiz::boxGivenItsFaceWhileHiddenDrawsInIt()
+{
+    const QFont large = Faces::font(Faces::Design::TimesNewRoman, 32, true);
+    AnswerBox hidden;
+    hidden.setFont(large);
+    hidden.setText(QStringLiteral("2A"));
+    AnswerBox shown;
+    for (AnswerBox *box : { &hidden, &shown }) {
+        box->resize(108, 38);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    shown.setFont(large);
+    shown.setText(QStringLiteral("2A"));
+    QCOMPARE(hidden.grab().toImage(), shown.grab().toImage());
 }
 
 void TestQuiz::emptyBoxOnlyTakesTheFocus()

@@ -12,6 +12,8 @@
 #include "quiz/Unit4.h"
 #include "testsupport.h"
 #include "windows/Unit2.h"
+#include "windows/carnet.h"
+#include "windows/classwindow.h"
 #include "windows/results.h"
 
 #include <QAbstractItemView>
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -155,6 +158,32 @@ Ink inkOfEntry(const QComboBox *selector, int row, int margin)
     return ink;
 }
 
+// The labels of `window` whose first line stands in part above them, as a
+// label draws its text: centred in its contents, the line's ink from its
+// ascent up.
+QStringList cutLabels(const QWidget *window)
+{
+    QStringList cut;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QRect inside = label->contentsRect();
+        const int height
+            = metrics.boundingRect(inside, int(label->alignment()), label->text()).height();
+        const int top = label->alignment() & Qt::AlignTop
+            ? inside.top()
+            : inside.top() + std::max(0, (inside.height() - height) / 2);
+        const QString first = label->text().section(u'\n', 0, 0);
+        const int inkTop = top + metrics.ascent() + metrics.tightBoundingRect(first).top();
+        if (inkTop < 0)
+            cut << QStringLiteral("%1 \"%2\": %3 pixels above it")
+                       .arg(label->objectName(), first)
+                       .arg(-inkTop);
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestWholeControls : public QObject
@@ -165,6 +194,8 @@ private slots:
     void everyButtonHasItsFourBorders_data();
     void everyButtonHasItsFourBorders();
     void listEntriesDrawnWhole();
+    void sideWindowLinesDrawnWhole_data();
+    void sideWindowLinesDrawnWhole();
 };
 
 void TestWholeControls::everyButtonHasItsFourBorders_data()
@@ -246,6 +277,41 @@ void TestWholeControls::listEntriesDrawnWhole()
     const auto *regions = room.form()->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
     QVERIFY(regions->findText(QStringLiteral("Île-de-France")) > 0);
     QVERIFY(regions->itemText(1).startsWith(QStringLiteral("À revoir")));
+}
+
+void TestWholeControls::sideWindowLinesDrawnWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : { "results", "carnet", "class summary" })
+        QTest::newRow(window) << window;
+}
+
+// The lines of the windows beside the board keep the accents of their
+// capitals ("Île-de-France (8 départements)", "Carnet de Élodie", "À revoir
+// aujourd’hui : 0.", "À apprendre pour le plus d’élèves :").
+void TestWholeControls::sideWindowLinesDrawnWhole()
+{
+    QFETCH(QString, window);
+    Classroom room;
+    room.addPupil({ QStringLiteral("Élodie") });
+    auto *regions = room.form()->findChild<QComboBox *>(QStringLiteral("ComboRegion"));
+    const int island = regions->findText(QStringLiteral("Île-de-France"));
+    QVERIFY(island > 0);
+    regions->setCurrentIndex(island);
+    emit regions->activated(island);
+    QVERIFY(showActive(room.form()));
+    room.play([](int department) { return department != 75; });
+    QWidget *shown = room.windows.results();
+    if (window == QLatin1String("carnet")) {
+        room.form()->boutonCarnetClick();
+        shown = room.windows.carnet();
+    } else if (window == QLatin1String("class summary")) {
+        room.windows.showClassSummary();
+        shown = room.windows.classSummary();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown, onScreenTimeout));
+    const QStringList cut = cutLabels(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(TestWholeControls)

@@ -5,6 +5,7 @@
 
 #include "faces.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ QSize extent(const QString &text, const QFont &f)
     for (const QString &line : parts)
         width = std::max(width, metrics.horizontalAdvance(line));
     return { width, LineHeight * int(parts.size()) };
+}
+
+bool tablesHoldExtents()
+{
+    return QFontDatabase::hasFamily(Faces::face(Faces::Design::Verdana).family.toString());
 }
 
 } // namespace CaptionText

@@ -18,5 +18,8 @@ inline constexpr int FontPixelSize = 9;
 QStringList lines(const QString &text);
 QFont font(); // the Verdana face, 9 pixels, regular
 QSize extent(const QString &text, const QFont &font);
+// Whether the extents the placement tables hold are those drawn here: the
+// chosen face is installed. A face standing in has widths of its own.
+bool tablesHoldExtents();
 
 } // namespace CaptionText

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 // --- SingleLineFilter ---------------------------------------------------------
 
@@ -119,4 +120,25 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     for (const QChar c : std::as_const(typed))
         emit characterTyped(c);
     QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::changeEvent(QEvent *event)
+{
+    // The quiz's large face is laid out when the box is first shown: the
+    // quiz window, hidden at start, then costs the start nothing of it.
+    if (event->type() == QEvent::FontChange && !isVisible()) {
+        m_fontDue = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void AnswerBox::showEvent(QShowEvent *event)
+{
+    if (std::exchange(m_fontDue, false)) {
+        QEvent change(QEvent::FontChange);
+        QLineEdit::changeEvent(&change);
+    }
+    QLineEdit::showEvent(event);
 }

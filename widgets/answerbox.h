@@ -39,4 +39,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_fontDue = false; // a face given while hidden, laid out when shown
 };

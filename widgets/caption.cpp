@@ -23,13 +23,32 @@ void Caption::setText(const QString &text)
     // The board sets every text at each move; most stay as they were.
     if (text == m_text && !m_lines.isEmpty())
         return;
-    const bool changed = text != m_text;
-    m_text = text;
-    m_lines = CaptionText::lines(text);
+    const bool changed = takeText(text);
     fitToText();
     update();
     if (changed)
         tellReading();
+}
+
+void Caption::setText(const QString &text, QSize box)
+{
+    if (text == m_text && !m_lines.isEmpty() && size() == box)
+        return;
+    const bool changed = takeText(text);
+    resize(box);
+    m_fitted = box;
+    update();
+    if (changed)
+        tellReading();
+}
+
+bool Caption::takeText(const QString &text)
+{
+    const bool changed = text != m_text;
+    m_text = text;
+    m_lines = CaptionText::lines(text);
+    m_lineWidths.clear();
+    return changed;
 }
 
 void Caption::tellReading()
@@ -46,6 +65,8 @@ bool Caption::event(QEvent *event)
 {
     // Shown or hidden, even inside a hidden window: a hidden caption says
     // nothing, and a screen reader must not keep what it said before.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::Show) && m_fitDue)
+        fitToText();
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         tellReading();
     return QWidget::event(event);
@@ -112,13 +133,21 @@ QSize Caption::sizeHint() const
 
 void Caption::fitToText()
 {
-    resize(sizeHint());
+    // A line that waits hidden for its first text (the question, the
+    // subject) need not load its face at start.
+    m_fitDue = m_text.isEmpty() && isHidden();
+    if (!m_fitDue) {
+        m_fitted = sizeHint();
+        resize(m_fitted);
+    }
 }
 
 void Caption::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_lineWidths.clear();
         fitToText();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -130,11 +159,16 @@ void Caption::paintEvent(QPaintEvent *)
     painter.setPen(textColor());
     const int height = lineHeight();
     const int ascentOffset = (height - fontMetrics().height()) / 2 + fontMetrics().ascent();
+    const bool centred = m_alignment & Qt::AlignHCenter;
+    // A lone line in the box fitted to it fills it: nothing to centre.
+    const bool filled = m_lines.size() == 1 && size() == m_fitted;
+    if (centred && !filled && m_lineWidths.size() != m_lines.size()) {
+        m_lineWidths.clear();
+        for (const QString &line : m_lines)
+            m_lineWidths.append(fontMetrics().horizontalAdvance(line));
+    }
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        int x = 0;
-        if (m_alignment & Qt::AlignHCenter)
-            x = (width() - fontMetrics().horizontalAdvance(line)) / 2;
-        painter.drawText(x, i * height + ascentOffset, line);
+        const int x = centred && !filled ? (width() - m_lineWidths.at(i)) / 2 : 0;
+        painter.drawText(x, i * height + ascentOffset, m_lines.at(i));
     }
 }

@@ -19,6 +19,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // The text with the size its box takes in the caption's face, known
+    // beforehand (the placement tables hold it): the box is not measured.
+    void setText(const QString &text, QSize box);
     // The text as it reads, on one line: what assistive technology says.
     QString spokenText() const;
 
@@ -47,6 +50,7 @@ protected:
 
 private:
     void fitToText();
+    bool takeText(const QString &text); // whether it changed
     void tellReading();
     int lineHeight() const;
 
@@ -55,4 +59,10 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     int m_lineHeight = 0;
     QColor m_background;
+    bool m_fitDue = false; // hidden and empty: fitted when shown or given a text
+    // The box as fitted to the text: a single line then fills it exactly.
+    QSize m_fitted;
+    // Each line's width, measured when first drawn centred, kept until the
+    // text or the face changes: repaints lay nothing out again.
+    mutable QList<int> m_lineWidths;
 };

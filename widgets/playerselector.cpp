@@ -36,8 +36,6 @@ void PlayerSelector::setPlayers(const QStringList &pupils, const QString &curren
         addItem(tr("Nouveau joueur..."), int(NewPlayer));
     m_player = pupils.contains(current) ? current : QString();
     showPlayer();
-    // The open list shows every name whole, however narrow the box.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
 }
 
 void PlayerSelector::setPlayer(const QString &pupil)

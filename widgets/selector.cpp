@@ -5,6 +5,8 @@
 
 #include "toolkit.h"
 
+#include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -34,6 +36,11 @@ Selector::Selector(QWidget *parent)
     setItemDelegate(new RowDelegate(this));
     // A click or Tab gives the focus, the wheel does not.
     setFocusPolicy(Qt::StrongFocus);
+    // Its frame and its list's in the desktop's own shade, not in the tint of
+    // the window it stands on, which the styles darken for their outlines.
+    QPalette shades = palette();
+    shades.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    setPalette(shades);
     connect(this, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { setToolTip(text); });
 }
@@ -65,6 +72,14 @@ void Selector::paintEvent(QPaintEvent *)
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void Selector::showPopup()
+{
+    // Measured as it opens: the entries may have changed since, and a list
+    // never opened costs nothing at start.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    QComboBox::showPopup();
 }
 
 void Selector::wheelEvent(QWheelEvent *event)

@@ -23,6 +23,9 @@ public:
     // The choice as the closed selector draws it.
     QString shownText() const;
 
+    // The open list as wide as its longest entry, however narrow the box.
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

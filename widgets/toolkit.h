@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -40,6 +41,14 @@ inline int accentRoom(const QFont &font)
     const QFontMetrics metrics(font);
     const QRect capitals = metrics.tightBoundingRect(QStringLiteral("\u00C0\u00C9\u00CE\u00D4"));
     return std::max(0, -capitals.top() - metrics.ascent());
+}
+
+// Room above each line of text of `window` for those accents: its labels,
+// their fonts set, get a top margin as tall.
+inline void keepAccentsWhole(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        label->setContentsMargins(0, accentRoom(label->font()), 0, 0);
 }
 
 } // namespace Toolkit

@@ -3,6 +3,8 @@
 
 #include "wholepixelstyle.h"
 
+#include "selector.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -79,4 +81,13 @@ void WholePixelStyle::drawControl(ControlElement element, const QStyleOption *op
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int WholePixelStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    // A hint asked by the selectors only: no style sheet to parse and apply.
+    if (hint == SH_ComboBox_Popup && qobject_cast<const Selector *>(widget))
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -6,6 +6,9 @@
 // where the button's width or height in device pixels ends in more than half a
 // pixel, its right or bottom border fell outside that picture. Such a frame is
 // drawn one pixel narrower (or lower), which the picture holds whole.
+//
+// It also drops a selector's list below the selector, as a drop-down list
+// does everywhere, rather than over it as some styles place it.
 #pragma once
 
 #include <QProxyStyle>
@@ -24,4 +27,7 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 };

@@ -210,6 +210,7 @@ CarnetWindow::CarnetWindow(PrinterSource &printers)
     imprimerCarnet = buttons->add("imprimerCarnet", tr("&Imprimer"));
     fermerCarnet = buttons->add("fermerCarnet", tr("&Fermer"));
     layout->addLayout(buttons);
+    Toolkit::keepAccentsWhole(this);
 
     connect(jeuCarnet, &QComboBox::activated, this,
             [this] { showGame(jeuCarnet->currentData().toInt()); });

@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "game/classbook.h"
 #include "game/mapgames.h"
+#include "platform/exportfile.h"
 #include "platform/printing.h"
 #include "widgets/buttonrow.h"
 #include "widgets/notice.h"
@@ -81,7 +82,7 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     setWindowTitle(tr("Suivi de la classe"));
     askExportFile = [](QWidget *parent) {
         return QFileDialog::getSaveFileName(parent, tr("Exporter le suivi de la classe"),
-                                            tr("suivi-de-la-classe.csv"),
+                                            ExportFile::suggestedPath(exportName()),
                                             tr("Tableau pour tableur (*.csv)"));
     };
     confirm = askedYes;
@@ -126,6 +127,7 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     toutEffacer = buttons->add("toutEffacer", tr("Tout &effacer..."));
     fermerSuivi = buttons->add("fermerSuivi", tr("&Fermer"));
     layout->addLayout(buttons);
+    Toolkit::keepAccentsWhole(this);
 
     connect(jeuSuivi, &QComboBox::activated, this,
             [this] { emit gameChosen(jeuSuivi->currentData().toInt()); });
@@ -223,16 +225,26 @@ void ClassSummaryWindow::imprimerSuiviClick()
           tr("le suivi de la classe n’a pas été imprimé") });
 }
 
+QString ClassSummaryWindow::exportName()
+{
+    return tr("suivi-de-la-classe.csv");
+}
+
 void ClassSummaryWindow::exporterSuiviClick()
 {
+    const QByteArray table = ClassSummary::csv(m_rows);
+#ifdef Q_OS_WASM
+    // A page has no file of its own to write to: the table is a download, as a print is.
+    QFileDialog::saveFileContent(table, exportName());
+#else
     const QString path = askExportFile(this);
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray table = ClassSummary::csv(m_rows);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
         Notice::warn(this, QStringLiteral("exportNotPossible"), tr("Exporter"),
                      tr("Le fichier %1 n’a pas pu être écrit.").arg(path));
+#endif
 }
 
 void ClassSummaryWindow::retirerEleveClick()

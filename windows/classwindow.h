@@ -66,6 +66,7 @@ signals:
     void eraseAllAsked();
 
 private:
+    static QString exportName();
     QStringList toLearnLines() const;
 
     PrinterSource &m_printers;

@@ -112,6 +112,7 @@ ResultsWindow::ResultsWindow(PrinterSource &printers)
     imprimerBilan = buttons->add("imprimerBilan", tr("&Imprimer"));
     fermerBilan = buttons->add("fermerBilan", tr("&Fermer"));
     layout->addLayout(buttons);
+    Toolkit::keepAccentsWhole(this);
 
     // Its accelerators click at once, as the main window's do.
     ImmediateClick::installOn(this);

@@ -50,7 +50,7 @@ QByteArray placementsSource(const Tables &tables)
            "namespace Placements {\n"
            "\n"
            "// One row per department, as { index, text, caption left, top, width, height,\n"
-           "// point left, top }.\n"
+           "// text width, point left, top }.\n"
            "// clang-format off\n";
     for (int p = 0; p < PlacementCount; ++p) {
         out += "\nconst Table " + QByteArray(names[p]) + " = { {\n";
@@ -58,7 +58,7 @@ QByteArray placementsSource(const Tables &tables)
             const Spot &s = tables[std::size_t(p)][std::size_t(i)];
             out += "    { " + QByteArray::number(i + 1) + ", " + literal(s.text);
             for (int value : { s.caption.left(), s.caption.top(), s.caption.width(),
-                               s.caption.height(), s.point.x(), s.point.y() })
+                               s.caption.height(), s.extent.width(), s.point.x(), s.point.y() })
                 out += ", " + QByteArray::number(value);
             out += " },\n";
         }
