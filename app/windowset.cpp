@@ -340,8 +340,8 @@ void WindowSet::openHelp()
         [asking](const QString &document) {
             if (asking)
                 Notice::warn(asking, QStringLiteral("helpNotOpened"), tr("Aide"),
-                             tr("L'aide n'a pas pu être ouverte : aucun lecteur de PDF "
-                                "n'a pu lire le fichier %1.")
+                             tr("L’aide n’a pas pu être ouverte\u00a0: aucun lecteur de PDF "
+                                "n’a pu lire le fichier %1.")
                                  .arg(Desktop::displayPath(document)));
         },
         [asking](const QString &expected) {
@@ -433,7 +433,7 @@ void WindowSet::changeSize(WindowSize size)
         if (m_preferences)
             Remembered::keepSize(*m_preferences, m_size);
         Notice::warn(m_form1.get(), QStringLiteral("restartNotPossible"), tr("Pour la classe"),
-                     tr("Tervalis n'a pas pu se relancer : il reste à sa taille."));
+                     tr("Tervalis n’a pas pu se relancer\u00a0: il reste à sa taille."));
         updateClassMenu();
         return;
     }

@@ -253,7 +253,8 @@ QWidget *TForm1::buildPlayerControls(QWidget *after)
     players->setGeometry(538, 430, 122, 21);
     players->setCursor(Qt::PointingHandCursor);
     players->setAccessibleName(tr("Joueur"));
-    players->setAccessibleDescription(tr("Qui joue : ses progrès sont gardés d’un jour à l’autre"));
+    players->setAccessibleDescription(
+        tr("Qui joue\u00a0: ses progrès sont gardés d’un jour à l’autre"));
     setTabOrder(after, players);
     connect(players, &PlayerSelector::playerChosen, this, [this](const QString &name) {
         refresh();
@@ -408,7 +409,7 @@ void TForm1::showSizes()
         QAction *action = this->*item.action;
         const bool current = item.size == m_sizeShown;
         QString text = item.size == WindowSize::Normal && m_normalReduced
-            ? tr("Taille normale (réduite pour tenir dans l'écran)")
+            ? tr("Taille normale (réduite pour tenir dans l’écran)")
             : tr(item.text);
         if (m_sizesOffered == SizesOffered::AtTheGamesEnd && !current)
             text = tr("%1 (à la fin de la partie)").arg(text);

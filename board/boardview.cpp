@@ -58,10 +58,10 @@ const OverlayItem overlay[] = {
       11, clFuchsia, true },
     { OverlayKind::Point, "Shape97", 633, 55, nullptr, 0, clRed, true, nullptr,
       QT_TRANSLATE_NOOP("BoardView",
-                        "Point rouge marqué d'une croix : réponse donnée par l'ordinateur"),
+                        "Point rouge marqué d’une croix\u00a0: réponse donnée par l'ordinateur"),
       MapPoint::Mark::Cross },
     { OverlayKind::Point, "Shape98", 633, 79, nullptr, 0, clLime, true, nullptr,
-      QT_TRANSLATE_NOOP("BoardView", "Point vert marqué d'une coche : bonne réponse"),
+      QT_TRANSLATE_NOOP("BoardView", "Point vert marqué d’une coche\u00a0: bonne réponse"),
       MapPoint::Mark::Tick },
     // Below the region selector, while a game over part of the country is on.
     { OverlayKind::Legend, "Label100", 444, 147,
@@ -85,9 +85,9 @@ const OverlayItem overlay[] = {
       QT_TRANSLATE_NOOP("BoardView", " Pour répondre, cliquer sur les points "), 11, clNavy, false,
       &BoardView::Lines::Label99 },
     { OverlayKind::Point, "Shape99", 633, 32, nullptr, 0, clBlue, true, nullptr,
-      QT_TRANSLATE_NOOP("BoardView", "Point bleu, sans marque : pas encore trouvé") },
+      QT_TRANSLATE_NOOP("BoardView", "Point bleu, sans marque\u00a0: pas encore trouvé") },
     { OverlayKind::Logo, "Logo", 592, 384, nullptr, 0, 0, true, nullptr,
-      QT_TRANSLATE_NOOP("BoardView", "Logo de Tervalis : À propos") },
+      QT_TRANSLATE_NOOP("BoardView", "Logo de Tervalis\u00a0: À propos") },
     { OverlayKind::Label, "deptmt_a_voir", 104, 518, "", 11, clBlack, false,
       &BoardView::Lines::deptmt_a_voir },
     // In the free strip between the legend and the try line.
@@ -225,8 +225,8 @@ void BoardView::buildBoard()
     // colour nor the mark.
     m_map->stackUnder(m_points[std::size_t(Catalogue::Corse2B)]);
     m_map->setAccessibleName(tr("Points des départements"));
-    m_map->setAccessibleDescription(
-        tr("Flèches : aller d'un point à l'autre. Entrée ou Espace : répondre avec le point."));
+    m_map->setAccessibleDescription(tr("Flèches\u00a0: aller d’un point à l’autre. Entrée ou "
+                                       "Espace\u00a0: répondre avec le point."));
 }
 
 void BoardView::buildLines()

@@ -26,16 +26,16 @@ QString ClassBook::Notice::text() const
 {
     switch (kind) {
     case Kind::Damaged:
-        return tr("Le fichier %1 était abîmé : il a été mis de côté sous le nom %2, et le jeu "
+        return tr("Le fichier %1 était abîmé\u00a0: il a été mis de côté sous le nom %2, et le jeu "
                   "continue sans lui.")
             .arg(name, aside);
     case Kind::Newer:
         return tr("Les progrès de %1 ont été enregistrés par une version plus récente de "
-                  "Tervalis : ils sont lus, mais cette version ne les modifie pas.")
+                  "Tervalis\u00a0: ils sont lus, mais cette version ne les modifie pas.")
             .arg(name);
     case Kind::Unwritable:
-        return tr("Les progrès ne peuvent pas être enregistrés dans le dossier %1 : le jeu "
-                  "continue en « Invité ».")
+        return tr("Les progrès ne peuvent pas être enregistrés dans le dossier %1\u00a0: le jeu "
+                  "continue en «\u00a0Invité\u00a0».")
             .arg(name);
     }
     return {};

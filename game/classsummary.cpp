@@ -133,7 +133,7 @@ QString ClassSummary::knownSentence(int game, int known)
 
 QString ClassSummary::dueSentence(int due)
 {
-    return tr("À revoir aujourd’hui : %1.").arg(due);
+    return tr("À revoir aujourd’hui\u00a0: %1.").arg(due);
 }
 
 std::vector<ClassSummary::RegionCount> ClassSummary::regionCounts(const PupilProgress &pupil,

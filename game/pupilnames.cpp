@@ -52,7 +52,7 @@ QString PupilNames::refusal(Verdict verdict)
         return QCoreApplication::translate("PupilNames", "Écris un prénom ou un surnom.");
     case Verdict::TooLong:
         return QCoreApplication::translate("PupilNames",
-                                           "Ce nom est trop long : 30 caractères au plus.");
+                                           "Ce nom est trop long\u00a0: 30 caractères au plus.");
     case Verdict::Forbidden:
         return QCoreApplication::translate(
             "PupilNames",
@@ -60,7 +60,8 @@ QString PupilNames::refusal(Verdict verdict)
             "des tirets et des apostrophes.");
     case Verdict::Taken:
         return QCoreApplication::translate(
-            "PupilNames", "Ce nom est déjà celui d’un élève de la classe : choisis-en un autre.");
+            "PupilNames",
+            "Ce nom est déjà celui d’un élève de la classe\u00a0: choisis-en un autre.");
     }
     return {};
 }

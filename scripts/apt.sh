@@ -27,7 +27,7 @@ apt_get() {
         output=$("${apt_sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_wait" "$@" 2>&1) || status=$?
         if [ "$status" -ne 0 ] && [[ $output == *"Could not get lock"* ]] &&
             [ $((SECONDS - start)) -lt "$apt_wait" ]; then
-            [ -n "$said" ] || echo "apt-get update : un autre gestionnaire de paquets travaille," \
+            [ -n "$said" ] || echo "apt-get update : un autre gestionnaire de paquets travaille," \
                 "attente (au plus $apt_wait s)…" >&2
             said=1
             sleep 5

@@ -105,6 +105,6 @@ for need in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installation de : ${missing[*]}"
+echo "Installation de : ${missing[*]}"
 update
 apt_get install -y -q --no-install-recommends "${missing[@]}"

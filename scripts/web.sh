@@ -112,7 +112,7 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installation de : ${missing[*]}"
+    echo "Installation de : ${missing[*]}"
     # shellcheck source=scripts/apt.sh
     . scripts/apt.sh
     apt_get update -q

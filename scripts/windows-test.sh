@@ -195,7 +195,7 @@ appdata=$WINEPREFIX/drive_c/users/$user/AppData
 
 # What the tests left where the game keeps a class and its settings for the account (they write
 # there under Wine only, in this prefix): Léa's week of play and the size last chosen.
-step "Le carnet d'une élève et les réglages, sous %APPDATA%\\Tervalis"
+step "Le carnet d’une élève et les réglages, sous %APPDATA%\\Tervalis"
 kept=$appdata/Roaming/Tervalis
 kept_files=("$kept/eleve-lea.json" "$kept/Tervalis.ini")
 if ! python3 - "${kept_files[0]}" <<'EOF'; then
@@ -283,7 +283,7 @@ install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder
     stop_game
     # What the game keeps for its players (their files, its settings) is theirs: the removal
     # takes what the package installed and nothing else.
-    step "MSI, $scope : désinstallation"
+    step "MSI, $scope : désinstallation"
     wine msiexec /x "$msi_win" /qn >/dev/null 2>&1 </dev/null || fail "msiexec /x ($scope)"
     [ ! -e "$folder" ] || fail "$folder is still there after the uninstall ($scope)"
     [ "$(sha256sum "${kept_files[@]}" 2>&1)" = "$before" ] ||

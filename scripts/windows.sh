@@ -87,7 +87,7 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     # shellcheck source=scripts/apt.sh
     . scripts/apt.sh
-    echo "Installation de : ${missing[*]}"
+    echo "Installation de : ${missing[*]}"
     apt_get update -q
     apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
@@ -150,11 +150,11 @@ sign() { # file...
         osslsigncode sign -pkcs12 "$sign_pfx" -readpass "$sign_pass" -h sha256 -n Tervalis "${more[@]}" \
             -in "$file" -out "$file.signed" >/dev/null
         mv "$file.signed" "$file"
-        echo "signé : $(basename "$file")"
+        echo "signé : $(basename "$file")"
     done
 }
 
-step "Le dossier du programme : $stage"
+step "Le dossier du programme : $stage"
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
 cp "$build/Tervalis.exe" "$build/Tervalis.pdf" "$stage/"
@@ -242,8 +242,8 @@ package() { # scope (perUser, perMachine), MSI [, version]
 }
 package perUser "$msi"
 package perMachine "$msi_all"
-[ -z "$sign_ca" ] || echo "Signés avec un certificat de test, fait pour cet essai : $sign_ca"
-[ -n "$sign_pfx" ] || echo "Paquets non signés (ni Tervalis.exe ni les MSI) : aucun certificat" \
+[ -z "$sign_ca" ] || echo "Signés avec un certificat de test, fait pour cet essai : $sign_ca"
+[ -n "$sign_pfx" ] || echo "Paquets non signés (ni Tervalis.exe ni les MSI) : aucun certificat" \
     "donné (TERVALIS_SIGN_PFX et TERVALIS_SIGN_PASS_FILE)."
 
 step "Zip portable : $zip"
@@ -253,7 +253,7 @@ ls -l "$msi" "$msi_all" "$zip"
 
 [ -n "$test" ] || exit 0
 
-step "Paquets pour essayer les mises à jour : $out/upgrades"
+step "Paquets pour essayer les mises à jour : $out/upgrades"
 # Each differs from the real one by its version alone (and its package code, as every build).
 major=${version%%.*} minor=${version#*.}
 minor=${minor%%.*}

@@ -127,7 +127,9 @@ struct TestAccount
 #else
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
 #endif
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        // Qt's own settings too (the file dialogs' last folder).
+        for (const QSettings::Format format : { QSettings::IniFormat, QSettings::NativeFormat })
+            QSettings::setPath(format, QSettings::UserScope, home.path());
     }
     static bool isOwn()
     {

@@ -216,7 +216,7 @@ void TestAccessibility::pointsNameWhatASightedPupilSees()
         QVERIFY(!name.isEmpty());
         const QColor colour = point->brushColor();
         const QString state = colour == lime ? QStringLiteral("trouvé")
-            : colour == red                  ? QStringLiteral("montré par l'ordinateur")
+            : colour == red                  ? QStringLiteral("montré par l’ordinateur")
                                              : QStringLiteral("pas encore trouvé");
         QVERIFY2(name.endsWith(QStringLiteral(", ") + state), qPrintable(name));
         Caption *caption = form->caption(i);
@@ -290,7 +290,7 @@ void TestAccessibility::pointsTellWhenTheirCaptionComesOrGoes()
     form->ShapeMouseUp(wrongBluePoint(form));
     QVERIFY(form->caption(asked)->isVisibleTo(form));
     const QString revealed = QStringLiteral("Point ") + form->caption(asked)->spokenText()
-        + QStringLiteral(", montré par l'ordinateur");
+        + QStringLiteral(", montré par l’ordinateur");
     QVERIFY2(log.told(form->point(asked), QAccessible::NameChanged, revealed),
              qPrintable(nameOf(form->point(asked))));
 }

@@ -367,9 +367,10 @@ void TestBlankMap::noPrinterIsTold()
     {
         MessageWatcher watcher;
         BlankMap::printFor(&owner, none, PlaySets::wholeCountry(), BlankMap::Sheet::Map);
-        QCOMPARE(watcher.text,
-                 QStringLiteral(
-                     "Aucune imprimante n'est installée : la carte muette n'a pas été imprimée."));
+        QCOMPARE(
+            watcher.text,
+            QStringLiteral(
+                "Aucune imprimante n’est installée\u00a0: la carte muette n’a pas été imprimée."));
         QCOMPARE(watcher.owner, &owner);
     }
     ResultsWindow results(none);
@@ -377,9 +378,9 @@ void TestBlankMap::noPrinterIsTold()
     {
         MessageWatcher watcher;
         results.imprimerBilanClick();
-        QCOMPARE(
-            watcher.text,
-            QStringLiteral("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."));
+        QCOMPARE(watcher.text,
+                 QStringLiteral(
+                     "Aucune imprimante n’est installée\u00a0: le bilan n’a pas été imprimé."));
         QCOMPARE(watcher.owner, &results);
     }
 

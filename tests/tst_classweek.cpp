@@ -156,10 +156,10 @@ void TestClassWeek::aWeekOfPlay()
         QCOMPARE(carnet->windowTitle(), QStringLiteral("Carnet de Léa"));
         QCOMPARE(carnet->knownLine(),
                  QStringLiteral("Tu connais %1 départements sur 96.").arg(day.knownAtNight));
-        QCOMPARE(carnet->dueLine(), QStringLiteral("À revoir aujourd’hui : 0."));
+        QCOMPARE(carnet->dueLine(), QStringLiteral("À revoir aujourd’hui\u00a0: 0."));
         QCOMPARE(regionLine(*carnet, "Bretagne"),
-                 QStringLiteral("Bretagne : %1 / 4").arg(day.knownAtNight));
-        QCOMPARE(regionLine(*carnet, "Normandie"), QStringLiteral("Normandie : 0 / 5"));
+                 QStringLiteral("Bretagne\u00a0: %1 / 4").arg(day.knownAtNight));
+        QCOMPARE(regionLine(*carnet, "Normandie"), QStringLiteral("Normandie\u00a0: 0 / 5"));
 
         // The teacher's summary.
         room->windows.showClassSummary();
@@ -176,7 +176,7 @@ void TestClassWeek::aWeekOfPlay()
         for (int row = 0; row < summary->aApprendre->count(); ++row)
             toLearn.append(summary->aApprendre->item(row)->text());
         if (day.missed.count(56))
-            QVERIFY2(toLearn.contains(QStringLiteral("56 Morbihan : 1 élève")),
+            QVERIFY2(toLearn.contains(QStringLiteral("56 Morbihan\u00a0: 1 élève")),
                      qPrintable(toLearn.join(u'|')));
         else
             QVERIFY2(!toLearn.join(u'|').contains(QStringLiteral("56 ")),

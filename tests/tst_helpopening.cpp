@@ -46,7 +46,7 @@ private:
 };
 
 const QString NotOpened = QStringLiteral(
-    "L'aide n'a pas pu être ouverte : aucun lecteur de PDF n'a pu lire le fichier %1.");
+    "L’aide n’a pas pu être ouverte\u00a0: aucun lecteur de PDF n’a pu lire le fichier %1.");
 const QString Missing = QStringLiteral("L’aide n’a pas pu être ouverte\u00a0: le fichier %1, qui "
                                        "accompagne le programme, est introuvable.");
 

@@ -276,10 +276,11 @@ void TestListWindow::printingThatCannotHappenIsTold_data()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("message");
     const QString none
-        = QStringLiteral("Aucune imprimante n'est installée : la liste n'a pas été imprimée.");
-    const QString failed = QStringLiteral(
-        "Le fichier « print.pdf » n’a pas pu être écrit (dossier protégé ou disque plein ?) : "
-        "la liste n’a pas été imprimée ; un fichier qui portait déjà ce nom est resté tel quel.");
+        = QStringLiteral("Aucune imprimante n’est installée\u00a0: la liste n’a pas été imprimée.");
+    const QString failed = QStringLiteral("Le fichier «\u00a0print.pdf\u00a0» n’a pas pu être "
+                                          "écrit (dossier protégé ou disque plein\u00a0?)\u00a0: "
+                                          "la liste n’a pas été imprimée\u00a0; un fichier qui "
+                                          "portait déjà ce nom est resté tel quel.");
     for (int window : { 3, 4 }) {
         const char *where = window == 3 ? "list window" : "quiz window";
         QTest::addRow("%s, no printer", where) << window << "none" << none;

@@ -114,7 +114,7 @@ void TestPrintFiles::wholeFilesOnly()
 
     const bool fails = printers.cutTo >= 0 || how == QLatin1String("no folder");
     if (fails) {
-        QVERIFY2(watcher.text.contains(QStringLiteral("« print.pdf »"))
+        QVERIFY2(watcher.text.contains(QStringLiteral("«\u00a0print.pdf\u00a0»"))
                      && watcher.text.contains(QStringLiteral("n’a pas pu être écrit")),
                  qPrintable(watcher.text));
         QCOMPARE(contents(target), hadOne ? previous : QByteArray());

@@ -315,7 +315,7 @@ void TestSizes::windowsAtEachSize()
     if (factor <= 1)
         QCOMPARE(ticked, factor < 1 ? QStringLiteral("normal reduced") : QStringLiteral("normal"));
     QCOMPARE(normalLine,
-             factor < 1 ? QStringLiteral("Taille normale (réduite pour tenir dans l'écran)")
+             factor < 1 ? QStringLiteral("Taille normale (réduite pour tenir dans l’écran)")
                         : QStringLiteral("Taille normale"));
     QCOMPARE(places.size(), 4);
 
@@ -496,7 +496,7 @@ void TestSizes::failedRestartKeepsTheGame()
     MessageWatcher watcher;
     form->grandEcran->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!watcher.text.isEmpty(), onScreenTimeout);
-    QVERIFY(watcher.text.contains(QStringLiteral("n'a pas pu se relancer")));
+    QVERIFY(watcher.text.contains(QStringLiteral("n’a pas pu se relancer")));
     QCOMPARE(ended.size(), 0);
     QVERIFY(form->tailleNormale->isChecked());
 }

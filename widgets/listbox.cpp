@@ -34,7 +34,7 @@ ReferenceListBox::ReferenceListBox(ReferenceList::Variant variant, PrinterSource
     , m_printers(printers)
 {
     setFont(Toolkit::sansSerif(11, true));
-    setAccessibleName(tr("Liste des départements et des collectivités d'outre-mer"));
+    setAccessibleName(tr("Liste des départements et des collectivités d’outre-mer"));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -95,15 +95,15 @@ void ReferenceListBox::Imprimer1Click()
     if (!printer || !printer->isValid()
         || (printer->outputFormat() == QPrinter::PdfFormat
             && printer->outputFileName().isEmpty())) {
-        tellNotPrinted(tr("Aucune imprimante n'est installée : "
-                          "la liste n'a pas été imprimée."));
+        tellNotPrinted(tr("Aucune imprimante n’est installée\u00a0: "
+                          "la liste n’a pas été imprimée."));
         return;
     }
     printer->setDocName(ReferenceList::printJobTitle());
     PrintJob::print(window(), m_printers, *printer,
                     [this](QPrinter &onto) { return printPages(onto); },
-                    { tr("L'imprimante n'a pas pu commencer l'impression : "
-                         "la liste n'a pas été imprimée."),
+                    { tr("L’imprimante n’a pas pu commencer l’impression\u00a0: "
+                         "la liste n’a pas été imprimée."),
                       tr("la liste n’a pas été imprimée") });
 }
 

@@ -88,7 +88,7 @@ QString MapPoint::stateText() const
     case Mark::Tick:
         return tr("trouvé");
     case Mark::Cross:
-        return tr("montré par l'ordinateur");
+        return tr("montré par l’ordinateur");
     case Mark::None:
         break;
     }

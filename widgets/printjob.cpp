@@ -28,8 +28,9 @@ void tell(QWidget *owner, const QString &text)
 
 QString fileNotWritten(const QString &fileName, const QString &notPrinted)
 {
-    return Text::tr("Le fichier « %1 » n’a pas pu être écrit (dossier protégé ou disque "
-                    "plein ?) : %2 ; un fichier qui portait déjà ce nom est resté tel quel.")
+    return Text::tr("Le fichier «\u00a0%1\u00a0» n’a pas pu être écrit (dossier protégé ou "
+                    "disque plein\u00a0?)\u00a0: %2\u00a0; un fichier qui portait déjà ce nom "
+                    "est resté tel quel.")
         .arg(QFileInfo(fileName).fileName(), notPrinted);
 }
 

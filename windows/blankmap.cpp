@@ -687,9 +687,9 @@ void printFor(QWidget *owner, PrinterSource &printers, const std::vector<int> &d
                                              QMarginsF(), QPageLayout::Millimeter));
         },
         [&departments, sheet](QPrinter &onto) { return print(onto, departments, sheet); },
-        map ? tr("Aucune imprimante n'est installée : la carte muette n'a pas été imprimée.")
+        map ? tr("Aucune imprimante n’est installée\u00a0: la carte muette n’a pas été imprimée.")
             : tr("Aucune imprimante n’est installée\u00a0: le corrigé n’a pas été imprimé."),
-        map ? PrintJob::Failure { tr("L'imprimante n'a pas pu imprimer la carte muette."),
+        map ? PrintJob::Failure { tr("L’imprimante n’a pas pu imprimer la carte muette."),
                                   tr("la carte muette n’a pas été imprimée") }
             : PrintJob::Failure { tr("L’imprimante n’a pas pu imprimer le corrigé."),
                                   tr("le corrigé n’a pas été imprimé") });

@@ -254,7 +254,7 @@ QStringList CarnetWindow::regionLines() const
 {
     QStringList lines;
     for (const ClassSummary::RegionCount &region : ClassSummary::regionCounts(m_pupil, m_game))
-        lines.append(tr("%1 : %2 / %3").arg(region.name).arg(region.known).arg(region.total));
+        lines.append(tr("%1\u00a0: %2 / %3").arg(region.name).arg(region.known).arg(region.total));
     return lines;
 }
 
@@ -267,7 +267,7 @@ void CarnetWindow::imprimerCarnetClick()
             printer.setPageOrientation(QPageLayout::Portrait);
         },
         [this](QPrinter &onto) { return printOn(onto); },
-        tr("Aucune imprimante n’est installée : le carnet ne peut pas être imprimé."),
+        tr("Aucune imprimante n’est installée\u00a0: le carnet ne peut pas être imprimé."),
         { tr("L’imprimante n’a pas pu imprimer le carnet."), tr("le carnet n’a pas été imprimé") });
 }
 

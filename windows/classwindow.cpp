@@ -104,7 +104,7 @@ ClassSummaryWindow::ClassSummaryWindow(PrinterSource &printers)
     layout->addWidget(tableauClasse, 1);
 
     auto *gameRow = new QHBoxLayout;
-    m_toLearnTitle = new QLabel(tr("À apprendre pour le plus d’élèves :"), this);
+    m_toLearnTitle = new QLabel(tr("À apprendre pour le plus d’élèves\u00a0:"), this);
     m_toLearnTitle->setFont(Toolkit::sansSerif(11, true));
     gameRow->addWidget(m_toLearnTitle);
     jeuSuivi = new QComboBox(this);
@@ -171,9 +171,10 @@ QStringList ClassSummaryWindow::toLearnLines() const
 {
     QStringList lines;
     for (const ClassSummary::ToLearn &item : m_toLearn)
-        lines.append(item.pupils == 1
-                         ? tr("%1 : 1 élève").arg(itemName(m_game, item.item))
-                         : tr("%1 : %2 élèves").arg(itemName(m_game, item.item)).arg(item.pupils));
+        lines.append(
+            item.pupils == 1
+                ? tr("%1\u00a0: 1 élève").arg(itemName(m_game, item.item))
+                : tr("%1\u00a0: %2 élèves").arg(itemName(m_game, item.item)).arg(item.pupils));
     if (lines.isEmpty())
         lines.append(tr("Rien à apprendre pour le moment dans ce jeu."));
     return lines;
@@ -220,7 +221,7 @@ void ClassSummaryWindow::imprimerSuiviClick()
             printedDocument()->print(&onto);
             return true;
         },
-        tr("Aucune imprimante n’est installée : le suivi ne peut pas être imprimé."),
+        tr("Aucune imprimante n’est installée\u00a0: le suivi ne peut pas être imprimé."),
         { tr("L’imprimante n’a pas pu imprimer le suivi de la classe."),
           tr("le suivi de la classe n’a pas été imprimé") });
 }
@@ -257,8 +258,8 @@ void ClassSummaryWindow::retirerEleveClick()
     }
     const QString name = m_rows[std::size_t(row)].name;
     if (confirm(this,
-                tr("Retirer %1 de la classe ? Ses progrès seront effacés de cet ordinateur ; "
-                   "cela ne peut pas être annulé.")
+                tr("Retirer %1 de la classe\u00a0? Ses progrès seront effacés de cet "
+                   "ordinateur\u00a0; cela ne peut pas être annulé.")
                     .arg(name),
                 tr("&Retirer")))
         emit removeAsked(name);
@@ -267,8 +268,8 @@ void ClassSummaryWindow::retirerEleveClick()
 void ClassSummaryWindow::toutEffacerClick()
 {
     if (confirm(this,
-                tr("Effacer les progrès de tous les élèves de la classe ? Cela ne peut pas être "
-                   "annulé."),
+                tr("Effacer les progrès de tous les élèves de la classe\u00a0? Cela ne peut "
+                   "pas être annulé."),
                 tr("Tout &effacer")))
         emit eraseAllAsked();
 }

@@ -18,7 +18,7 @@ NewPupilDialog::NewPupilDialog(QWidget *parent, Taker take)
     auto *layout = new QVBoxLayout(this);
     auto *question = new QLabel(
         tr("Ton prénom ou un surnom suffit. Tervalis garde ici tes progrès d’un jour à "
-           "l’autre ; rien ne quitte cet ordinateur."),
+           "l’autre\u00a0; rien ne quitte cet ordinateur."),
         this);
     question->setWordWrap(true);
     layout->addWidget(question);

@@ -188,6 +188,6 @@ void ResultsWindow::imprimerBilanClick()
             printedDocument()->print(&onto);
             return true;
         },
-        tr("Aucune imprimante n'est installée : le bilan n'a pas été imprimé."),
+        tr("Aucune imprimante n’est installée\u00a0: le bilan n’a pas été imprimé."),
         { tr("L’imprimante n’a pas pu imprimer le bilan."), tr("le bilan n’a pas été imprimé") });
 }
