@@ -20,7 +20,11 @@
 # exits non-zero on any failure.
 set -eEuo pipefail
 # A command that stops the run says so, rather than ending it without its summary line.
-trap 'echo "FAIL: scripts/windows-test.sh stopped at line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
+stopped() { # line, command
+    local status=$?
+    [[ $- != *e* ]] || echo "FAIL: scripts/windows-test.sh stopped at line $1: $2 (status $status)" >&2
+}
+trap 'stopped "$LINENO" "$BASH_COMMAND"' ERR
 out=${1:?usage: scripts/windows-test.sh BUILD_WINDOWS_DIR QT_DIR MSI}
 qt=${2:?}
 msi=${3:?}
@@ -250,11 +254,19 @@ programs_entry() { # scope, Windows folder
     # The icon, as Windows Installer keeps it for the installed programs' list.
     local products='HKCU\Software\Microsoft\Installer\Products'
     [ "$1" = user ] || products='HKLM\Software\Classes\Installer\Products'
-    icon=$(wine reg query "$products" /s 2>/dev/null |
-        tr -d '\r' | awk '$1 == "ProductIcon" { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }')
-    if [ -z "$icon" ] || [ ! -f "$(winepath -u "$icon" 2>/dev/null)" ]; then
-        fail "installed programs ($1): no product icon ($icon)"
-    fi
+    # Looked for again for a while: on a loaded machine Wine's tools may answer late or not at
+    # all the first time (once, the icon's file was not found just after the install).
+    local _ found=
+    for _ in $(seq 1 20); do
+        icon=$(wine reg query "$products" /s 2>/dev/null |
+            tr -d '\r' | awk '$1 == "ProductIcon" { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }') || true
+        if [ -n "$icon" ] && [ -f "$(winepath -u "$icon" 2>/dev/null || true)" ]; then
+            found=1
+            break
+        fi
+        sleep 0.5
+    done
+    [ -n "$found" ] || fail "installed programs ($1): no product icon ($icon)"
     echo "installed programs ($1): $(value DisplayName) $(value DisplayVersion), $(value Publisher), $(value InstallLocation), icon $(basename "${icon//\\//}")"
 }
 install_cycle() { # scope, MSI, folder (Unix), Windows folder, Start menu folder, msiexec options...
@@ -383,4 +395,4 @@ echo "Windows tests under Wine: $results; skipped: ${skips:-none}; printed pages
     "all users, upgrades and scopes ($table), portable zip: $([ ${#failures[@]} -eq 0 ] &&
         echo ok || echo "${#failures[@]} failure(s)")"
 echo "Screenshots: $shots"
-[ ${#failures[@]} -eq 0 ]
+[ ${#failures[@]} -eq 0 ] || exit 1

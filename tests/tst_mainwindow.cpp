@@ -20,9 +20,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
@@ -823,10 +826,29 @@ void TestMainWindow::pointTooltipsShowWhileAGameWindowIsActive()
     MapPoint *finistere = form->point(29);
     if (window != form)
         QVERIFY(!window->frameGeometry().contains(finistere->mapToGlobal(QPoint(4, 8))));
-    QTest::mouseMove(form, QPoint(600, 500)); // the pointer comes from elsewhere
-    QTest::mouseMove(finistere, QPoint(4, 8));
+    // The desktop's own pointer stands there too: on Windows its moves and leaves reach the
+    // window between the test's, and one from elsewhere would take the hover away.
+    const auto putBack = qScopeGuard([pointer = QCursor::pos()] { QCursor::setPos(pointer); });
+    const QPoint spot = finistere->mapToGlobal(QPoint(4, 8));
+    QCursor::setPos(spot);
+    const auto hover = [form, finistere] {
+        QTest::mouseMove(form, QPoint(600, 500)); // the pointer comes from elsewhere
+        QTest::mouseMove(finistere, QPoint(4, 8));
+    };
+    hover();
     if (shown) {
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), onScreenTimeout);
+        // On a loaded desktop the activation may also come back late: until the tip shows,
+        // within the bound, the window is made active again and the point hovered anew, each
+        // time resting longer than the tooltip's delay.
+        const QDeadlineTimer deadline(onScreenTimeout);
+        while (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000)
+               && !deadline.hasExpired()) {
+            if (!window->isActiveWindow())
+                window->activateWindow();
+            QCursor::setPos(spot);
+            hover();
+        }
+        QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("le Finistère (préf. : Quimper)"));
     } else {
         QTest::qWait(1500);
