@@ -20,7 +20,10 @@
 #include "text/faces.h"
 #ifdef Q_OS_WASM
 #include "platform/browser.h"
+#include "platform/browserstorage.h"
 #include "platform/downloadprinter.h"
+
+#include <QUrlQuery>
 #endif
 #ifdef TERVALIS_WEB_TEST_HOOK
 #include "app/webprobe.h"
@@ -37,12 +40,13 @@ int main(int argc, char *argv[])
     Memory::keepLargeBlocksApart();
     AccountPreferences preferences;
 #ifdef Q_OS_WASM
-    // In the browser, the size from the page's address, the factor for the
-    // page's room.
+    // In the browser, the size from the page's address (or the one last
+    // chosen in this browser), the factor for the page's room; the game and
+    // the set from the address too, after a change of size.
     Q_UNUSED(argc);
-    const QStringList given; // the page's address carries the size alone
-    const WindowSize size
-        = Scaling::sizeFromPage(Browser::query(QLatin1String(Scaling::PageSizeKey)));
+    const QStringList given = argumentsFromPage(QUrlQuery(Browser::pageUrl()));
+    const WindowSize size = Remembered::pageStartSize(
+        Browser::query(QLatin1String(Scaling::PageSizeKey)), preferences);
     Scaling::ScaleChoice scale(size, Browser::viewport());
 #else
     // The game reads its size from its command line, or the size kept from
@@ -60,6 +64,7 @@ int main(int argc, char *argv[])
     platform.made();
 #ifdef Q_OS_WASM
     Browser::mendScaledMouse();
+    Browser::keepKeysWithFocusWindow();
 #endif
 #ifdef TERVALIS_BUNDLED_FACES
     for (const QString &face : BundledFaces::load())
@@ -96,7 +101,14 @@ int main(int argc, char *argv[])
     windows.Form1()->setChosenSet(kept.set);
     SystemCalendar clock;
     // The pupils' progress: read once the main window is on the screen.
+#ifdef Q_OS_WASM
+    // In the browser's own storage for the site, loaded meanwhile.
+    windows.setClass(std::make_unique<BrowserFolder>(ClassFolders::defaultPath()), clock);
+    windows.awaitClass();
+    BrowserStorage::keep(ClassFolders::defaultPath(), [&windows](bool) { windows.classArrived(); });
+#else
     windows.setClass(std::make_unique<DiskFolder>(Remembered::classFolder(preferences)), clock);
+#endif
     windows.setPreferences(preferences);
     windows.setSize(scale.size(), restarter, scale.reduced(), scale.largeListed());
 #ifdef Q_OS_WASM

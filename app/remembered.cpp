@@ -7,6 +7,8 @@
 #include "platform/preferences.h"
 #include "scaling.h"
 
+#include <optional>
+
 namespace {
 
 struct SizeName
@@ -20,6 +22,15 @@ constexpr SizeName sizeNames[] = { { WindowSize::Normal, "normale" },
                                    { WindowSize::Large, "grande" },
                                    { WindowSize::Projector, "grand-ecran" } };
 
+std::optional<WindowSize> keptSize(const Preferences &preferences)
+{
+    const QString kept = preferences.value(Preferences::Size);
+    for (const SizeName &entry : sizeNames)
+        if (kept == QLatin1String(entry.name))
+            return entry.size;
+    return std::nullopt;
+}
+
 } // namespace
 
 WindowSize Remembered::startSize(const QStringList &arguments, const Preferences &preferences)
@@ -27,11 +38,14 @@ WindowSize Remembered::startSize(const QStringList &arguments, const Preferences
     // The command line (the menu entry "grand écran", a restart) says it first.
     if (!Scaling::argumentsFor(Scaling::sizeFromArguments(arguments)).isEmpty())
         return Scaling::sizeFromArguments(arguments);
-    const QString kept = preferences.value(Preferences::Size);
-    for (const SizeName &entry : sizeNames)
-        if (kept == QLatin1String(entry.name))
-            return entry.size;
-    return WindowSize::Normal;
+    return keptSize(preferences).value_or(WindowSize::Normal);
+}
+
+WindowSize Remembered::pageStartSize(const QString &asked, const Preferences &preferences)
+{
+    if (!asked.isEmpty())
+        return Scaling::sizeFromPage(asked);
+    return keptSize(preferences).value_or(Scaling::sizeFromPage(asked));
 }
 
 void Remembered::keepSize(Preferences &preferences, WindowSize size)

@@ -16,6 +16,9 @@ class Preferences;
 namespace Remembered {
 
 WindowSize startSize(const QStringList &arguments, const Preferences &preferences);
+// In the browser: the size the page's address asks for ("grande"), else the
+// size last chosen in this browser, else the largest that fits the page.
+WindowSize pageStartSize(const QString &asked, const Preferences &preferences);
 void keepSize(Preferences &preferences, WindowSize size);
 
 QString classFolder(const Preferences &preferences);

@@ -4,6 +4,7 @@
 #include "restart.h"
 
 #include "data/catalogue.h"
+#include "scaling.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #endif
 #ifdef Q_OS_WASM
-#include "app/scaling.h"
 #include "platform/browser.h"
 #endif
 
@@ -19,6 +19,9 @@ namespace {
 
 const QString gameArgument = QStringLiteral("--jeu=");
 const QString setArgument = QStringLiteral("--ensemble=");
+// The same in the page's address.
+const QString gameKey = QStringLiteral("jeu");
+const QString setKey = QStringLiteral("ensemble");
 
 QString setText(const PlaySets::Choice &set)
 {
@@ -53,11 +56,15 @@ PlaySets::Choice setFrom(const QString &text)
     }
     if (text.startsWith(QLatin1String("liste:"))) {
         std::vector<int> departments;
+        std::vector<bool> seen(static_cast<std::size_t>(Catalogue::DepartmentCount) + 1);
         for (const QString &number : text.mid(6).split(QLatin1Char(','))) {
             bool valid = false;
             const int department = number.toInt(&valid);
-            if (!valid || department < 1 || department > Catalogue::DepartmentCount)
+            // Each department once: a list is a set of them, in an order.
+            if (!valid || department < 1 || department > Catalogue::DepartmentCount
+                || seen[static_cast<std::size_t>(department)])
                 return PlaySets::whole();
+            seen[static_cast<std::size_t>(department)] = true;
             departments.push_back(department);
         }
         return PlaySets::listed(std::move(departments));
@@ -78,8 +85,7 @@ bool ProcessRestarter::restart(const QStringList &arguments)
 #ifdef Q_OS_WASM
 bool PageRestarter::restart(const QStringList &arguments)
 {
-    Browser::reload(Scaling::PageSizeKey,
-                    Scaling::pageValueFor(Scaling::sizeFromArguments(arguments)));
+    Browser::reload(pageItemsFor(arguments));
     return true;
 }
 #endif
@@ -103,4 +109,28 @@ KeptChoices keptFrom(const QStringList &arguments)
         }
     }
     return kept;
+}
+
+QList<std::pair<QString, QString>> pageItemsFor(const QStringList &arguments)
+{
+    QList<std::pair<QString, QString>> items { { QLatin1String(Scaling::PageSizeKey),
+                                                 Scaling::pageValueFor(
+                                                     Scaling::sizeFromArguments(arguments)) } };
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(gameArgument))
+            items.append({ gameKey, argument.mid(gameArgument.size()) });
+        else if (argument.startsWith(setArgument))
+            items.append({ setKey, argument.mid(setArgument.size()) });
+    }
+    return items;
+}
+
+QStringList argumentsFromPage(const QUrlQuery &page)
+{
+    QStringList arguments;
+    if (page.hasQueryItem(gameKey))
+        arguments.append(gameArgument + page.queryItemValue(gameKey, QUrl::FullyDecoded));
+    if (page.hasQueryItem(setKey))
+        arguments.append(setArgument + page.queryItemValue(setKey, QUrl::FullyDecoded));
+    return arguments;
 }

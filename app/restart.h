@@ -8,8 +8,12 @@
 #include "game/mapgames.h"
 #include "game/playsets.h"
 
+#include <QList>
 #include <QStringList>
+#include <QUrlQuery>
 #include <QtGlobal>
+
+#include <utility>
 
 class Restarter
 {
@@ -52,3 +56,10 @@ QStringList argumentsFor(const KeptChoices &kept);
 // What is not understood is left at its default: the whole country, the
 // departments game.
 KeptChoices keptFrom(const QStringList &arguments);
+
+// In the browser the page's address carries a restart's arguments instead,
+// the size with them: "?taille=ecran&jeu=2&ensemble=region:5".
+QList<std::pair<QString, QString>> pageItemsFor(const QStringList &arguments);
+// The game's and the set's arguments the page's address gives, for keptFrom()
+// to read with the same care as a command line's.
+QStringList argumentsFromPage(const QUrlQuery &page);

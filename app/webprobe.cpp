@@ -5,14 +5,15 @@
 
 #include "app/windowset.h"
 #include "board/Unit1.h"
-#include "game/quizseries.h"
-#include "quiz/Unit4.h"
 #include "data/catalogue.h"
+#include "game/quizseries.h"
 #include "platform/browser.h"
+#include "quiz/Unit4.h"
 #include "widgets/caption.h"
 #include "widgets/point.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -58,7 +59,27 @@ QString textOf(const QWidget *widget)
         return text->toPlainText();
     if (const auto *caption = qobject_cast<const Caption *>(widget))
         return caption->text();
+    // A list's or a table's lines, one a line, a row's cells split by " | ".
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        const QAbstractItemModel *model = view->model();
+        QStringList lines;
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells.append(model->index(row, column).data().toString());
+            lines.append(cells.join(QLatin1String(" | ")));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
     return {};
+}
+
+bool isShown(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLabel *>(control)
+        || qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control)
+        || qobject_cast<const QTextEdit *>(control) || qobject_cast<const Caption *>(control)
+        || qobject_cast<const QAbstractItemView *>(control); // a list, a table, a selector's list
 }
 
 } // namespace
@@ -119,13 +140,7 @@ void WebProbe::publish()
         entry.insert(QStringLiteral("title"), window->windowTitle());
         QJsonArray controls;
         for (const QWidget *control : window->findChildren<QWidget *>()) {
-            if (!control->isVisible()
-                || !(qobject_cast<const QAbstractButton *>(control)
-                     || qobject_cast<const QLabel *>(control)
-                     || qobject_cast<const QLineEdit *>(control)
-                     || qobject_cast<const QComboBox *>(control)
-                     || qobject_cast<const QTextEdit *>(control)
-                     || qobject_cast<const Caption *>(control)))
+            if (!control->isVisible() || !isShown(control))
                 continue;
             QJsonObject item = placeOf(control);
             item.insert(QStringLiteral("name"), control->objectName());
@@ -155,6 +170,13 @@ void WebProbe::publish()
         shown.append(entry);
     }
     probe.insert(QStringLiteral("windows"), shown);
+    const QWidget *active = QApplication::activeWindow();
+    probe.insert(QStringLiteral("active"), active ? active->objectName() : QString());
+    const QWidget *popup = QApplication::activePopupWidget();
+    probe.insert(QStringLiteral("popup"),
+                 popup ? QString::fromLatin1(popup->metaObject()->className()) : QString());
+    const QWidget *modal = QApplication::activeModalWidget();
+    probe.insert(QStringLiteral("modal"), modal ? modal->objectName() : QString());
     probe.insert(QStringLiteral("mouse"), m_presses);
     Browser::publish("tervalisProbe",
                      QString::fromUtf8(QJsonDocument(probe).toJson(QJsonDocument::Compact)));

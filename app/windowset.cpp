@@ -33,11 +33,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 WindowSet::WindowSet(RandomSource &random, PrinterSource &printers, DocumentOpener &opener,
@@ -147,7 +149,8 @@ WindowSet::~WindowSet()
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_form1.get()) {
-        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false))
+        if (event->type() == QEvent::Paint && std::exchange(m_classPending, false)
+            && !m_classAwaited)
             QTimer::singleShot(0, this, &WindowSet::readClass);
         return QObject::eventFilter(watched, event);
     }
@@ -459,6 +462,19 @@ void WindowSet::setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock)
     m_form1->installEventFilter(this);
 }
 
+void WindowSet::awaitClass()
+{
+    m_classAwaited = true;
+}
+
+void WindowSet::classArrived()
+{
+    if (!std::exchange(m_classAwaited, false))
+        return;
+    if (!m_classPending) // painted already
+        QTimer::singleShot(0, this, &WindowSet::readClass);
+}
+
 void WindowSet::readClass()
 {
     m_classPending = false;
@@ -487,8 +503,35 @@ void WindowSet::choosePupil(const QString &)
 
 void WindowSet::newPupil()
 {
-    if (!m_book)
+    // One question at a time: a page may deliver the Enter that chose the
+    // entry to the selector as well.
+    if (!m_book || m_askingNewPupil)
         return;
+#ifdef Q_OS_WASM
+    // A page's question cannot wait in an event loop of its own when asked
+    // from a key (it would take no click): it is answered later, and raised
+    // over the board that the selector's closing list may raise.
+    m_askingNewPupil = true;
+    auto added = std::make_shared<QString>();
+    auto *dialog = new NewPupilDialog(m_form1.get(), [this, added](const QString &typed) {
+        const PupilNames::Verdict verdict = m_book->add(typed);
+        if (verdict == PupilNames::Verdict::Accepted)
+            *added = PupilNames::cleaned(typed);
+        return PupilNames::refusal(verdict);
+    });
+    connect(dialog, &QDialog::finished, this, [this, dialog, added] {
+        m_askingNewPupil = false;
+        dialog->deleteLater();
+        tellNotices();
+        showPupils(added->isEmpty() ? m_form1->currentPupil() : *added);
+    });
+    dialog->open();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->raise();
+        dialog->activateWindow();
+    });
+#else
+    const QScopedValueRollback asking(m_askingNewPupil, true);
     QString added;
     NewPupilDialog dialog(m_form1.get(), [this, &added](const QString &typed) {
         const PupilNames::Verdict verdict = m_book->add(typed);
@@ -499,6 +542,7 @@ void WindowSet::newPupil()
     dialog.exec();
     tellNotices();
     showPupils(added.isEmpty() ? m_form1->currentPupil() : added);
+#endif
 }
 
 void WindowSet::recordAnswer(int game, int item, bool right)

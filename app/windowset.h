@@ -89,6 +89,10 @@ public:
     // kept there. It is read once the main window has been painted, so that
     // the game comes up as fast with a folder on a slow network.
     void setClass(std::unique_ptr<ClassFolder> folder, Calendar &clock);
+    // Where the folder's files come later (the browser loads them from its
+    // storage): it is read once painted and once they are there, whichever
+    // comes last. Before that only the guest plays, and nothing is written.
+    void awaitClass();
     // Without waiting for the paint.
     void readClass();
     // None until a class folder is set: only the guest plays.
@@ -139,6 +143,8 @@ public slots:
     void eraseAllPupils();
     // An answer settled in a map game or the quiz, kept for the pupil.
     void recordAnswer(int game, int item, bool right);
+    // The files awaited are there.
+    void classArrived();
 
 signals:
     void programEnded();
@@ -183,4 +189,6 @@ private:
     std::unique_ptr<ClassFolder> m_folder;
     std::unique_ptr<ClassBook> m_book;
     bool m_classPending = false; // read at the main window's first paint
+    bool m_classAwaited = false; // and once its files are there
+    bool m_askingNewPupil = false;
 };

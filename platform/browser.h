@@ -7,9 +7,12 @@
 // (index.html) shows the end.
 #pragma once
 
+#include <QList>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
+
+#include <utility>
 
 namespace Browser {
 
@@ -21,8 +24,14 @@ QString query(const QString &key);
 // The browser window's inner size, in the page's pixels: measured before the
 // application exists, to choose the factor the game runs at.
 QSizeF viewport();
-// Loads the page again with `key` set to `value` in its address.
-void reload(const QString &key, const QString &value);
+// Loads the page again with each key set to its value in its address, the
+// others left as they are.
+void reload(const QList<std::pair<QString, QString>> &items);
+// Keeps the page's keys with the application's focus window. When the window
+// that had them goes (a list hidden, a selector's list closed), the page's
+// focus falls to its body, and Qt 6.8 does not give it back: the keys would
+// reach no window. Once the application exists.
+void keepKeysWithFocusWindow();
 // Tells the page that the game has ended (window.tervalisEnded).
 void ended();
 // Sets window[name] to a string, for a script of the page to read.

@@ -187,5 +187,10 @@ QString ClassFolders::defaultPath()
 
 bool ClassFolders::choiceOffered()
 {
+#ifdef Q_OS_WASM
+    // A page sees no folder of the computer: its files live in the browser.
+    return false;
+#else
     return true;
+#endif
 }

@@ -85,12 +85,13 @@ namespace ClassFolders {
 
 // The folder the class's files go to unless a teacher chose another: the
 // account's own application data, "Tervalis" (%APPDATA%\Tervalis on Windows,
-// ~/.local/share/Tervalis on Linux), whatever the application's names. The
-// one place that decides it.
+// ~/.local/share/Tervalis on Linux; in a browser, a folder its own storage
+// keeps), whatever the application's names. The one place that decides it.
 QString defaultPath();
 
 // Whether "Dossier de la classe..." is offered: a teacher may point the game
-// at a shared folder. Where the folder is given by the platform, it is not.
+// at a shared folder. Where the folder is given by the platform (the
+// browser's storage), it is not.
 bool choiceOffered();
 
 } // namespace ClassFolders

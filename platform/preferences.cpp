@@ -5,10 +5,21 @@
 
 #include <QSettings>
 
+namespace {
+
+#ifdef Q_OS_WASM
+// A page's files go when it closes: the browser's storage for the site keeps
+// them instead.
+constexpr QSettings::Format Format = QSettings::WebLocalStorageFormat;
+#else
+constexpr QSettings::Format Format = QSettings::IniFormat;
+#endif
+
+} // namespace
+
 AccountPreferences::AccountPreferences()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Tervalis"),
-                                             QStringLiteral("Tervalis")))
+    : m_settings(std::make_unique<QSettings>(
+        Format, QSettings::UserScope, QStringLiteral("Tervalis"), QStringLiteral("Tervalis")))
 {
 }
 

@@ -5,7 +5,8 @@
 // class's menu and the class folder a teacher chose, nothing else. An INI
 // file named explicitly ("Tervalis/Tervalis.ini" in the account's
 // configuration: ~/.config on Linux, %APPDATA% on Windows), so that where it
-// is does not depend on the application's names; tests keep it in memory.
+// is does not depend on the application's names; in a browser, its storage
+// for the page's site (localStorage). Tests keep it in memory.
 #pragma once
 
 #include <QString>

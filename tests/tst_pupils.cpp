@@ -55,6 +55,8 @@ class TestPupils : public QObject
 private slots:
     void initTestCase() { requireChosenFaces(); }
     void theClassInFrenchOrder();
+    void classReadOncePaintedAndArrived_data();
+    void classReadOncePaintedAndArrived();
     void newPlayerAskedOnlyWhenChosen();
     void namesRefusedThenTaken();
     void everyAnswerKeptAsItIsGiven();
@@ -90,6 +92,42 @@ void TestPupils::theClassInFrenchOrder()
     Game guestOnly;
     auto *players = guestOnly.windows.Form1()->findChild<PlayerSelector *>("ComboJoueur");
     QCOMPARE(entries(players), QStringList { "Invité" });
+}
+
+// Files that come later (a browser's storage, loaded while the board comes
+// up) are read once the board is painted and once they are there, whichever
+// is last: until then only the guest plays, and nothing can be written.
+void TestPupils::classReadOncePaintedAndArrived_data()
+{
+    QTest::addColumn<bool>("arrivedFirst");
+    QTest::newRow("painted, then arrived") << false;
+    QTest::newRow("arrived, then painted") << true;
+}
+
+void TestPupils::classReadOncePaintedAndArrived()
+{
+    QFETCH(bool, arrivedFirst);
+    Game game;
+    SetCalendar clock { FirstDay };
+    auto folder = std::make_unique<MemoryFolder>();
+    folder->contents[PupilNames::fileName(QStringLiteral("Tom"))] = pupilFile("Tom");
+    game.windows.setClass(std::move(folder), clock);
+    game.windows.awaitClass();
+    auto *players = game.windows.Form1()->findChild<PlayerSelector *>("ComboJoueur");
+    const QStringList guestOnly { "Invité" };
+    const QStringList theClass { "Invité", "Tom", "Nouveau joueur..." };
+    if (arrivedFirst) {
+        game.windows.classArrived();
+        QTest::qWait(50);
+        QCOMPARE(entries(players), guestOnly); // not before the first paint
+    }
+    QVERIFY(showActive(game.windows.Form1()));
+    if (!arrivedFirst) {
+        QTest::qWait(50);
+        QCOMPARE(entries(players), guestOnly);
+        game.windows.classArrived();
+    }
+    QTRY_COMPARE(entries(players), theClass);
 }
 
 void TestPupils::newPlayerAskedOnlyWhenChosen()
@@ -132,6 +170,13 @@ void TestPupils::newPlayerAskedOnlyWhenChosen()
     QTRY_VERIFY(!players->hasFocus());
     QCOMPARE(players->currentText(), QStringLiteral("Tom"));
     QCOMPARE(watcher.opened, 2);
+    // Asked again while the question is open (a page's Enter reaching the box
+    // as well as the open list): one question.
+    QTimer::singleShot(0, players, [players] { emit players->newPlayerAsked(); });
+    emit players->newPlayerAsked();
+    QTRY_COMPARE(watcher.opened, 3);
+    QTest::qWait(100);
+    QCOMPARE(watcher.opened, 3);
 }
 
 void TestPupils::namesRefusedThenTaken()

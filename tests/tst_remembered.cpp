@@ -47,6 +47,8 @@ private slots:
     void initTestCase() { requireChosenFaces(); }
     void startSize_data();
     void startSize();
+    void pageStartSize_data();
+    void pageStartSize();
     void sizeChosenIsKept();
     void folderChosenIsKept();
     void sizeKeptInTheAccountsFile();
@@ -80,6 +82,36 @@ void TestRemembered::startSize()
     if (!kept.isEmpty())
         preferences.setValue(Preferences::Size, kept);
     QCOMPARE(Remembered::startSize(arguments, preferences), expected);
+}
+
+// In the browser the page's address says it first, then the size last chosen
+// there; with neither, the largest that fits the page.
+void TestRemembered::pageStartSize_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<WindowSize>("expected");
+    QTest::newRow("nothing") << QString() << QString() << WindowSize::Projector;
+    QTest::newRow("kept normal") << QString() << "normale" << WindowSize::Normal;
+    QTest::newRow("kept large") << QString() << "grande" << WindowSize::Large;
+    QTest::newRow("unknown word kept") << QString() << "géante" << WindowSize::Projector;
+    QTest::newRow("address wins") << "grande"
+                                  << "normale" << WindowSize::Large;
+    QTest::newRow("address asks the normal") << "normale"
+                                             << "grand-ecran" << WindowSize::Normal;
+    QTest::newRow("unknown word asked") << "immense"
+                                        << "normale" << WindowSize::Projector;
+}
+
+void TestRemembered::pageStartSize()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, kept);
+    QFETCH(WindowSize, expected);
+    MemoryPreferences preferences;
+    if (!kept.isEmpty())
+        preferences.setValue(Preferences::Size, kept);
+    QCOMPARE(Remembered::pageStartSize(asked, preferences), expected);
 }
 
 void TestRemembered::sizeChosenIsKept()

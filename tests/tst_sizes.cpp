@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <functional>
@@ -71,6 +73,8 @@ private slots:
     void factorForTheScreen();
     void arguments();
     void pageAddress();
+    void pageAddressKeepsTheGameAndTheSet_data();
+    void pageAddressKeepsTheGameAndTheSet();
     void scaleForAPage();
     void windowsAtEachSize_data();
     void windowsAtEachSize();
@@ -147,6 +151,53 @@ void TestSizes::pageAddress()
     QCOMPARE(
         Scaling::pageValueFor(Scaling::sizeFromArguments(Scaling::argumentsFor(WindowSize::Large))),
         QStringLiteral("grande"));
+}
+
+// In the browser a change of size loads the page again with the restart's
+// arguments in its address; read back, the address changes nothing but a
+// choice among the games and sets offered, whatever it says.
+void TestSizes::pageAddressKeepsTheGameAndTheSet_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList whole { "--jeu=1", "--ensemble=tout" };
+    QTest::newRow("nothing") << QString() << whole;
+    QTest::newRow("a region") << "taille=ecran&jeu=3&ensemble=region:3"
+                              << QStringList { "--jeu=3", "--ensemble=region:3" };
+    QTest::newRow("a short round")
+        << "jeu=2&ensemble=hasard" << QStringList { "--jeu=2", "--ensemble=hasard" };
+    QTest::newRow("the mistakes") << "ensemble=liste:29,22,56"
+                                  << QStringList { "--jeu=1", "--ensemble=liste:29,22,56" };
+    QTest::newRow("the quiz is no map game") << "jeu=4" << whole;
+    QTest::newRow("no such game or region") << "jeu=9&ensemble=region:99" << whole;
+    QTest::newRow("not a number") << "jeu=2x&ensemble=region:x" << whole;
+    QTest::newRow("a department twice") << "ensemble=liste:29,29" << whole;
+    QTest::newRow("no such department") << "ensemble=liste:0,97" << whole;
+    QTest::newRow("an empty list") << "ensemble=liste:" << whole;
+    QTest::newRow("an argument inside a value")
+        << "jeu=--ensemble%3Dhasard&ensemble=%20hasard" << whole;
+}
+
+void TestSizes::pageAddressKeepsTheGameAndTheSet()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+    const QUrlQuery page(query);
+    QCOMPARE(argumentsFor(keptFrom(argumentsFromPage(page))), expected);
+
+    // Written by a restart, read back the same.
+    const KeptChoices kept = keptFrom(argumentsFromPage(page));
+    QUrl again(QStringLiteral("https://ecole.example/tervalis/?classe=cm2"));
+    QUrlQuery items(again);
+    for (const auto &[key, value] :
+         pageItemsFor(Scaling::argumentsFor(WindowSize::Large) + argumentsFor(kept)))
+        items.addQueryItem(key, value);
+    again.setQuery(items);
+    const QUrlQuery readBack(again.toString(QUrl::FullyEncoded).section(QLatin1Char('?'), 1));
+    QCOMPARE(keptFrom(argumentsFromPage(readBack)), kept);
+    QCOMPARE(readBack.queryItemValue(QLatin1String(Scaling::PageSizeKey)),
+             QStringLiteral("grande"));
+    QCOMPARE(readBack.queryItemValue(QStringLiteral("classe")), QStringLiteral("cm2"));
 }
 
 // The page's room, measured before Qt exists, chooses the factor at once, as

@@ -208,6 +208,7 @@ async function answerWrong(page, label) {
         `${label}: a click on ${other[1].name} finds nothing`);
   const line = control(state, "Form1", named("confusion"))?.text ?? "";
   check(line.includes(other[1].name), `${label}: the page says which was clicked`, line);
+  return state.points[asked].name;
 }
 
 async function quiz(page) {
@@ -299,6 +300,136 @@ async function printBlankMap(page, directory) {
   check(pages >= 2, "the downloads hold the blank map and its key", `${pages} page(s) in ${files.join(", ")}`);
 }
 
+// --- the pupils' progress, kept in the browser ------------------------------------------------
+
+// Opens the class's menu and gives its lines.
+async function classMenu(page, what) {
+  const state = await probe(page);
+  await clickOn(page, state, control(state, "Form1", named("boutonClasse")));
+  return until(what, async () => {
+    const s = await probe(page);
+    const menu = s?.windows.find((w) => w.actions?.some((a) => a.name === "suiviClasse"));
+    return menu ? { state: s, actions: menu.actions } : null;
+  });
+}
+
+// Opens the pupils' selector until its list shows `entry` (the class is read after the board
+// comes up, from the browser's storage), and gives the list's lines.
+async function openPlayers(page, entry) {
+  return until(`the pupils' list with « ${entry} »`, async () => {
+    let state = await probe(page);
+    await clickOn(page, state, control(state, "Form1", named("ComboJoueur")));
+    await sleep(400);
+    state = await probe(page);
+    const lines = state?.windows.flatMap((w) => w.controls).map((c) => c.text ?? "")
+      .find((text) => text.split("\n").includes("Nouveau joueur..."));
+    if (lines?.split("\n").includes(entry))
+      return lines.split("\n");
+    await page.keyboard.press("Escape");
+    await sleep(600);
+    return null;
+  });
+}
+
+// What the browser's storage holds of the class: the pupils' files, read from IndexedDB.
+async function storedPupils(page) {
+  return page.evaluate(async () => {
+    const request = (r) => new Promise((done, fail) => {
+      r.onsuccess = () => done(r.result);
+      r.onerror = () => fail(r.error);
+    });
+    const names = (await indexedDB.databases()).map((d) => d.name).filter((n) => n.endsWith("/Tervalis"));
+    if (!names.length)
+      return [];
+    const db = await request(indexedDB.open(names[0]));
+    try {
+      const store = db.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const [keys, values] = [await request(store.getAllKeys()), await request(store.getAll())];
+      return keys.map((key, i) => ({ key, text: values[i].contents ? new TextDecoder().decode(values[i].contents) : null }))
+        .filter((file) => /\/eleve-[^/]*\.json$/.test(file.key));
+    } finally {
+      db.close();
+    }
+  });
+}
+
+// Chooses the pupil in the open list with the keys; gives the list's lines.
+async function choosePupil(page, size, pupil) {
+  const lines = await openPlayers(page, pupil);
+  await page.keyboard.press("Home");
+  for (let line = 0; line < lines.indexOf(pupil); ++line)
+    await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await until(`${size}: ${pupil} plays`, async () =>
+    control(await probe(page), "Form1", named("ComboJoueur"))?.text === pupil);
+  ok(`${size}: ${pupil} chosen in the pupils' list`);
+  return lines;
+}
+
+// A new pupil plays; the page loaded again, the pupil is there with what was answered.
+async function progressKept(page, size, board) {
+  let { actions } = await classMenu(page, `${size}: the class's menu`);
+  check(!actions.some((a) => a.name === "dossierClasse" || plain(a.text).startsWith("Dossier de la classe")),
+        `${size}: « Dossier de la classe... » is not offered in a browser`, actions.map((a) => a.text).join(", "));
+  await page.keyboard.press("Escape");
+  await sleep(300);
+
+  // "Nouveau joueur...", the open list's last entry, chosen with the keys; the name typed.
+  const pupil = "Lucie";
+  await openPlayers(page, "Invité");
+  await page.keyboard.press("End");
+  await page.keyboard.press("Enter");
+  let state = await until(`${size}: the new pupil's question`, async () => {
+    const s = await probe(page);
+    return control(s, "nouveauJoueur", named("nom")) ? s : null;
+  });
+  await sleep(300);
+  await page.keyboard.type(pupil, { delay: 100 });
+  state = await until(`${size}: the name typed`, async () => {
+    const s = await probe(page);
+    return control(s, "nouveauJoueur", named("nom"))?.text === pupil ? s : null;
+  }, 5000);
+  await clickOn(page, state, control(state, "nouveauJoueur", named("creer")));
+  await until(`${size}: ${pupil} plays`, async () => {
+    const s = await probe(page);
+    return !windowNamed(s, "nouveauJoueur") && control(s, "Form1", named("ComboJoueur"))?.text === pupil;
+  });
+  ok(`${size}: « Nouveau joueur... » adds ${pupil}, who plays`);
+
+  await start(page);
+  await answerRight(page, `${size}, ${pupil}`);
+  const missed = await answerWrong(page, `${size}, ${pupil}`);
+  const files = await until(`${size}: ${pupil}'s answers in the browser's storage`, async () => {
+    const stored = await storedPupils(page);
+    const file = stored.find((f) => f.text?.includes(`"${pupil}"`));
+    const games = file ? JSON.parse(file.text).jeux ?? {} : {};
+    const boxes = Object.values(games).flatMap((items) => Object.values(items).map((r) => r.boite));
+    return boxes.includes(0) && boxes.includes(1) ? stored : null;
+  });
+  ok(`${size}: each answer is written to the browser's storage (${files.map((f) => f.key).join(", ")})`);
+
+  await page.reload({ waitUntil: "load" });
+  await board();
+  const lines = await choosePupil(page, size, pupil);
+  state = await probe(page);
+  check(lines[0] === "Invité" && lines[1] === pupil, `${size}: the page loaded again lists ${pupil}`, lines.join(", "));
+  check(control(state, "Form1", named("boutonCarnet"))?.enabled, `${size}: ${pupil}'s carnet is offered`);
+
+  ({ state, actions } = await classMenu(page, `${size}: the class's menu again`));
+  await clickOn(page, state, actions.find((a) => a.name === "suiviClasse"));
+  state = await until(`${size}: the class's summary`, async () => {
+    const s = await probe(page);
+    return control(s, "SuiviClasse", named("aApprendre")) ? s : null;
+  });
+  const table = control(state, "SuiviClasse", named("tableauClasse"))?.text ?? "";
+  const toLearn = control(state, "SuiviClasse", named("aApprendre"))?.text ?? "";
+  check(table.split("\n").some((row) => row.startsWith(`${pupil} |`)), `${size}: the class's summary has ${pupil}`, table);
+  check(toLearn.split("\n").some((line) => line.includes(missed) && line.includes("1 élève")),
+        `${size}: the department missed before the reload is to learn for 1 pupil`, toLearn);
+  await clickOn(page, state, control(state, "SuiviClasse", named("fermerSuivi")));
+  await until(`${size}: the summary closed`, async () => !windowNamed(await probe(page), "SuiviClasse"));
+}
+
 // --- one size ----------------------------------------------------------------------------------
 
 const flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -364,6 +495,12 @@ async function play(width, height) {
     await start(page);
     await listShown(false, "the list put away by the start");
     await answerRight(page, `${size}, numbers`);
+    // F2 shows the list and hides it again; the keys still reach the game after it went.
+    for (const shown of [true, false, true, false]) {
+      await page.keyboard.press("F2");
+      await listShown(shown, `F2 ${shown ? "shows" : "hides"} the list`);
+    }
+    ok(`${size}: F2 shows and hides the list, and the keys stay with the game`);
 
     await page.reload({ waitUntil: "load" });
     await board();
@@ -382,9 +519,25 @@ async function play(width, height) {
 
     await printBlankMap(page, directory);
 
+    if (width === 1366)
+      await progressKept(page, size, board);
+
     if (width === 1920) {
-      // Another size: the page loads again at it, as the desktop game restarts.
+      // Another size: the page loads again at it, as the desktop game restarts, with the game
+      // and the departments chosen.
+      state = await chooseGame(page, "Localiser les préfectures");
+      await clickOn(page, state, control(state, "Form1", named("ComboRegion")));
+      await sleep(300);
+      await page.keyboard.press("Escape");
+      await sleep(200);
+      for (let step = 0; step < 3; ++step) {
+        await page.keyboard.press("ArrowDown");
+        await sleep(150);
+      }
       state = await probe(page);
+      const chosen = { game: control(state, "Form1", named("ComboBox1"))?.text,
+                       set: control(state, "Form1", named("ComboRegion"))?.text };
+      check(chosen.set && chosen.set !== "Toute la France", `${size}: a set chosen before the size`, chosen.set);
       await clickOn(page, state, control(state, "Form1", named("boutonClasse")));
       state = await until(`${size}: the class's menu for the sizes`, async () => {
         const s = await probe(page);
@@ -400,12 +553,18 @@ async function play(width, height) {
       const reloaded = page.waitForNavigation({ waitUntil: "load" });
       await clickOn(page, state, control(state, "sizeChange", named("relancer")));
       await reloaded;
-      check(page.url().endsWith("?taille=normale"), `${size}: the page loads again at the normal size`, page.url());
+      const address = new URL(page.url()).searchParams;
+      check(address.get("taille") === "normale" && address.get("jeu") === "2",
+            `${size}: the page loads again at the normal size`, page.url());
       state = await until(`${size}: the board again`, async () => {
         const s = await probe(page);
         return control(s, "Form1", named("re_commencer"))?.enabled ? s : null;
       }, 60000);
       check(state.ratio === 1, `${size}: the game at the normal size`, `ratio ${state.ratio}`);
+      const kept = { game: control(state, "Form1", named("ComboBox1"))?.text,
+                     set: control(state, "Form1", named("ComboRegion"))?.text };
+      check(kept.game === chosen.game && kept.set === chosen.set,
+            `${size}: the game and the set are kept (${kept.game}, ${kept.set})`, JSON.stringify(kept));
       await page.screenshot({ path: join(shots, `normal-${size}.png`) });
     }
 
@@ -421,8 +580,11 @@ async function play(width, height) {
     console.log(`FAILED  ${error instanceof Failure ? error.message : error.stack}`);
     await page.screenshot({ path: join(shots, `failed-${size}.png`) }).catch(() => {});
     const state = await probe(page).catch(() => null);
-    if (state)
+    if (state) {
       console.log(`        probe: ${JSON.stringify(state.windows.map((w) => ({ name: w.name, title: w.title, controls: w.controls.map((c) => `${c.name}=${c.text}`) })))}`);
+      const focused = await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 200)).catch(() => "?");
+      console.log(`        active window: ${state.active || "none"}; the page's focus: ${focused}`);
+    }
   } finally {
     await page.close();
     rmSync(directory, { recursive: true, force: true });
