@@ -241,13 +241,18 @@ programs_entry() { # scope, Windows folder
     local key entry icon
     key=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
         awk '/^HKEY/ { key = $0 } $1 == "DisplayName" && $3 == "Tervalis" { print key; exit }')
-    entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r' | iconv -f latin1 -t utf-8)
+    # reg writes to a pipe in the console's code page (437, or 850 on a French Windows: é is 0x82
+    # in both), not in Windows-1252.
+    entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r' | iconv -f cp850 -t utf-8)
     value() { awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }' <<<"$entry"; }
     [ "$(value InstallLocation)" = "$2\\" ] ||
         fail "installed programs ($1): InstallLocation is '$(value InstallLocation)', not '$2\\'"
     [ "$(value DisplayVersion)" = "$version" ] ||
         fail "installed programs ($1): DisplayVersion is '$(value DisplayVersion)', not $version"
-    [ -n "$(value Publisher)" ] || fail "installed programs ($1): no Publisher"
+    local publisher
+    publisher=$(sed -n 's/^inline constexpr char authorCredit\[\] = "\(.*\)";/\1/p' "$build/aboutsettings.h")
+    [ "$(value Publisher)" = "$publisher" ] ||
+        fail "installed programs ($1): the publisher is '$(value Publisher)', not '$publisher'"
     if [ "$(value NoModify)" != 0x1 ] || [ "$(value NoRepair)" != 0x1 ]; then
         fail "installed programs ($1): modify or repair offered"
     fi
