@@ -51,13 +51,23 @@ fail() {
 }
 step() { echo "== $*"; }
 
+# reg add, tried again for a few seconds: once, just after the prefix was made, a second reg add
+# exited 1 while the first had worked (Wine's own programs still starting).
+reg_add() {
+    for _ in 1 2 3 4 5 6 7 8 9; do
+        wine reg add "$@" /f >/dev/null 2>&1 && return
+        sleep 1
+    done
+    wine reg add "$@" /f >/dev/null
+}
+
 # A desktop of the given size at the given dots per inch (96 is 100 %), as Windows sets it.
 desktop() {
     wineserver -k 2>/dev/null || true
     wineserver -w
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null
+    reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+    reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1"
+    reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2"
     wineserver -w
     # Wine's own programs (the desktop, the services) keep running: they are started here, with
     # nothing of theirs on the pipes that ctest or this script read.
